@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds every tree and runs every test tier: native unit and drawing tests,
+# the same under ASan+UBSan, a short fuzz smoke run, and the end-to-end tests
+# of the real glyphrain.scr under Wine on a private Xvfb display.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc)
+
+echo "== native build and tests"
+scripts/build.sh native
+ctest --test-dir build/native -j "$jobs" --output-on-failure
+
+echo "== sanitizer build and tests"
+scripts/build.sh asan
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build/asan -j "$jobs" --output-on-failure
+
+echo "== fuzz smoke run"
+scripts/build.sh fuzz
+scripts/fuzz.sh smoke
+
+echo "== Windows build and end-to-end tests under Wine"
+scripts/build.sh windows
+scripts/with-wine.sh build/windows/wineprefix \
+  ctest --test-dir build/windows --output-on-failure

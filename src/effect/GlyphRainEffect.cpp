@@ -1,0 +1,5 @@
+#include "effect/GlyphRainEffect.h"
+
+GlyphRainEffect::GlyphRainEffect() { setDefaults(nullptr, 0); }
+
+GlyphRainEffect::~GlyphRainEffect() = default;

@@ -1,0 +1,17 @@
+// Platform handle and message types that portable code can name without
+// including <windows.h>. On Windows they are exactly HWND, HDC, HINSTANCE,
+// WPARAM and LPARAM (STRICT handles are pointers to these tag structs).
+#pragma once
+#include <cstdint>
+
+struct HWND__;
+struct HDC__;
+struct HINSTANCE__;
+
+using WindowHandle = HWND__*;
+using DeviceContext = HDC__*;
+using ModuleHandle = HINSTANCE__*;  // also a loaded library (HMODULE)
+using MessageId = unsigned int;
+using MessageWParam = std::uintptr_t;
+using MessageLParam = std::intptr_t;
+using MessageResult = std::intptr_t;

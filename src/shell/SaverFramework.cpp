@@ -1,0 +1,14 @@
+#include "shell/SaverFramework.h"
+
+#include <cstdio>
+
+#include "shell/ProductTexts.h"
+
+SaverFramework::SaverFramework() = default;
+
+SaverFramework::~SaverFramework() = default;
+
+TextBuffer<32>& SaverFramework::versionText(TextBuffer<32>& text) {
+  std::snprintf(text.data, sizeof text.data, plainText(texts::kVersionFormat).c_str(), programVersion);
+  return text;
+}

@@ -1,0 +1,93 @@
+// The base of the one effect object: the shell's own settings, the per-run
+// state the saver run and window share, and the fifteen virtual operations
+// (in fixed slot order) through which the shell drives the picture. Every
+// operation has a harmless default, so an effect overrides only what it needs.
+#pragma once
+#include <cstdint>
+
+#include "shell/FrameClock.h"
+#include "shell/PlatformTypes.h"
+
+class SettingsKey;  // an open settings-store key (settings/SettingsStore.h)
+
+// The program's version number, compared with the online version text.
+constexpr double programVersion = 2.0;
+
+// A fixed text buffer, as the settings store reads and writes them.
+template <int Capacity>
+struct TextBuffer {
+  static constexpr int kCapacity = Capacity;
+  char data[Capacity] = {};
+  const char* c_str() const { return data; }
+  int capacity() const { return Capacity; }
+};
+
+class SaverFramework {
+ public:
+  SaverFramework();
+  SaverFramework(const SaverFramework&) = delete;
+  SaverFramework& operator=(const SaverFramework&) = delete;
+
+  // Slot 0: load (save == 0) or save the effect's own values, numbered from firstNumber.
+  virtual void accessOwnSettings(WindowHandle owner, int save, SettingsKey& key, int group, int firstNumber) {}
+  // Slot 1.
+  virtual ~SaverFramework();
+  // Slot 2: once per run after the window exists; negative ends the run.
+  virtual int initialize(WindowHandle window, DeviceContext dc) { return 0; }
+  // Slot 3: (re)creates graphics state for the window; result unused.
+  virtual int setUpGraphics(WindowHandle window, DeviceContext dc) { return 0; }
+  // Slot 4: one paced frame; negative stops the frame loop.
+  virtual int runFrame(WindowHandle window, DeviceContext dc) { return 0; }
+  // Slot 5: on each paint message once the effect is ready; result unused.
+  virtual int paint(WindowHandle window, DeviceContext dc) { return 0; }
+  // Slot 6: once after the frame loop; result unused.
+  virtual int shutDown(WindowHandle window, DeviceContext dc) { return 0; }
+  // Slot 7: every effect setting to its default.
+  virtual void setDefaults(WindowHandle owner, int unused) {}
+  // Slot 8: before the dialog's own handling; 1 consumes the message.
+  virtual int preDialogMessage(WindowHandle dialog, MessageId message, MessageWParam w, MessageLParam l) { return 0; }
+  // Slot 9: after the dialog's own handling; becomes the dialog procedure's result.
+  virtual int dialogMessage(WindowHandle dialog, MessageId message, MessageWParam w, MessageLParam l) { return 0; }
+  // Slot 10.
+  virtual void resize(WindowHandle window) {}
+  // Slot 11: after settings load and run clock start, before the class is registered.
+  virtual void beforeRun() {}
+  // Slot 12: first look at every saver-window message; 1 consumes it.
+  virtual int windowMessageHook(WindowHandle window, MessageId message, MessageWParam w, MessageLParam l) { return 0; }
+  // Slot 13: full screen, when the display is asked to power down.
+  virtual void displayPoweringDown() {}
+  // Slot 14: formats programVersion with the product's version format.
+  virtual TextBuffer<32>& versionText(TextBuffer<32>& text);
+
+  // Posts the quit message (exit code 0) that ends the frame loop.
+  void quit();
+
+  // --- fields, in declaration order; construction sets the defaults ---------
+  bool notReady = true;
+  bool displayAsleep = false;
+  int reserved000 = 1;
+  int reserved003 = 1;
+  int showFrameRate = 0;
+  int supportPowerDown = 1;
+  int reserved012 = 0;
+  int noVersionNotice = 0;
+  int showDateTime = 0;
+  int targetFrameRate = 2;
+  int useOtherMode = 0;
+  int modeWidth = 0;
+  int modeHeight = 0;
+  int modeDepth = 0;
+  int modeRefresh = 0;
+  int blendOnOpen = 0;
+  int blendOnClose = 0;
+  int exitOnEscapeOnly = 0;
+  ModuleHandle layeredLibrary = nullptr;
+  float reserved005 = 1.0f;
+  TextBuffer<32> latestVersion;
+  TextBuffer<32> notifiedVersion;
+  DeviceContext dialogPaintDc = nullptr;
+  int currentAlpha = 0;
+  FrameClock closeFadeClock;
+  int closingFade = 0;
+  TextBuffer<260> musicPath;
+};

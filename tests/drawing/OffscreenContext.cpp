@@ -1,0 +1,22 @@
+#include "OffscreenContext.h"
+
+#include <GL/gl.h>
+
+OffscreenContext::OffscreenContext(int width, int height)
+    : width_(width), height_(height), frame_(static_cast<std::size_t>(width) * height * 4) {
+  context_ = OSMesaCreateContextExt(OSMESA_RGBA, 24, 8, 0, nullptr);
+  if (context_ && !OSMesaMakeCurrent(context_, frame_.data(), GL_UNSIGNED_BYTE, width, height)) {
+    OSMesaDestroyContext(context_);
+    context_ = nullptr;
+  }
+}
+
+OffscreenContext::~OffscreenContext() {
+  if (context_) OSMesaDestroyContext(context_);
+}
+
+OffscreenContext::Pixel OffscreenContext::pixel(int x, int y) const {
+  glFinish();
+  const std::uint8_t* p = frame_.data() + (static_cast<std::size_t>(y) * width_ + x) * 4;
+  return {p[0], p[1], p[2], p[3]};
+}

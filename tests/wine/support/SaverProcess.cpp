@@ -1,0 +1,77 @@
+#include "support/SaverProcess.h"
+
+#include "shell/ProductTexts.h"
+
+namespace wine_test {
+
+std::string besideTestProgram(const char* fileName) {
+  char path[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, path, MAX_PATH);
+  std::string folder(path);
+  folder.resize(folder.find_last_of("\\/") + 1);
+  return folder + fileName;
+}
+
+SaverProcess::SaverProcess(const std::string& arguments) {
+  std::string commandLine = "\"" + besideTestProgram("glyphrain.scr") + "\" " + arguments;
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION info{};
+  if (CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info)) {
+    CloseHandle(info.hThread);
+    process_ = info.hProcess;
+    processId_ = info.dwProcessId;
+  }
+}
+
+SaverProcess::~SaverProcess() {
+  if (!process_) return;
+  if (WaitForSingleObject(process_, 0) == WAIT_TIMEOUT) {
+    TerminateProcess(process_, 1);
+    WaitForSingleObject(process_, 5000);
+  }
+  CloseHandle(process_);
+}
+
+DWORD SaverProcess::waitForExit(DWORD timeoutMs) {
+  if (!process_ || WaitForSingleObject(process_, timeoutMs) != WAIT_OBJECT_0) return STILL_ACTIVE;
+  DWORD code = STILL_ACTIVE;
+  GetExitCodeProcess(process_, &code);
+  return code;
+}
+
+namespace {
+struct WindowSearch {
+  DWORD processId;
+  const char* className;
+  HWND found;
+};
+
+BOOL CALLBACK matchWindow(HWND window, LPARAM context) {
+  auto* search = reinterpret_cast<WindowSearch*>(context);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  if (owner != search->processId) return TRUE;
+  if (search->className) {
+    char name[256] = {};
+    GetClassNameA(window, name, sizeof name);
+    if (lstrcmpA(name, search->className) != 0) return TRUE;
+  }
+  search->found = window;
+  return FALSE;
+}
+}  // namespace
+
+HWND waitForWindow(DWORD processId, const char* className, DWORD timeoutMs) {
+  const DWORD start = GetTickCount();
+  for (;;) {
+    WindowSearch search{processId, className, nullptr};
+    EnumWindows(matchWindow, reinterpret_cast<LPARAM>(&search));
+    if (search.found || GetTickCount() - start > timeoutMs) return search.found;
+    Sleep(20);
+  }
+}
+
+void deleteSettingsKey() { RegDeleteTreeA(HKEY_CURRENT_USER, plainText(texts::kSettingsKeyPath).c_str()); }
+
+}  // namespace wine_test

@@ -1,0 +1,37 @@
+// Starting the real glyphrain.scr (it sits beside the test programs) and
+// waiting on it, for the end-to-end tests.
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+namespace wine_test {
+
+// Full path of a file beside the running test program.
+std::string besideTestProgram(const char* fileName);
+
+class SaverProcess {
+ public:
+  // Starts "glyphrain.scr <arguments>"; isRunning() tells whether it started.
+  explicit SaverProcess(const std::string& arguments);
+  ~SaverProcess();  // terminates the process if it still runs
+  SaverProcess(const SaverProcess&) = delete;
+  SaverProcess& operator=(const SaverProcess&) = delete;
+
+  bool started() const { return process_ != nullptr; }
+  DWORD processId() const { return processId_; }
+  // Waits for the end; returns the exit code, or STILL_ACTIVE on time-out.
+  DWORD waitForExit(DWORD timeoutMs);
+
+ private:
+  HANDLE process_ = nullptr;
+  DWORD processId_ = 0;
+};
+
+// The first top-level window of the given process and (optional) class, polled until the time-out.
+HWND waitForWindow(DWORD processId, const char* className, DWORD timeoutMs);
+
+// Removes the saver's per-user settings key, so a test starts from an empty store.
+void deleteSettingsKey();
+
+}  // namespace wine_test
