@@ -18,4 +18,8 @@ inline constexpr auto kVersionFormat = packText("Version %.1f");
 inline constexpr auto kOutOfMemoryText = packText("The main object could not be created.");
 inline constexpr auto kOutOfMemoryCaption = packText("Out of memory");
 
+// Effect: the two default lines of the start-up message
+inline constexpr auto kDefaultMessageLine1 = packText("Wake up. The code is falling.");
+inline constexpr auto kDefaultMessageLine2 = packText("Follow the green rain.");
+
 }  // namespace texts
