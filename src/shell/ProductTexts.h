@@ -19,7 +19,7 @@ inline constexpr auto kOutOfMemoryText = packText("The main object could not be 
 inline constexpr auto kOutOfMemoryCaption = packText("Out of memory");
 
 // Effect: the two default lines of the start-up message
-inline constexpr auto kDefaultMessageLine1 = packText("Wake up. The code is falling.");
-inline constexpr auto kDefaultMessageLine2 = packText("Follow the green rain.");
+inline constexpr auto kDefaultMessageLine1 = packText("Sit back and watch the glyphs fall.");
+inline constexpr auto kDefaultMessageLine2 = packText("Any key or click brings you back.");
 
 }  // namespace texts
