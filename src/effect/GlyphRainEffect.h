@@ -8,6 +8,8 @@ class GlyphRainEffect : public SaverFramework {
   GlyphRainEffect();
   ~GlyphRainEffect() override;
 
+  // Slot 0: the sixteen settings, numbered from firstNumber.
+  void accessOwnSettings(WindowHandle owner, int save, SettingsKey& key, int group, int firstNumber) override;
   void setDefaults(WindowHandle owner, int unused) override { settings.setDefaults(); }
 
   GlyphRainSettings settings;  // the effect's stored settings and their colour triples

@@ -59,6 +59,11 @@ class SaverFramework {
   // Slot 14: formats programVersion with the product's version format.
   virtual TextBuffer<32>& versionText(TextBuffer<32>& text);
 
+  // Loads (save == 0; only the low byte counts) or saves every stored setting:
+  // on a load the effect's defaults first, then the framework's values, then the
+  // effect's (slot 0). False when the settings key could not be opened.
+  bool loadOrSaveSettings(WindowHandle owner, int save, int group);
+
   // Posts the quit message (exit code 0) that ends the frame loop.
   void quit();
 

@@ -1,0 +1,60 @@
+// The settings store: every stored value of the saver lives under one per-user
+// key, named "%03d_%03d" from a group (always 0) and a number, as one of three
+// kinds: integer (REG_DWORD, 4 bytes), float (REG_BINARY, the 4 IEEE bytes) or
+// text (REG_SZ, a zero-terminated fixed buffer). No key stays open between
+// operations. The bulk load and save is SaverFramework::loadOrSaveSettings.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "settings/SettingsBackend.h"
+#include "shell/SaverFramework.h"
+
+// The group of every value of this program.
+inline constexpr int kSettingsGroup = 0;
+
+// Numbers of the single values kept beside the settings (read and written alone).
+inline constexpr int kDialogOpenCountNumber = 77;    // integer: configuration dialog openings
+inline constexpr int kVersionCheckDoneNumber = 78;   // integer: present once the online check ran
+inline constexpr int kTotalShownSecondsNumber = 81;  // float: total running time of all runs
+// The effect's values are numbered from here.
+inline constexpr int kEffectFirstNumber = 100;
+
+// The field one access reads or writes: an integer, a float, a text buffer, or nothing.
+struct ValueTarget {
+  enum class Kind { None, Integer, Float, Text };
+  Kind kind = Kind::None;
+  void* field = nullptr;
+  int capacity = 0;  // bytes of a text buffer
+
+  static ValueTarget none() { return {}; }
+  static ValueTarget integer(int& field) { return {Kind::Integer, &field, 4}; }
+  static ValueTarget integer(std::uint32_t& field) { return {Kind::Integer, &field, 4}; }  // packed colours
+  static ValueTarget real(float& field) { return {Kind::Float, &field, 4}; }
+  static ValueTarget text(char* buffer, int capacity) { return {Kind::Text, buffer, capacity}; }
+  template <int N>
+  static ValueTarget text(TextBuffer<N>& buffer) { return {Kind::Text, buffer.data, N}; }
+  template <int N>
+  static ValueTarget text(char (&buffer)[N]) { return {Kind::Text, buffer, N}; }
+};
+
+// "000_017" from group 0 and number 17.
+std::string valueName(int group, int number);
+
+// The per-user key path of the settings (decoded product text).
+std::string settingsKeyPath();
+
+// Reads or writes one value on an open key. Only the low byte of save counts:
+// non-zero writes, zero reads. A read returns true when the value was found and
+// copied into the target, false otherwise with the target unchanged; the stored
+// type is not checked. A write returns true; a text is written as its characters
+// and one zero byte. No target: nothing happens, true.
+bool accessValue(int save, SettingsKey& key, int group, int number, ValueTarget target);
+
+// Opens the key itself, does one access like accessValue and closes the key.
+// A write creates or opens the key (KEY_WRITE) and stores a text as exactly
+// byteCount bytes (at most the buffer's capacity); a read only opens an existing
+// key (KEY_READ), so it never creates one. False when the key cannot be opened;
+// with no target, true when it could (a read then tells whether the key exists).
+bool accessSingleValue(int save, SettingsRoot root, const std::string& keyPath, int group, int number,
+                       ValueTarget target, int byteCount);
