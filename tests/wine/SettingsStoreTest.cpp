@@ -1,0 +1,175 @@
+// The settings store against the real registry: a driver program saves and loads
+// through it, and Wine's own reg tool plants and reads the values.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "shell/ProductTexts.h"
+#include "support/CapturedProcess.h"
+#include "support/SaverProcess.h"
+
+using wine_test::runCaptured;
+
+namespace {
+
+const std::string kKey = "HKCU\\" + plainText(texts::kSettingsKeyPath);
+
+std::string runDriver(const std::string& arguments, DWORD expectedExit = 0) {
+  auto run = runCaptured("\"" + wine_test::besideTestProgram("settings_store_driver.exe") + "\" " + arguments, 20000);
+  EXPECT_TRUE(run.started);
+  EXPECT_EQ(run.exitCode, expectedExit) << arguments << "\n" << run.output;
+  return run.output;
+}
+
+void regAdd(const std::string& name, const std::string& type, const std::string& data) {
+  auto run = runCaptured("reg add \"" + kKey + "\" /v " + name + " /t " + type + " /d \"" + data + "\" /f", 20000);
+  ASSERT_EQ(run.exitCode, 0u) << run.output;
+}
+
+// "name=value" lines to a map.
+std::map<std::string, std::string> fieldsOf(const std::string& output) {
+  std::map<std::string, std::string> fields;
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);) {
+    const auto equals = line.find('=');
+    if (equals != std::string::npos) fields[line.substr(0, equals)] = line.substr(equals + 1);
+  }
+  return fields;
+}
+
+struct RegEntry {
+  std::string type, data;
+};
+
+// Parses "reg query" output: "    NAME    TYPE    DATA" lines.
+std::map<std::string, RegEntry> regQuery() {
+  auto run = runCaptured("reg query \"" + kKey + "\"", 20000);
+  EXPECT_EQ(run.exitCode, 0u) << run.output;
+  std::map<std::string, RegEntry> entries;
+  std::istringstream lines(run.output);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("    ", 0) != 0) continue;
+    const auto typeStart = line.find("    ", 4);
+    const auto dataStart = line.find("    ", typeStart + 4);
+    if (typeStart == std::string::npos) continue;
+    const std::string name = line.substr(4, typeStart - 4);
+    if (dataStart == std::string::npos) {
+      entries[name] = {line.substr(typeStart + 4), ""};
+    } else {
+      entries[name] = {line.substr(typeStart + 4, dataStart - typeStart - 4), line.substr(dataStart + 4)};
+    }
+  }
+  return entries;
+}
+
+DWORD storedByteCount(const char* name) {
+  HKEY key = nullptr;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, plainText(texts::kSettingsKeyPath).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+    return 0;
+  DWORD size = 0;
+  RegQueryValueExA(key, name, nullptr, nullptr, nullptr, &size);
+  RegCloseKey(key);
+  return size;
+}
+
+bool settingsKeyExists() {
+  HKEY key = nullptr;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, plainText(texts::kSettingsKeyPath).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+    return false;
+  RegCloseKey(key);
+  return true;
+}
+
+}  // namespace
+
+TEST(SettingsStore, SavedDefaultsShowTheirRegistryTypesAndData) {
+  wine_test::deleteSettingsKey();
+  runDriver("save-defaults");
+
+  const std::string line1 = plainText(texts::kDefaultMessageLine1), line2 = plainText(texts::kDefaultMessageLine2);
+  const std::map<std::string, RegEntry> expected = {
+      {"000_000", {"REG_DWORD", "0x1"}},      {"000_001", {"REG_DWORD", "0x0"}},
+      {"000_002", {"REG_DWORD", "0x1"}},      {"000_003", {"REG_DWORD", "0x1"}},
+      {"000_004", {"REG_DWORD", "0x0"}},      {"000_005", {"REG_BINARY", "0000803F"}},
+      {"000_007", {"REG_DWORD", "0x0"}},      {"000_008", {"REG_DWORD", "0x0"}},
+      {"000_009", {"REG_DWORD", "0x0"}},      {"000_010", {"REG_DWORD", "0x0"}},
+      {"000_011", {"REG_DWORD", "0x0"}},      {"000_012", {"REG_DWORD", "0x0"}},
+      {"000_013", {"REG_DWORD", "0x0"}},      {"000_014", {"REG_DWORD", "0x0"}},
+      {"000_015", {"REG_DWORD", "0x0"}},      {"000_016", {"REG_DWORD", "0x0"}},
+      {"000_017", {"REG_SZ", ""}},            {"000_018", {"REG_DWORD", "0x2"}},
+      {"000_075", {"REG_SZ", ""}},            {"000_076", {"REG_SZ", ""}},
+      {"000_100", {"REG_DWORD", "0x1"}},      {"000_101", {"REG_DWORD", "0x1"}},
+      {"000_102", {"REG_DWORD", "0x1"}},      {"000_103", {"REG_DWORD", "0x75e164"}},
+      {"000_104", {"REG_DWORD", "0xd9ffc8"}}, {"000_105", {"REG_DWORD", "0x1800"}},
+      {"000_106", {"REG_DWORD", "0x0"}},      {"000_107", {"REG_DWORD", "0x2710"}},
+      {"000_108", {"REG_DWORD", "0x1"}},      {"000_109", {"REG_DWORD", "0x0"}},
+      {"000_110", {"REG_DWORD", "0x0"}},      {"000_111", {"REG_DWORD", "0x0"}},
+      {"000_112", {"REG_BINARY", "0000803F"}}, {"000_113", {"REG_BINARY", "00002041"}},
+      {"000_114", {"REG_SZ", line1}},         {"000_115", {"REG_SZ", line2}},
+  };
+  const auto actual = regQuery();
+  ASSERT_EQ(actual.size(), expected.size());
+  for (const auto& [name, entry] : expected) {
+    SCOPED_TRACE(name);
+    auto found = actual.find(name);
+    ASSERT_NE(found, actual.end());
+    EXPECT_EQ(found->second.type, entry.type);
+    EXPECT_EQ(found->second.data, entry.data);
+  }
+  // Texts are stored as their characters and one terminator.
+  EXPECT_EQ(storedByteCount("000_017"), 1u);
+  EXPECT_EQ(storedByteCount("000_075"), 1u);
+  EXPECT_EQ(storedByteCount("000_114"), line1.size() + 1);
+}
+
+TEST(SettingsStore, PlantedMisfitsLoadWithoutHarm) {
+  wine_test::deleteSettingsKey();
+  const std::string fullBuffer(2 * 260, '4');  // 260 bytes of 'D' and no terminator
+  struct Plant {
+    const char* name;
+    const char* type;
+    std::string data;
+    const char* field;
+    std::string loaded;
+  } plants[] = {
+      {"000_017", "REG_SZ", std::string(300, 'x'), "musicPath", ""},  // too long: missing
+      {"000_075", "REG_SZ", std::string(40, 'v'), "latestVersion", ""},
+      {"000_076", "REG_SZ", std::string(31, 'w'), "notifiedVersion", std::string(31, 'w')},
+      {"000_005", "REG_DWORD", "0x40000000", "reserved005", "2"},  // the bits of 2.0
+      {"000_018", "REG_BINARY", "0500", "targetFrameRate", "5"},   // 2 bytes, zero-extended
+      {"000_011", "REG_DWORD", "0xFFFFFFFF", "modeRefresh", "-1"},
+      {"000_100", "REG_BINARY", "0102030405060708", "glyphMode3D", "1"},  // too long: default
+      {"000_112", "REG_BINARY", "00000000", "fallSpeed", "0.100000001"},  // 0.0 becomes 0.1
+      {"000_113", "REG_BINARY", "0000", "zoomSpeed", "0"},
+      {"000_114", "REG_BINARY", fullBuffer, "messageLine1", std::string(259, 'D')},
+      {"000_115", "REG_DWORD", "0x44434241", "messageLine2", "ABCD"},
+  };
+  for (const Plant& p : plants) regAdd(p.name, p.type, p.data);
+
+  const auto fields = fieldsOf(runDriver("load"));
+  for (const Plant& p : plants) {
+    SCOPED_TRACE(p.name);
+    ASSERT_TRUE(fields.count(p.field));
+    EXPECT_EQ(fields.at(p.field), p.loaded);
+  }
+  // Values that were not planted keep their defaults.
+  EXPECT_EQ(fields.at("density"), "10000");
+  EXPECT_EQ(fields.at("supportPowerDown"), "1");
+  EXPECT_EQ(fields.at("messageLine2").size(), 4u);
+}
+
+TEST(SettingsStore, SingleReadNeverCreatesTheKeyAndSeesThePresenceOfTheMarker) {
+  wine_test::deleteSettingsKey();
+  EXPECT_EQ(runDriver("read-single 78"), "found=0 value=-1\n");
+  EXPECT_FALSE(settingsKeyExists());
+
+  runDriver("load");  // a bulk load leaves an empty key behind
+  EXPECT_TRUE(settingsKeyExists());
+  EXPECT_TRUE(regQuery().empty());
+  EXPECT_EQ(runDriver("read-single 78"), "found=0 value=-1\n");
+
+  regAdd("000_078", "REG_DWORD", "0");
+  EXPECT_EQ(runDriver("read-single 78"), "found=1 value=0\n");
+}
