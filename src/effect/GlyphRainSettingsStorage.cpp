@@ -31,7 +31,7 @@ std::span<const GlyphRainSetting> glyphRainSettingsTable() { return kGlyphRainSe
 void accessGlyphRainSettings(GlyphRainSettings& settings, int save, SettingsKey& key, int group, int firstNumber) {
   for (const GlyphRainSetting& setting : kGlyphRainSettings)
     accessValue(save, key, group, firstNumber + setting.index, setting.target(settings));
-  if ((save & 0xFF) != 0) return;
+  if (isSaveFlag(save)) return;
   settings.unpackColors();
   if (!(settings.fallSpeed > 0.0f)) settings.fallSpeed = kSmallestFallSpeed;  // also catches NaN
 }

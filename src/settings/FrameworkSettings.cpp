@@ -31,7 +31,7 @@ constexpr FrameworkSetting kFrameworkSettings[] = {
 std::span<const FrameworkSetting> frameworkSettings() { return kFrameworkSettings; }
 
 bool SaverFramework::loadOrSaveSettings(WindowHandle owner, int save, int group) {
-  const bool saving = (save & 0xFF) != 0;
+  const bool saving = isSaveFlag(save);
   // Only the effect's values are reset: the framework's keep what they hold.
   if (!saving) setDefaults(owner, 0);
   // Both create the key, so the first load leaves an empty key behind.

@@ -9,8 +9,6 @@
 
 namespace {
 
-bool isSave(int save) { return (save & 0xFF) != 0; }
-
 // Integer and float fields take the stored bytes in little-endian order. Data
 // shorter than 4 bytes still counts as found; the missing high bytes read as zero,
 // so the field never keeps half of its old value.
@@ -62,7 +60,7 @@ bool accessOnKey(int save, SettingsKey& key, int group, int number, const ValueT
   if (target.kind == ValueTarget::Kind::None || !target.field) return true;
   const std::string name = valueName(group, number);
   char* text = static_cast<char*>(target.field);
-  if (isSave(save)) {
+  if (isSaveFlag(save)) {
     switch (target.kind) {
       case ValueTarget::Kind::Integer:
         writeFourBytes(key, name.c_str(), value_type::kInteger, target.field);
@@ -99,7 +97,7 @@ bool accessValue(int save, SettingsKey& key, int group, int number, ValueTarget 
 bool accessSingleValue(int save, SettingsRoot root, const std::string& keyPath, int group, int number,
                        ValueTarget target, int byteCount) {
   SettingsBackend& backend = settingsBackend();
-  std::unique_ptr<SettingsKey> key = isSave(save) ? backend.createKey(root, keyPath, key_access::kWrite)
+  std::unique_ptr<SettingsKey> key = isSaveFlag(save) ? backend.createKey(root, keyPath, key_access::kWrite)
                                                   : backend.openKey(root, keyPath, key_access::kRead);
   if (!key) return false;
   return accessOnKey(save, *key, group, number, target, std::max(byteCount, 0));

@@ -20,6 +20,9 @@ inline constexpr int kTotalShownSecondsNumber = 81;  // float: total running tim
 // The effect's values are numbered from here.
 inline constexpr int kEffectFirstNumber = 100;
 
+// True when a save flag asks to save: only its low byte counts.
+inline bool isSaveFlag(int save) { return (save & 0xFF) != 0; }
+
 // The field one access reads or writes: an integer, a float, a text buffer, or nothing.
 struct ValueTarget {
   enum class Kind { None, Integer, Float, Text };
