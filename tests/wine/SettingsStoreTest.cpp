@@ -173,3 +173,12 @@ TEST(SettingsStore, SingleReadNeverCreatesTheKeyAndSeesThePresenceOfTheMarker) {
   regAdd("000_078", "REG_DWORD", "0");
   EXPECT_EQ(runDriver("read-single 78"), "found=1 value=0\n");
 }
+
+TEST(SettingsStore, SingleTextWriteStoresTheWholeVersionBuffer) {
+  wine_test::deleteSettingsKey();
+  EXPECT_EQ(runDriver("write-version 75 2.1 32"), "found=1 text=2.1\n");
+  EXPECT_EQ(storedByteCount("000_075"), 32u);
+  const auto entries = regQuery();
+  ASSERT_TRUE(entries.count("000_075"));
+  EXPECT_EQ(entries.at("000_075").type, "REG_SZ");
+}

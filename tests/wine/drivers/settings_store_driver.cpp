@@ -2,6 +2,9 @@
 //   settings_store_driver save-defaults   saves a fresh object's settings
 //   settings_store_driver load            loads them and prints every field as name=value
 //   settings_store_driver read-single N   reads integer value N alone: "found=F value=V"
+//   settings_store_driver write-version N TEXT BYTES
+//                                         writes TEXT as value N from a 32-byte buffer, BYTES bytes,
+//                                         reads it back alone and prints "found=F text=T"
 // Exit code 0 when the store answered as asked, 1 when it did not, 2 on bad arguments.
 #include <cstdio>
 #include <cstdlib>
@@ -51,6 +54,19 @@ int main(int argc, char** argv) {
     const bool found = accessSingleValue(0, SettingsRoot::CurrentUser, settingsKeyPath(), kSettingsGroup,
                                          std::atoi(argv[2]), ValueTarget::integer(value), 4);
     std::printf("found=%d value=%d\n", found ? 1 : 0, value);
+    return 0;
+  }
+  if (std::strcmp(argv[1], "write-version") == 0 && argc == 5) {
+    TextBuffer<32> version;
+    std::snprintf(version.data, sizeof version.data, "%s", argv[3]);
+    const int number = std::atoi(argv[2]);
+    if (!accessSingleValue(1, SettingsRoot::CurrentUser, settingsKeyPath(), kSettingsGroup, number,
+                           ValueTarget::text(version), std::atoi(argv[4])))
+      return 1;
+    TextBuffer<32> back;
+    const bool found = accessSingleValue(0, SettingsRoot::CurrentUser, settingsKeyPath(), kSettingsGroup, number,
+                                         ValueTarget::text(back), 0);
+    std::printf("found=%d text=%s\n", found ? 1 : 0, back.c_str());
     return 0;
   }
   return 2;
