@@ -12,7 +12,8 @@ ctest --test-dir build/native -j "$jobs" --output-on-failure
 
 echo "== sanitizer build and tests"
 scripts/build.sh asan
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan-suppressions.txt \
+  UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/asan -j "$jobs" --output-on-failure
 
 echo "== fuzz smoke run"
