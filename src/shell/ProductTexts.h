@@ -22,4 +22,34 @@ inline constexpr auto kOutOfMemoryCaption = packText("Out of memory");
 inline constexpr auto kDefaultMessageLine1 = packText("Sit back and watch the glyphs fall.");
 inline constexpr auto kDefaultMessageLine2 = packText("Any key or click brings you back.");
 
+// Saver run: window class and titles, the layered-window library, the shell
+// verb for the music file, and the failure messages of a run
+inline constexpr auto kSaverClassName = packText("GlyphRainSaverWindow");
+inline constexpr auto kPreviewTitle = packText("Glyph Rain Preview");
+inline constexpr auto kLayeredLibraryName = packText("USER32.dll");
+inline constexpr auto kOpenVerb = packText("open");
+inline constexpr auto kRunErrorCaption = packText("Glyph Rain - Error");
+inline constexpr auto kClassErrorText = packText("The screen saver could not register its window class.");
+inline constexpr auto kWindowErrorText = packText("The screen saver could not create its window.");
+inline constexpr auto kModeErrorText = packText(
+    "The screen saver could not switch to the resolution chosen in its settings.\n"
+    "Please choose another resolution in its settings, or turn the option off.");
+
+// Saver window: the platform's screen-saver password library and its check
+inline constexpr auto kPasswordVerifyLibraryName = packText("PASSWORD.CPL");
+inline constexpr auto kVerifyPasswordFunctionName = packText("VerifyScreenSavePwd");
+
+// Display mode switching: caption and the four failure formats (width, height, depth, refresh)
+inline constexpr auto kModeSwitchErrorCaption = packText("Resolution Switching Error");
+inline constexpr auto kModeNeedsRestartFormat = packText("You must change your video mode to %dx%dx%d %dHz and then restart\n");
+inline constexpr auto kModeNotSupportedFormat = packText("The video mode %dx%dx%d %dHz is not supported\n");
+inline constexpr auto kModeHardwareFailedFormat = packText("Hardware failed to change to %dx%dx%d %dHz\n");
+inline constexpr auto kModeUnknownFailureFormat = packText("Failed to change to %dx%dx%d %dHz - unknown reason\n");
+
+// OpenGL context: the three failure messages and their caption
+inline constexpr auto kGlErrorCaption = packText("Error");
+inline constexpr auto kChoosePixelFormatFailedText = packText("ChoosePixelFormat() failed.");
+inline constexpr auto kDescribePixelFormatFailedText = packText("DescribePixelFormat() failed.");
+inline constexpr auto kSetPixelFormatFailedText = packText("SetPixelFormat() failed.");
+
 }  // namespace texts

@@ -1,0 +1,82 @@
+// The decisions of the saver window that end a full-screen run: which input
+// counts, how much mouse movement is needed, what "Exit on Escape key only"
+// changes, when the password is asked, which system commands are swallowed.
+// Kept apart from the window procedure (SaverWindow_win.cpp) so they are
+// tested natively; the state is process-wide, like the window procedure.
+#pragma once
+#include <cstdint>
+
+#include "shell/PlatformTypes.h"
+
+// Milliseconds after the window's creation during which no password is asked.
+inline constexpr std::uint32_t kPasswordGraceMilliseconds = 3000;
+// Counted mouse moves that are tolerated; the next one requests closing.
+inline constexpr int kMouseMoveLimit = 5;
+
+// The platform's numbers that the rules compare against.
+inline constexpr MessageWParam kEscapeKey = 0x1B;  // VK_ESCAPE
+namespace system_command {
+inline constexpr MessageWParam kNextWindow = 0xF040;    // SC_NEXTWINDOW
+inline constexpr MessageWParam kPrevWindow = 0xF050;    // SC_PREVWINDOW
+inline constexpr MessageWParam kClose = 0xF060;         // SC_CLOSE
+inline constexpr MessageWParam kScreenSave = 0xF140;    // SC_SCREENSAVE
+inline constexpr MessageWParam kMonitorPower = 0xF170;  // SC_MONITORPOWER
+}  // namespace system_command
+
+// What the window does with a system command in full screen.
+enum class SystemCommandAction {
+  Swallow,          // return 0, the platform never sees it
+  DisplayPowerDown, // set displayAsleep, tell the effect, then default handling
+  DisplayPowerUp,   // clear displayAsleep, then default handling
+  Default,
+};
+
+// What a close message does in full screen.
+enum class CloseAction {
+  Ignore,        // no input asked for it, or the password is already on screen
+  Destroy,       // within the grace period: close without a password
+  AskPassword,   // close only if the password check allows it
+};
+
+// What releasing a key does.
+enum class KeyUpAction { None, RequestClose, Quit };
+
+struct ExitRuleState {
+  std::uint32_t windowCreatedTick = 0;  // tick count at the window's creation message
+  bool passwordCheckActive = false;     // while the password verification runs
+  bool closeRequested = false;          // input asked to close; never cleared again
+  int mouseMoveCount = 0;               // moves to a new position; never reset
+  int lastMouseX = -1;                  // last counted position, client coordinates
+  int lastMouseY = -1;
+};
+
+// The process's one state, shared by every saver window.
+extern ExitRuleState exitRuleState;
+
+class ExitRules {
+ public:
+  ExitRules(ExitRuleState& state, bool fullScreen, bool exitOnEscapeOnly)
+      : state_(state), fullScreen_(fullScreen), exitOnEscapeOnly_(exitOnEscapeOnly) {}
+
+  // Full screen, no password on screen and not restricted to the Escape key.
+  bool isInputAllowed() const { return fullScreen_ && !state_.passwordCheckActive && !exitOnEscapeOnly_; }
+  // A key press or a mouse button requests closing.
+  bool keyOrButtonClosesSaver() const { return isInputAllowed(); }
+  // Losing activation requests closing, even in Escape-only mode.
+  bool activationLossClosesSaver(bool activated) const {
+    return fullScreen_ && !state_.passwordCheckActive && !activated;
+  }
+  KeyUpAction onKeyUp(MessageWParam key) const;
+  // Counts a move to a new position; true when it is the one that requests closing.
+  bool onMouseMove(MessageLParam position);
+  SystemCommandAction onSystemCommand(MessageWParam command, MessageLParam argument) const;
+  // Whether the cursor is removed over the window.
+  bool hidesCursor() const { return fullScreen_ && !state_.passwordCheckActive; }
+  // On a close message in full screen, `nowTick` being the current tick count.
+  CloseAction onClose(std::uint32_t nowTick) const;
+
+ private:
+  ExitRuleState& state_;
+  bool fullScreen_;
+  bool exitOnEscapeOnly_;
+};

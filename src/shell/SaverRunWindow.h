@@ -1,0 +1,16 @@
+// What one saver run knows about its window: how it was made (so the opening
+// fade can make an ordinary twin of it) and the device context it draws on.
+#pragma once
+#include <cstdint>
+
+#include "shell/PlatformTypes.h"
+
+struct SaverRunWindow {
+  char className[256] = {};
+  char title[256] = {};
+  std::uint32_t style = 0;
+  std::uint32_t extendedStyle = 0;
+  WindowHandle parent = nullptr;
+  int showCommand = 0;
+  DeviceContext deviceContext = nullptr;  // of mainWindow; released by the run's teardown
+};

@@ -1,0 +1,106 @@
+#include "shell/FramePacing.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+// A fake counter at 1 MHz that only the fake waits move forward.
+std::int64_t fakeMicroseconds = 0;
+std::vector<unsigned> sleeps;
+int yields = 0;
+std::int64_t yieldStepMicroseconds = 100;
+
+bool fakeFrequency(std::int64_t* frequency) {
+  *frequency = 1000000;
+  return true;
+}
+bool fakeCounter(std::int64_t* count) {
+  *count = fakeMicroseconds;
+  return true;
+}
+std::uint32_t fakeTicks() { return static_cast<std::uint32_t>(fakeMicroseconds / 1000); }
+const ClockSource kFakeSource{fakeFrequency, fakeCounter, fakeTicks};
+
+void fakeSleep(unsigned milliseconds) {
+  sleeps.push_back(milliseconds);
+  fakeMicroseconds += static_cast<std::int64_t>(milliseconds) * 1000;
+}
+void fakeYield() {
+  ++yields;
+  fakeMicroseconds += yieldStepMicroseconds;
+}
+const PacingWaits kFakeWaits{fakeSleep, fakeYield};
+
+class FramePacingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fakeMicroseconds = 5000000;
+    sleeps.clear();
+    yields = 0;
+    yieldStepMicroseconds = 100;
+    setClockSource(&kFakeSource);
+  }
+  void TearDown() override { setClockSource(nullptr); }
+};
+}  // namespace
+
+TEST(FramePeriod, SixTargetsAndOutOfRangeValues) {
+  EXPECT_FLOAT_EQ(framePeriodSeconds(0), 0.1f);
+  EXPECT_FLOAT_EQ(framePeriodSeconds(1), 0.05f);
+  EXPECT_FLOAT_EQ(framePeriodSeconds(2), 1.0f / 30.0f);
+  EXPECT_FLOAT_EQ(framePeriodSeconds(3), 1.0f / 60.0f);
+  EXPECT_FLOAT_EQ(framePeriodSeconds(4), 0.01f);
+  EXPECT_FLOAT_EQ(framePeriodSeconds(-1), 0.1f);
+  EXPECT_FLOAT_EQ(framePeriodSeconds(-100000), 0.1f);
+}
+
+TEST(FramePeriod, FirstStageSleepsHalfTheRemainderCutToMilliseconds) {
+  EXPECT_EQ(pacingSleepMilliseconds(1.0f / 30.0f, 0.0f), 16u);    // 33.33 / 2
+  EXPECT_EQ(pacingSleepMilliseconds(0.1f, 0.02f), 40u);           // 80 / 2
+  EXPECT_EQ(pacingSleepMilliseconds(0.01f, 0.009f), 0u);          // 1 / 2
+  EXPECT_EQ(pacingSleepMilliseconds(0.05f, 0.05f), 0u);
+}
+
+TEST_F(FramePacingTest, AFrameStartsOnePeriodAfterTheLastReset) {
+  for (int target = 0; target < kUnpacedFrameRate; ++target) {
+    FrameClock clock;
+    const std::int64_t resetAt = fakeMicroseconds;
+    paceFrame(clock, target, kFakeWaits);
+    const float waited = static_cast<float>((fakeMicroseconds - resetAt) / 1e6);  // as the clock reports it
+    EXPECT_GE(waited, framePeriodSeconds(target)) << target;
+    EXPECT_LT(waited, framePeriodSeconds(target) + yieldStepMicroseconds / 1e6) << target;
+  }
+}
+
+TEST_F(FramePacingTest, SleepsHalfOfTheRemainderThenYieldsTheRest) {
+  FrameClock clock;
+  fakeMicroseconds += 10000;  // the frame's own work took 10 ms of the 33.3
+  paceFrame(clock, 2, kFakeWaits);
+  ASSERT_EQ(sleeps.size(), 1u);
+  EXPECT_EQ(sleeps[0], 11u);  // (33.33 - 10) / 2, cut
+  // The remaining 12.3 ms are spent in 0.1 ms yields.
+  EXPECT_GE(yields, 120);
+  EXPECT_LE(yields, 125);
+}
+
+TEST_F(FramePacingTest, ALateFrameAndInfiniteDoNotWait) {
+  FrameClock late;
+  fakeMicroseconds += 50000;  // longer than 1/30 s
+  paceFrame(late, 2, kFakeWaits);
+  for (int target : {5, 6, 1000}) {
+    FrameClock unpaced;
+    paceFrame(unpaced, target, kFakeWaits);
+  }
+  EXPECT_TRUE(sleeps.empty());
+  EXPECT_EQ(yields, 0);
+}
+
+TEST_F(FramePacingTest, NegativeTargetsArePacedAtTenFramesASecond) {
+  FrameClock clock;
+  const std::int64_t resetAt = fakeMicroseconds;
+  paceFrame(clock, -3, kFakeWaits);
+  EXPECT_GE(fakeMicroseconds - resetAt, 100000);
+  ASSERT_EQ(sleeps.size(), 1u);
+  EXPECT_EQ(sleeps[0], 50u);
+}
