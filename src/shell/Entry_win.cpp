@@ -43,6 +43,10 @@ int runEntry(ModuleHandle instance, int showCommand) {
     case Configure:
       DialogBoxParamA(instance, MAKEINTRESOURCEA(106), parentWindow, configureDialogProcedure, 0);
       break;
+    case Preview:
+    case FullScreen:
+      activeSaver->runSaver(parentWindow, showCommand);
+      break;
     default:
       break;
   }

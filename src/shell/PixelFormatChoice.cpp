@@ -17,7 +17,7 @@ int pixelFormatScore(const PixelFormatTraits& format) {
   return score;
 }
 
-int chooseBestPixelFormat(const DescribePixelFormat& describe) {
+int chooseBestPixelFormat(const PixelFormatDescriber& describe) {
   int bestIndex = 0;
   int bestScore = 0;
   for (int index = 1;; ++index) {

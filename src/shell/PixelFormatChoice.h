@@ -33,8 +33,8 @@ bool isCandidatePixelFormat(const PixelFormatTraits& format);
 int pixelFormatScore(const PixelFormatTraits& format);
 
 // Describes format `index` (from 1); false once there are no more formats.
-using DescribePixelFormat = std::function<bool(int index, PixelFormatTraits& format)>;
+using PixelFormatDescriber = std::function<bool(int index, PixelFormatTraits& format)>;
 
 // The 1-based index of the best candidate, or 0 when none scores above 0.
 // The first of equally scored formats wins.
-int chooseBestPixelFormat(const DescribePixelFormat& describe);
+int chooseBestPixelFormat(const PixelFormatDescriber& describe);

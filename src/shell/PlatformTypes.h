@@ -1,5 +1,5 @@
 // Platform handle and message types that portable code can name without
-// including <windows.h>. On Windows they are exactly HWND, HDC, HINSTANCE,
+// including <windows.h>. On Windows they are exactly HWND, HDC, HINSTANCE, HGLRC,
 // WPARAM and LPARAM (STRICT handles are pointers to these tag structs).
 #pragma once
 #include <cstdint>
@@ -7,10 +7,12 @@
 struct HWND__;
 struct HDC__;
 struct HINSTANCE__;
+struct HGLRC__;
 
 using WindowHandle = HWND__*;
 using DeviceContext = HDC__*;
 using ModuleHandle = HINSTANCE__*;  // also a loaded library (HMODULE)
+using GlRenderContext = HGLRC__*;   // an OpenGL rendering context (HGLRC)
 using MessageId = unsigned int;
 using MessageWParam = std::uintptr_t;
 using MessageLParam = std::intptr_t;

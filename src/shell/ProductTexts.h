@@ -27,6 +27,7 @@ inline constexpr auto kDefaultMessageLine2 = packText("Any key or click brings y
 inline constexpr auto kSaverClassName = packText("GlyphRainSaverWindow");
 inline constexpr auto kPreviewTitle = packText("Glyph Rain Preview");
 inline constexpr auto kLayeredLibraryName = packText("USER32.dll");
+inline constexpr auto kLayeredAlphaFunctionName = packText("SetLayeredWindowAttributes");
 inline constexpr auto kOpenVerb = packText("open");
 inline constexpr auto kRunErrorCaption = packText("Glyph Rain - Error");
 inline constexpr auto kClassErrorText = packText("The screen saver could not register its window class.");

@@ -67,6 +67,19 @@ class SaverFramework {
   // Posts the quit message (exit code 0) that ends the frame loop.
   void quit();
 
+  // One run of the saver in Preview (inside parentWindow) or FullScreen: loads
+  // the settings, makes the window, drives the effect in the paced frame loop
+  // until the window closes, then undoes what it changed (SaverRun_win.cpp).
+  void runSaver(WindowHandle parentWindow, int showCommand);
+
+  // The saver window procedure's body: the exit rules, paint and power changes
+  // (SaverWindow_win.cpp).
+  MessageResult handleWindowMessage(WindowHandle window, MessageId message, MessageWParam w, MessageLParam l);
+
+  // Non-zero when the saver may close: the platform's screen-saver password
+  // check where the saver owns it, otherwise always.
+  int verifyPassword(WindowHandle window);
+
   // --- fields, in declaration order; construction sets the defaults ---------
   bool notReady = true;
   bool displayAsleep = false;

@@ -1,0 +1,223 @@
+// One run of the saver, in the preview host window or on the whole screen:
+// settings, window, music, the effect's set-up, the paced message and frame
+// loop, and the teardown that undoes every change the run made to the system.
+#include <windows.h>
+
+#include <shellapi.h>
+
+#include <cstring>
+
+#include "settings/SettingsStore.h"
+#include "shell/DisplayModeSwitch.h"
+#include "shell/FramePacing.h"
+#include "shell/ProductTexts.h"
+#include "shell/RunMode.h"
+#include "shell/SaverFramework.h"
+#include "shell/SaverRunWindow.h"
+#include "shell/SaverWindow.h"
+#include "shell/WindowFade.h"
+
+namespace {
+// Shared by all runs of the process; it measures from the last frame's start.
+FrameClock& pacingClock() {
+  static FrameClock clock;
+  return clock;
+}
+
+void showRunError(HWND owner, const std::string& text, const std::string& caption) {
+  MessageBoxA(owner, text.c_str(), caption.c_str(), MB_OK | MB_ICONEXCLAMATION);
+}
+
+void copyText(char (&buffer)[256], const std::string& text) {
+  std::strncpy(buffer, text.c_str(), sizeof buffer - 1);
+  buffer[sizeof buffer - 1] = '\0';
+}
+
+// What a run changed in the system. The teardown undoes it step by step in its
+// order; whatever an early way out leaves is undone by the destructor.
+class RunRestorations {
+ public:
+  RunRestorations(SaverFramework& saver, SaverRunWindow& run) : saver_(saver), run_(run) {}
+  ~RunRestorations() {
+    freeLayeredLibrary();
+    releaseDeviceContext();
+    endScreenSaverRunning();
+    restoreDisplayMode();
+  }
+  RunRestorations(const RunRestorations&) = delete;
+  RunRestorations& operator=(const RunRestorations&) = delete;
+
+  void displayModeWasSwitched() { displayModeSwitched_ = true; }
+  void screenSaverRunningWasSet() { screenSaverRunningSet_ = true; }
+
+  void freeLayeredLibrary() {
+    if (!saver_.layeredLibrary) return;
+    FreeLibrary(saver_.layeredLibrary);
+    saver_.layeredLibrary = nullptr;
+  }
+  void releaseDeviceContext() {
+    if (!run_.deviceContext) return;
+    ReleaseDC(mainWindow, run_.deviceContext);
+    run_.deviceContext = nullptr;
+  }
+  void endScreenSaverRunning() {
+    if (!screenSaverRunningSet_) return;
+    BOOL previous = FALSE;
+    SystemParametersInfoA(SPI_SETSCREENSAVERRUNNING, 0, &previous, 0);
+    screenSaverRunningSet_ = false;
+  }
+  void restoreDisplayMode() {
+    if (!displayModeSwitched_) return;
+    switchDisplayMode(0, 0, 0, 0);
+    displayModeSwitched_ = false;
+  }
+
+ private:
+  SaverFramework& saver_;
+  SaverRunWindow& run_;
+  bool displayModeSwitched_ = false;
+  bool screenSaverRunningSet_ = false;
+};
+
+// Adds one run's length to the stored total running time (0 when never stored).
+void addToTotalShownSeconds(float seconds) {
+  float total = 0.0f;
+  accessSingleValue(0, SettingsRoot::CurrentUser, settingsKeyPath(), kSettingsGroup, kTotalShownSecondsNumber,
+                    ValueTarget::real(total), sizeof total);
+  total += seconds;
+  accessSingleValue(1, SettingsRoot::CurrentUser, settingsKeyPath(), kSettingsGroup, kTotalShownSecondsNumber,
+                    ValueTarget::real(total), sizeof total);
+}
+
+enum class LoopEnd {
+  Finished,            // quit message, a frame asked to stop, or the closing fade is done
+  WindowReplaceFailed  // the opening fade could not re-create the window
+};
+
+LoopEnd runFrameLoop(SaverFramework& saver, SaverRunWindow& run) {
+  for (;;) {
+    MSG message;
+    if (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (message.message == WM_QUIT) return LoopEnd::Finished;
+      TranslateMessage(&message);
+      DispatchMessageA(&message);
+      continue;  // one message per pass; frames only on an empty queue
+    }
+    if ((saver.displayAsleep && saver.supportPowerDown) || saver.notReady) {
+      WaitMessage();
+      continue;
+    }
+    if (runMode == FullScreen) {
+      if (saver.blendOnOpen && saver.currentAlpha < kOpaque && !openingFadeStep(saver, run))
+        return LoopEnd::WindowReplaceFailed;
+      if (saver.closingFade && !closingFadeStep(saver)) return LoopEnd::Finished;
+    }
+    paceFrame(pacingClock(), saver.targetFrameRate, platformPacingWaits());
+    pacingClock().reset();
+    if (saver.runFrame(mainWindow, run.deviceContext) < 0) return LoopEnd::Finished;
+    Sleep(0);
+  }
+}
+}  // namespace
+
+void SaverFramework::runSaver(WindowHandle parentWindow, int showCommand) {
+  SaverRunWindow run;
+  copyText(run.className, plainText(texts::kSaverClassName));
+  copyText(run.title, plainText(texts::kProductTitle));
+  run.showCommand = showCommand;
+
+  loadOrSaveSettings(parentWindow, 0, kSettingsGroup);
+  FrameClock runClock;
+  runClock.start();
+  runClock.reset();
+  beforeRun();
+
+  if (!registerSaverWindowClass(run.className)) {
+    showRunError(nullptr, plainText(texts::kClassErrorText), plainText(texts::kRunErrorCaption));
+    return;
+  }
+
+  int x = 0, y = 0, width = 0, height = 0;
+  if (runMode == Preview) {
+    if (!parentWindow || !IsWindow(parentWindow)) return;
+    RECT client{};
+    GetClientRect(parentWindow, &client);
+    x = client.left;
+    y = client.top;
+    width = client.right - client.left;
+    height = client.bottom - client.top;
+    run.style = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN;
+    run.extendedStyle = 0;
+    copyText(run.title, plainText(texts::kPreviewTitle));
+  } else {
+    // Only one full-screen saver at a time: a second start brings the first forward.
+    HWND running = FindWindowA(run.className, run.title);
+    if (running && IsWindow(running)) {
+      SetForegroundWindow(running);
+      return;
+    }
+    width = GetSystemMetrics(SM_CXSCREEN);
+    height = GetSystemMetrics(SM_CYSCREEN);
+    run.style = WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+    run.extendedStyle = WS_EX_TOPMOST | (blendOnOpen ? WS_EX_LAYERED : 0);
+  }
+  run.parent = parentWindow;
+
+  RunRestorations restorations(*this, run);
+  if (runMode == FullScreen && useOtherMode == 1) {
+    if (!switchDisplayMode(modeWidth, modeHeight, modeDepth, modeRefresh)) {
+      showRunError(parentWindow, plainText(texts::kModeErrorText), plainText(texts::kProductTitle));
+      return;
+    }
+    restorations.displayModeWasSwitched();
+    width = modeWidth;
+    height = modeHeight;
+  }
+
+  displayAsleep = true;  // until the first paint
+  mainWindow = CreateWindowExA(run.extendedStyle, run.className, run.title, run.style, x, y, width, height,
+                               parentWindow, nullptr, instanceHandle, nullptr);
+  if (!mainWindow) {
+    showRunError(nullptr, plainText(texts::kWindowErrorText), plainText(texts::kRunErrorCaption));
+    return;
+  }
+
+  if (blendOnOpen) {
+    layeredLibrary = LoadLibraryA(plainText(texts::kLayeredLibraryName).c_str());
+    if (layeredLibrary) {
+      currentAlpha = kOpacityAtCreation;
+      setWindowAlpha(layeredLibrary, mainWindow, currentAlpha);
+    } else {
+      blendOnOpen = 0;
+      currentAlpha = kOpaque;
+    }
+  }
+
+  if (runMode == FullScreen) {
+    BOOL previous = FALSE;
+    SystemParametersInfoA(SPI_SETSCREENSAVERRUNNING, 1, &previous, 0);
+    restorations.screenSaverRunningWasSet();
+  }
+
+  if (musicPath.data[0]) {
+    ShellExecuteA(nullptr, plainText(texts::kOpenVerb).c_str(), musicPath.data, nullptr, nullptr, SW_MINIMIZE);
+  }
+
+  run.deviceContext = GetDC(mainWindow);
+  if (initialize(mainWindow, run.deviceContext) < 0) return;
+  notReady = false;
+  if (runMode != Preview) SetForegroundWindow(mainWindow);
+  ShowWindow(mainWindow, showCommand);
+  if (runMode != Preview) {
+    // The online version check is scheduled here, on mainWindow, once the window shows.
+  }
+
+  if (runFrameLoop(*this, run) == LoopEnd::WindowReplaceFailed) return;
+
+  restorations.freeLayeredLibrary();
+  shutDown(mainWindow, run.deviceContext);
+  restorations.releaseDeviceContext();
+  restorations.endScreenSaverRunning();
+  restorations.restoreDisplayMode();
+  addToTotalShownSeconds(runClock.elapsedSeconds());
+}

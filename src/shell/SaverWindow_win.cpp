@@ -1,0 +1,169 @@
+// The saver window: its class, its procedure, and the message handling that
+// decides when a full-screen run ends (the decisions are in ExitRules).
+#include <windows.h>
+
+#include "shell/ExitRules.h"
+#include "shell/ProductTexts.h"
+#include "shell/RunMode.h"
+#include "shell/SaverFramework.h"
+#include "shell/SaverWindow.h"
+#include "shell/ScopedHandles.h"
+#include "shell/WindowFade.h"
+
+namespace {
+constexpr WORD kProgramIcon = 100;
+
+LRESULT CALLBACK saverWindowProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+  if (!activeSaver) return DefWindowProcA(window, message, w, l);
+  return activeSaver->handleWindowMessage(window, message, w, l);
+}
+
+// Marks that input asked to close and lets the close message apply the password rule.
+void requestClose(HWND window) {
+  exitRuleState.closeRequested = true;
+  PostMessageA(window, WM_CLOSE, 0, 0);
+}
+
+// The close the rules allowed: the closing fade when it is wanted and possible, else at once.
+void closeSaverWindow(SaverFramework& saver, HWND window) {
+  if (saver.blendOnClose && startClosingFade(saver, window)) return;
+  DestroyWindow(window);
+}
+
+bool platformVerifiesPasswords() {
+  OSVERSIONINFOA version{};
+  version.dwOSVersionInfoSize = sizeof version;
+  return GetVersionExA(&version) && version.dwPlatformId == VER_PLATFORM_WIN32_NT;
+}
+}  // namespace
+
+bool registerSaverWindowClass(const char* className) {
+  WNDCLASSA windowClass{};
+  windowClass.style = CS_HREDRAW | CS_VREDRAW | CS_OWNDC;
+  windowClass.lpfnWndProc = saverWindowProcedure;
+  windowClass.hInstance = instanceHandle;
+  windowClass.hIcon = LoadIconA(instanceHandle, MAKEINTRESOURCEA(kProgramIcon));
+  windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+  windowClass.lpszClassName = className;
+  return RegisterClassA(&windowClass) != 0;
+}
+
+int SaverFramework::verifyPassword(WindowHandle window) {
+  if (platformVerifiesPasswords()) return 1;
+  LoadedLibrary passwordLibrary(plainText(texts::kPasswordVerifyLibraryName).c_str());
+  if (!passwordLibrary.isLoaded()) return 1;
+  using VerifyFunction = BOOL(WINAPI*)(HWND);
+  auto verify = reinterpret_cast<VerifyFunction>(
+      passwordLibrary.function(plainText(texts::kVerifyPasswordFunctionName).c_str()));
+  if (!verify) return 1;
+  return verify(window);
+}
+
+MessageResult SaverFramework::handleWindowMessage(WindowHandle window, MessageId message, MessageWParam w,
+                                                  MessageLParam l) {
+  if (windowMessageHook(window, message, w, l) == 1) return 1;
+
+  // The online version check's share of the messages (its timer and its
+  // download result) is handed over here, before the saver's own handling.
+
+  const bool fullScreen = runMode == FullScreen;
+  ExitRules rules(exitRuleState, fullScreen, exitOnEscapeOnly != 0);
+  switch (message) {
+    case WM_CREATE:
+      exitRuleState.windowCreatedTick = GetTickCount();
+      break;
+
+    case WM_DESTROY:
+      // The layered window replaced at the end of the opening fade is not mainWindow any more.
+      if (window == mainWindow) quit();
+      break;
+
+    case WM_ACTIVATE:
+    case WM_ACTIVATEAPP:
+      // Only the run's window: the layered one it replaces loses activation on the way out.
+      if (window == mainWindow && rules.activationLossClosesSaver(w != 0)) requestClose(window);
+      break;
+
+    case WM_PAINT:
+      if (notReady) return 0;
+      displayAsleep = false;
+      {
+        WindowDeviceContext dc(mainWindow);
+        paint(mainWindow, dc.get());
+      }
+      break;
+
+    case WM_CLOSE:
+      if (!fullScreen) break;  // the default destroys the preview window
+      if (closingFade) return 0;
+      switch (rules.onClose(GetTickCount())) {
+        case CloseAction::Ignore:
+          break;
+        case CloseAction::Destroy:
+          closeSaverWindow(*this, window);
+          break;
+        case CloseAction::AskPassword: {
+          exitRuleState.passwordCheckActive = true;
+          SendMessageA(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+          const int allowed = verifyPassword(window);
+          exitRuleState.passwordCheckActive = false;
+          SendMessageA(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+          if (allowed) closeSaverWindow(*this, window);
+          break;
+        }
+      }
+      return 0;
+
+    case WM_SETCURSOR:
+      if (rules.hidesCursor()) {
+        SetCursor(nullptr);
+        return 1;
+      }
+      break;
+
+    case WM_KEYDOWN:
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+      if (rules.keyOrButtonClosesSaver()) requestClose(window);
+      break;
+
+    case WM_KEYUP:
+      switch (rules.onKeyUp(w)) {
+        case KeyUpAction::RequestClose: requestClose(window); break;
+        case KeyUpAction::Quit: quit(); break;
+        case KeyUpAction::None: break;
+      }
+      break;
+
+    case WM_SYSCOMMAND:
+      switch (rules.onSystemCommand(w, l)) {
+        case SystemCommandAction::Swallow:
+          return 0;
+        case SystemCommandAction::DisplayPowerDown:
+          displayAsleep = true;
+          displayPoweringDown();
+          break;
+        case SystemCommandAction::DisplayPowerUp:
+          displayAsleep = false;
+          break;
+        case SystemCommandAction::Default:
+          break;
+      }
+      break;
+
+    case WM_MOUSEMOVE:
+      if (rules.onMouseMove(l)) {
+        displayAsleep = false;
+        requestClose(window);
+      }
+      break;
+
+    case WM_APP:
+      return verifyPassword(window);
+
+    default:
+      break;
+  }
+  return DefWindowProcA(window, message, w, l);
+}
