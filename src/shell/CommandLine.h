@@ -11,8 +11,14 @@ struct ParsedCommandLine {
 };
 
 // The whole command line, program path included. foregroundWindow answers a
-// bare "c" switch (the platform's current foreground window).
+// bare "c" switch (the platform's current foreground window); it may be null.
 ParsedCommandLine parseCommandLine(const char* commandLine, std::int32_t (*foregroundWindow)());
+
+// A decimal number read the way the C library's atoi reads it (leading white
+// space, optional sign, digits up to the first non-digit, none giving 0), except
+// that a value beyond 32 bits clamps to the nearest limit, as the Windows C
+// runtime does, instead of being undefined.
+std::int32_t readDecimal(const char* text);
 
 // A 32-bit window handle from the command line, sign-extended to a pointer.
 inline WindowHandle windowFromCommandLine(std::int32_t value) {

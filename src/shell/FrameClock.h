@@ -13,7 +13,8 @@ struct ClockSource {
 
 // The platform's own counters (FrameClock_win.cpp / FrameClock_posix.cpp).
 const ClockSource& platformClockSource();
-// Replaces the source for clocks started from now on; nullptr restores the platform's.
+// Replaces the source of every clock from its next reading on (tests only;
+// nullptr restores the platform's). Not thread-safe: set it before clocks run.
 void setClockSource(const ClockSource* source);
 
 class FrameClock {
