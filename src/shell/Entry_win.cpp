@@ -1,3 +1,6 @@
+// The program's entry operation on Windows: the first steps that must come
+// before anything else, then the portable sequence (EntrySequence.h) with the
+// Win32 side of each of its steps.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -6,10 +9,15 @@
 #include "effect/GlyphRainEffect.h"
 #include "shell/CommandLine.h"
 #include "shell/Entry.h"
+#include "shell/EntrySequence.h"
 #include "shell/ProductTexts.h"
 #include "shell/RunMode.h"
+#include "shell/ScopedHandles.h"
 
 namespace {
+constexpr int kSettingsDialogTemplate = 106;
+
+// Stands in for the settings dialog's own procedure: OK and Cancel close it.
 INT_PTR CALLBACK configureDialogProcedure(HWND dialog, UINT message, WPARAM w, LPARAM) {
   if (message == WM_COMMAND && (LOWORD(w) == IDOK || LOWORD(w) == IDCANCEL)) {
     EndDialog(dialog, LOWORD(w));
@@ -21,37 +29,57 @@ INT_PTR CALLBACK configureDialogProcedure(HWND dialog, UINT message, WPARAM w, L
 std::int32_t foregroundWindowValue() {
   return static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(GetForegroundWindow()));
 }
+
+// A handle from the command line that names no window would make the dialog or
+// message box fail to appear at all; they then go without an owner instead.
+HWND ownerOrNone(HWND owner) { return owner && IsWindow(owner) ? owner : nullptr; }
+
+class Win32EntryPlatform final : public EntryPlatform {
+ public:
+  std::unique_ptr<SaverFramework> createEffect() override {
+    try {
+      return std::make_unique<GlyphRainEffect>();
+    } catch (const std::bad_alloc&) {
+      return nullptr;
+    }
+  }
+
+  void reportCreationFailure(HWND owner) override {
+    MessageBoxA(ownerOrNone(owner), plainText(texts::kOutOfMemoryText).c_str(),
+                plainText(texts::kOutOfMemoryCaption).c_str(), MB_OK);
+  }
+
+  void changePassword(HWND owner) override {
+    // Windows 9x kept screen-saver passwords with a password provider; where the
+    // library or its function is missing the system owns the password: nothing to do.
+    using ChangePasswordFunction = DWORD(WINAPI*)(LPCSTR provider, HWND owner, DWORD, DWORD);
+    const LoadedLibrary library(plainText(texts::kPasswordLibrary).c_str());
+    const auto change =
+        reinterpret_cast<ChangePasswordFunction>(library.function(plainText(texts::kPasswordChangeFunction).c_str()));
+    if (change) change(plainText(texts::kPasswordProvider).c_str(), owner, 0, 0);
+  }
+
+  void configure(HWND owner) override {
+    // The previous run's crash report is shown here, before the dialog.
+    DialogBoxParamA(instanceHandle, MAKEINTRESOURCEA(kSettingsDialogTemplate), ownerOrNone(owner),
+                    configureDialogProcedure, 0);
+  }
+
+  void runSaver(SaverFramework& saver, HWND parentWindow, int showCommand) override {
+    saver.runSaver(parentWindow, showCommand);
+  }
+};
 }  // namespace
 
 int runEntry(ModuleHandle instance, int showCommand) {
-  // (The crash filter is installed here, before anything else runs.)
+  // Step 1, before anything else runs: the crash filter is installed here.
+
   InitCommonControls();
   instanceHandle = instance;
 
   const ParsedCommandLine parsed = parseCommandLine(GetCommandLineA(), foregroundWindowValue);
   runMode = parsed.runMode;
-  const HWND parentWindow = windowFromCommandLine(parsed.parentWindow);
 
-  activeSaver = new (std::nothrow) GlyphRainEffect();
-  if (!activeSaver) {
-    MessageBoxA(parentWindow, plainText(texts::kOutOfMemoryText).c_str(),
-                plainText(texts::kOutOfMemoryCaption).c_str(), MB_OK);
-    return static_cast<int>(0x8007000Eu);
-  }
-
-  switch (runMode) {
-    case Configure:
-      DialogBoxParamA(instance, MAKEINTRESOURCEA(106), parentWindow, configureDialogProcedure, 0);
-      break;
-    case Preview:
-    case FullScreen:
-      activeSaver->runSaver(parentWindow, showCommand);
-      break;
-    default:
-      break;
-  }
-
-  delete activeSaver;
-  activeSaver = nullptr;
-  return 0;
+  Win32EntryPlatform platform;
+  return runEntrySequence(runMode, windowFromCommandLine(parsed.parentWindow), showCommand, platform);
 }

@@ -18,6 +18,12 @@ inline constexpr auto kVersionFormat = packText("Version %.1f");
 inline constexpr auto kOutOfMemoryText = packText("The main object could not be created.");
 inline constexpr auto kOutOfMemoryCaption = packText("Out of memory");
 
+// Entry (change password): the platform's password-provider library, its
+// password-change function and the screen saver's provider name
+inline constexpr auto kPasswordLibrary = packText("mpr.dll");
+inline constexpr auto kPasswordChangeFunction = packText("PwdChangePasswordA");
+inline constexpr auto kPasswordProvider = packText("SCRSAVE");
+
 // Effect: the two default lines of the start-up message
 inline constexpr auto kDefaultMessageLine1 = packText("Sit back and watch the glyphs fall.");
 inline constexpr auto kDefaultMessageLine2 = packText("Any key or click brings you back.");

@@ -1,20 +1,63 @@
+// The run modes as the system's display settings start them: which ones end at
+// once, which one shows the settings dialog, and with which exit code.
 #include <gtest/gtest.h>
 
 #include "support/SaverProcess.h"
 
 using wine_test::SaverProcess;
 
-TEST(EntryModes, ChangePasswordExitsWithoutWindow) {
+namespace {
+constexpr DWORD kPromptlyMs = 5000;  // a Wine start takes well under a second
+
+// The settings dialog (template 106) with its OK and Cancel buttons.
+void expectSettingsDialog(HWND dialog) {
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(IsWindowVisible(dialog));
+  const HWND ok = GetDlgItem(dialog, IDOK);
+  const HWND cancel = GetDlgItem(dialog, IDCANCEL);
+  ASSERT_NE(ok, nullptr);
+  ASSERT_NE(cancel, nullptr);
+  EXPECT_EQ(wine_test::windowText(ok), "OK");
+  EXPECT_EQ(wine_test::windowText(cancel), "Cancel");
+}
+}  // namespace
+
+TEST(EntryModes, ChangePasswordEndsWithoutAWindow) {
   SaverProcess saver("/a 42");
   ASSERT_TRUE(saver.started());
-  EXPECT_EQ(saver.waitForExit(10000), 0u);
+  bool showedWindow = true;
+  EXPECT_EQ(saver.waitForExitWatchingWindows(kPromptlyMs, &showedWindow), 0u);
+  EXPECT_FALSE(showedWindow);
 }
 
-TEST(EntryModes, ConfigureShowsDialogAndCancelEndsWithZero) {
-  SaverProcess saver("/c");
+TEST(EntryModes, PreviewWithoutAHostWindowEndsAtOnce) {
+  for (const char* arguments : {"/p", "/p 99999", "/p:0"}) {
+    SaverProcess saver(arguments);
+    ASSERT_TRUE(saver.started()) << arguments;
+    bool showedWindow = true;
+    EXPECT_EQ(saver.waitForExitWatchingWindows(kPromptlyMs, &showedWindow), 0u) << arguments;
+    EXPECT_FALSE(showedWindow) << arguments;
+  }
+}
+
+TEST(EntryModes, ConfigureShowsTheSettingsDialogAndCancelEndsWithZero) {
+  // A bare /c, no switch at all (the quoted path alone), and an owner that is no window.
+  for (const char* arguments : {"/c", "", "/c:99999"}) {
+    SaverProcess saver(arguments);
+    ASSERT_TRUE(saver.started()) << arguments;
+    const HWND dialog = wine_test::waitForVisibleWindow(saver.processId(), "#32770", 10000);
+    expectSettingsDialog(dialog);
+    EXPECT_EQ(wine_test::visibleWindowCount(saver.processId()), 1) << arguments;
+    PostMessageA(GetDlgItem(dialog, IDCANCEL), BM_CLICK, 0, 0);
+    EXPECT_EQ(saver.waitForExit(10000), 0u) << arguments;
+  }
+}
+
+TEST(EntryModes, ConfigureOkAlsoEndsWithZero) {
+  SaverProcess saver("-C:0");
   ASSERT_TRUE(saver.started());
-  HWND dialog = wine_test::waitForWindow(saver.processId(), "#32770", 10000);
-  ASSERT_NE(dialog, nullptr);
-  PostMessageA(GetDlgItem(dialog, IDCANCEL), BM_CLICK, 0, 0);
+  const HWND dialog = wine_test::waitForVisibleWindow(saver.processId(), "#32770", 10000);
+  expectSettingsDialog(dialog);
+  PostMessageA(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
   EXPECT_EQ(saver.waitForExit(10000), 0u);
 }

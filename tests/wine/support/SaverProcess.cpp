@@ -13,7 +13,8 @@ std::string besideTestProgram(const char* fileName) {
 }
 
 SaverProcess::SaverProcess(const std::string& arguments) {
-  std::string commandLine = "\"" + besideTestProgram("glyphrain.scr") + "\" " + arguments;
+  std::string commandLine = "\"" + besideTestProgram("glyphrain.scr") + "\"";
+  if (!arguments.empty()) commandLine += " " + arguments;
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION info{};
@@ -40,11 +41,23 @@ DWORD SaverProcess::waitForExit(DWORD timeoutMs) {
   return code;
 }
 
+DWORD SaverProcess::waitForExitWatchingWindows(DWORD timeoutMs, bool* showedWindow) {
+  *showedWindow = false;
+  const DWORD start = GetTickCount();
+  for (;;) {
+    if (visibleWindowCount(processId_) > 0) *showedWindow = true;
+    const DWORD code = waitForExit(5);
+    if (code != STILL_ACTIVE || GetTickCount() - start > timeoutMs) return code;
+  }
+}
+
 namespace {
 struct WindowSearch {
   DWORD processId;
   const char* className;
   HWND found;
+  bool visibleOnly = false;
+  int count = 0;
 };
 
 BOOL CALLBACK matchWindow(HWND window, LPARAM context) {
@@ -52,6 +65,7 @@ BOOL CALLBACK matchWindow(HWND window, LPARAM context) {
   DWORD owner = 0;
   GetWindowThreadProcessId(window, &owner);
   if (owner != search->processId) return TRUE;
+  if (search->visibleOnly && !IsWindowVisible(window)) return TRUE;
   if (search->className) {
     char name[256] = {};
     GetClassNameA(window, name, sizeof name);
@@ -60,16 +74,46 @@ BOOL CALLBACK matchWindow(HWND window, LPARAM context) {
   search->found = window;
   return FALSE;
 }
+
+BOOL CALLBACK countVisibleWindow(HWND window, LPARAM context) {
+  auto* search = reinterpret_cast<WindowSearch*>(context);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  if (owner == search->processId && IsWindowVisible(window)) ++search->count;
+  return TRUE;
+}
 }  // namespace
 
-HWND waitForWindow(DWORD processId, const char* className, DWORD timeoutMs) {
+int visibleWindowCount(DWORD processId) {
+  WindowSearch search{processId, nullptr, nullptr};
+  EnumWindows(countVisibleWindow, reinterpret_cast<LPARAM>(&search));
+  return search.count;
+}
+
+namespace {
+HWND pollForWindow(DWORD processId, const char* className, bool visibleOnly, DWORD timeoutMs) {
   const DWORD start = GetTickCount();
   for (;;) {
-    WindowSearch search{processId, className, nullptr};
+    WindowSearch search{processId, className, nullptr, visibleOnly};
     EnumWindows(matchWindow, reinterpret_cast<LPARAM>(&search));
     if (search.found || GetTickCount() - start > timeoutMs) return search.found;
     Sleep(20);
   }
+}
+}  // namespace
+
+HWND waitForWindow(DWORD processId, const char* className, DWORD timeoutMs) {
+  return pollForWindow(processId, className, false, timeoutMs);
+}
+
+HWND waitForVisibleWindow(DWORD processId, const char* className, DWORD timeoutMs) {
+  return pollForWindow(processId, className, true, timeoutMs);
+}
+
+std::string windowText(HWND window) {
+  char text[512] = {};
+  GetWindowTextA(window, text, sizeof text);
+  return text;
 }
 
 void deleteSettingsKey() { RegDeleteTreeA(HKEY_CURRENT_USER, plainText(texts::kSettingsKeyPath).c_str()); }

@@ -12,7 +12,8 @@ std::string besideTestProgram(const char* fileName);
 
 class SaverProcess {
  public:
-  // Starts "glyphrain.scr <arguments>"; isRunning() tells whether it started.
+  // Starts "glyphrain.scr <arguments>" (the quoted path alone for no arguments);
+  // started() tells whether it started.
   explicit SaverProcess(const std::string& arguments);
   ~SaverProcess();  // terminates the process if it still runs
   SaverProcess(const SaverProcess&) = delete;
@@ -22,6 +23,8 @@ class SaverProcess {
   DWORD processId() const { return processId_; }
   // Waits for the end; returns the exit code, or STILL_ACTIVE on time-out.
   DWORD waitForExit(DWORD timeoutMs);
+  // The same, noting whether the process showed any top-level window meanwhile.
+  DWORD waitForExitWatchingWindows(DWORD timeoutMs, bool* showedWindow);
 
  private:
   HANDLE process_ = nullptr;
@@ -30,6 +33,15 @@ class SaverProcess {
 
 // The first top-level window of the given process and (optional) class, polled until the time-out.
 HWND waitForWindow(DWORD processId, const char* className, DWORD timeoutMs);
+// The same, but only once the window is visible (a dialog: after WM_INITDIALOG,
+// so its controls exist).
+HWND waitForVisibleWindow(DWORD processId, const char* className, DWORD timeoutMs);
+
+// The number of visible top-level windows of the process.
+int visibleWindowCount(DWORD processId);
+
+// A window's text (caption or control label).
+std::string windowText(HWND window);
 
 // Removes the saver's per-user settings key, so a test starts from an empty store.
 void deleteSettingsKey();

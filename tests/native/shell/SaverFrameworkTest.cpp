@@ -1,0 +1,66 @@
+#include "shell/SaverFramework.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <type_traits>
+
+#include "effect/GlyphRainEffect.h"
+
+TEST(SaverFramework, ConstructionSetsTheDefaults) {
+  const SaverFramework saver;
+  EXPECT_TRUE(saver.notReady);
+  EXPECT_FALSE(saver.displayAsleep);
+  EXPECT_EQ(saver.reserved000, 1);
+  EXPECT_EQ(saver.reserved003, 1);
+  EXPECT_EQ(saver.showFrameRate, 0);
+  EXPECT_EQ(saver.supportPowerDown, 1);
+  EXPECT_EQ(saver.reserved012, 0);
+  EXPECT_EQ(saver.noVersionNotice, 0);
+  EXPECT_EQ(saver.showDateTime, 0);
+  EXPECT_EQ(saver.targetFrameRate, 2);
+  EXPECT_EQ(saver.useOtherMode, 0);
+  EXPECT_EQ(saver.modeWidth + saver.modeHeight + saver.modeDepth + saver.modeRefresh, 0);
+  EXPECT_EQ(saver.blendOnOpen, 0);
+  EXPECT_EQ(saver.blendOnClose, 0);
+  EXPECT_EQ(saver.exitOnEscapeOnly, 0);
+  EXPECT_EQ(saver.layeredLibrary, nullptr);
+  EXPECT_EQ(saver.reserved005, 1.0f);
+  EXPECT_STREQ(saver.latestVersion.c_str(), "");
+  EXPECT_STREQ(saver.notifiedVersion.c_str(), "");
+  EXPECT_EQ(saver.dialogPaintDc, nullptr);
+  EXPECT_EQ(saver.currentAlpha, 0);
+  EXPECT_EQ(saver.closingFade, 0);
+  EXPECT_STREQ(saver.musicPath.c_str(), "");
+  EXPECT_EQ(saver.musicPath.capacity(), 260);
+  EXPECT_EQ(saver.latestVersion.capacity(), 32);
+}
+
+// A class that overrides nothing is a working, empty saver.
+TEST(SaverFramework, BaseOperationsAreHarmless) {
+  SaverFramework saver;
+  EXPECT_EQ(saver.initialize(nullptr, nullptr), 0);
+  EXPECT_EQ(saver.setUpGraphics(nullptr, nullptr), 0);
+  EXPECT_EQ(saver.runFrame(nullptr, nullptr), 0);
+  EXPECT_EQ(saver.paint(nullptr, nullptr), 0);
+  EXPECT_EQ(saver.shutDown(nullptr, nullptr), 0);
+  EXPECT_EQ(saver.preDialogMessage(nullptr, 0, 0, 0), 0);
+  EXPECT_EQ(saver.dialogMessage(nullptr, 0, 0, 0), 0);
+  EXPECT_EQ(saver.windowMessageHook(nullptr, 0, 0, 0), 0);
+  saver.setDefaults(nullptr, 0);
+  saver.resize(nullptr);
+  saver.beforeRun();
+  saver.displayPoweringDown();
+  EXPECT_EQ(saver.targetFrameRate, 2);  // none of them touches the settings
+}
+
+TEST(SaverFramework, VersionTextShowsTheProgramVersion) {
+  SaverFramework saver;
+  TextBuffer<32> text;
+  EXPECT_EQ(&saver.versionText(text), &text);
+  EXPECT_NE(std::string(text.c_str()).find("2.0"), std::string::npos) << text.c_str();
+}
+
+// The entry destroys the effect through a base pointer.
+static_assert(std::has_virtual_destructor_v<SaverFramework>);
+static_assert(std::is_base_of_v<SaverFramework, GlyphRainEffect>);
