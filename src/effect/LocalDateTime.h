@@ -1,0 +1,19 @@
+// The date and time texts of the overlay, from the platform's locale services
+// (the user's default short date and time formats). A seam: the effect calls
+// through a pointer that tests replace with a fixed clock.
+#pragma once
+#include <string>
+
+struct LocalDateTimeText {
+  std::string date;
+  std::string time;
+  int minute = 0;  // of the local time, decides which row each text takes
+};
+
+// Fills `text` with the current local date, time and minute; false when the
+// platform could not format them (nothing is shown then).
+using LocalDateTimeSource = bool (*)(LocalDateTimeText& text);
+
+// The platform's source (LocalDateTime_win.cpp: GetDateFormatA and
+// GetTimeFormatA; LocalDateTime_posix.cpp: the C library's locale formats).
+bool readLocalDateTime(LocalDateTimeText& text);
