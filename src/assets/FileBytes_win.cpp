@@ -1,0 +1,33 @@
+#include <windows.h>
+
+#include <new>
+
+#include "assets/FileBytes.h"
+
+namespace {
+struct FileHandle {
+  HANDLE handle;
+  ~FileHandle() {
+    if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
+  }
+};
+}  // namespace
+
+ResultCode readWholeFile(const char* path, std::vector<std::uint8_t>& contents) {
+  if (!path) return kResultFail;
+  FileHandle file{CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr)};
+  if (file.handle == INVALID_HANDLE_VALUE) return kResultFail;
+  LARGE_INTEGER size;
+  if (!GetFileSizeEx(file.handle, &size) || size.QuadPart < 0 || size.QuadPart > 0x7FFFFFFF) return kResultFail;
+  try {
+    contents.resize(static_cast<std::size_t>(size.QuadPart));
+  } catch (const std::bad_alloc&) {
+    return kResultOutOfMemory;
+  }
+  DWORD read = 0;
+  if (!contents.empty() && (!ReadFile(file.handle, contents.data(), static_cast<DWORD>(contents.size()), &read, nullptr) ||
+                            read != contents.size()))
+    return kResultFail;
+  return kResultOk;
+}
