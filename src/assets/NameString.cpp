@@ -8,10 +8,14 @@ ResultCode NameString::set(const char* text) {
 }
 
 ResultCode NameString::set(std::string_view text) {
-  if (text.empty()) return bytes_.setCapacity(0, false);
+  if (text.empty()) {
+    bytes_.setGrow(0);
+    return bytes_.setCapacity(0, false);
+  }
   if (text.size() >= static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) return kResultInvalidArg;
   const ResultCode result = bytes_.setCount(static_cast<std::int32_t>(text.size() + 1));
   if (failed(result)) return result;
+  bytes_.setGrow(1);
   std::memcpy(bytes_.data(), text.data(), text.size());
   bytes_[bytes_.size() - 1] = 0;
   return kResultOk;

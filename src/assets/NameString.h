@@ -1,5 +1,7 @@
 // A name held as its characters and a terminating zero in a ByteArray whose
-// grow step is 1; it serializes as that array's block and nothing else.
+// grow step is 1; it serializes as that array's block and nothing else. The
+// empty name has no buffer and a grow step of 0, so that its block is twelve
+// zero bytes.
 #pragma once
 #include <string>
 #include <string_view>
@@ -8,7 +10,7 @@
 
 class NameString : public Serializable {
  public:
-  NameString() : bytes_(1) {}
+  NameString() : bytes_(0) {}
 
   // Copies the characters and a terminator (size and capacity = length + 1);
   // null or empty text gives the empty name (no buffer, size and capacity 0).

@@ -1,0 +1,48 @@
+#include "assets/ImageKit.h"
+
+#include "assets/FileBytes.h"
+#include "assets/PcxReader.h"
+#include "assets/StbDecoder.h"
+#include "assets/TextureResample.h"
+
+namespace imagekit {
+
+void requireSupportedSize(int width, int height) {
+  if (width < 1 || height < 1 || std::uint64_t(width) * std::uint64_t(height) > kMaxPixels)
+    throw ImageKitError("picture size out of range");
+}
+
+void KitBitmap::allocate(int newWidth, int newHeight) {
+  requireSupportedSize(newWidth, newHeight);
+  width = newWidth;
+  height = newHeight;
+  pixels.assign(static_cast<std::size_t>(newWidth) * newHeight * 4, 0);
+}
+
+KitBitmap decodeFile(const char* path) {
+  std::vector<std::uint8_t> contents;
+  if (failed(readWholeFile(path, contents))) throw ImageKitError("file cannot be read");
+  return decodeMemory(contents.data(), contents.size());
+}
+
+KitBitmap decodeMemory(const std::uint8_t* bytes, std::size_t size) {
+  if (!bytes || size == 0) throw ImageKitError("no image data");
+  if (looksLikePcx(bytes, size)) {
+    try {
+      return decodePcx(bytes, size);
+    } catch (const ImageKitError&) {
+      // A few TGA headers begin like PCX ones: let stb_image have a try.
+    }
+  }
+  return decodeWithStb(bytes, size);
+}
+
+void resample(KitBitmap& bitmap, int newWidth, int newHeight) {
+  KitBitmap resampled;
+  resampled.allocate(newWidth, newHeight);
+  resamplePixels(bitmap.pixels.data(), bitmap.width, bitmap.height, 4, resampled.pixels.data(), newWidth, newHeight,
+                 true, false);
+  bitmap = std::move(resampled);
+}
+
+}  // namespace imagekit

@@ -1,0 +1,52 @@
+// The one translation unit that holds stb_image's implementation. Only the
+// formats the kit offers are compiled in; files are read by the kit itself.
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#define STBI_NO_STDIO
+#define STBI_ONLY_BMP
+#define STBI_ONLY_TGA
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_ONLY_PSD
+#define STBI_MAX_DIMENSIONS (1 << 16)
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#endif
+#include <stb/stb_image.h>
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+
+#include <climits>
+#include <memory>
+
+#include "assets/StbDecoder.h"
+
+namespace imagekit {
+
+KitBitmap decodeWithStb(const std::uint8_t* bytes, std::size_t size) {
+  if (size > static_cast<std::size_t>(INT_MAX)) throw ImageKitError("image file too large");
+  const int length = static_cast<int>(size);
+  int width = 0, height = 0, channels = 0;
+  if (!stbi_info_from_memory(bytes, length, &width, &height, &channels))
+    throw ImageKitError(stbi_failure_reason());
+  requireSupportedSize(width, height);  // before stb_image allocates for it
+
+  std::unique_ptr<stbi_uc, void (*)(void*)> rgba(stbi_load_from_memory(bytes, length, &width, &height, &channels, 4),
+                                                 &stbi_image_free);
+  if (!rgba) throw ImageKitError(stbi_failure_reason());
+  KitBitmap bitmap;
+  bitmap.allocate(width, height);
+  const std::size_t count = static_cast<std::size_t>(width) * height;
+  for (std::size_t i = 0; i < count; ++i) {
+    const stbi_uc* in = rgba.get() + 4 * i;
+    std::uint8_t* out = bitmap.pixels.data() + 4 * i;
+    out[0] = in[2], out[1] = in[1], out[2] = in[0], out[3] = in[3];
+  }
+  return bitmap;
+}
+
+}  // namespace imagekit
