@@ -1,6 +1,12 @@
 // The glyph rain effect: the one SaverFramework the program creates.
 #pragma once
+#include <optional>
+
+#include "effect/BackgroundLines.h"
 #include "effect/GlyphRainSettings.h"
+#include "effect/GlyphStreams.h"
+#include "effect/RandomGenerator.h"
+#include "shell/FrameClock.h"
 #include "shell/SaverFramework.h"
 
 class GlyphRainEffect : public SaverFramework {
@@ -10,7 +16,22 @@ class GlyphRainEffect : public SaverFramework {
 
   // Slot 0: the sixteen settings, numbered from firstNumber.
   void accessOwnSettings(WindowHandle owner, int save, SettingsKey& key, int group, int firstNumber) override;
+  // Advances the rain by the time since the previous update, then draws the
+  // frame through paint (twice in hallucinogenic mode, so that both buffers
+  // hold the same faded picture). Always succeeds.
+  int runFrame(WindowHandle window, DeviceContext dc) override;
   void setDefaults(WindowHandle owner, int unused) override { settings.setDefaults(); }
 
+  // The camera's z translation, which sets how large a field new streams fill.
+  float cameraZTranslation() const;
+
   GlyphRainSettings settings;  // the effect's stored settings and their colour triples
+  RandomGenerator random;      // all of the effect's randomness; scene setup seeds it
+  GlyphStreams glyphStreams{settings, random};      // tapes and glyph list
+  BackgroundLines backgroundLines{settings, random};
+  int viewWidth = 0;   // client size in pixels recorded by the graphics set-up; 0 when released
+  int viewHeight = 0;
+
+ private:
+  std::optional<FrameClock> updateClock;  // started by the first update
 };

@@ -1,0 +1,163 @@
+#include "effect/GlyphStreams.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "effect/SceneView.h"
+
+namespace {
+// Flat streams: 10 to 99 glyphs one cell apart, somewhere between z = −1000 and 0.
+constexpr int kFlatMinGlyphs = 10;
+constexpr int kFlatMaxGlyphs = 100;  // exclusive
+constexpr float kFlatSpacing = 10.0f;
+constexpr float kFlatDepthOffset = -500.0f;
+constexpr float kFlatDepthHalfRange = 500.0f;
+// Solid streams: 7 to 24 meshes a little further apart, around z = 0.
+constexpr int kSolidMinGlyphs = 7;
+constexpr int kSolidMaxGlyphs = 25;  // exclusive
+constexpr float kSolidSpacing = 15.0f;
+constexpr float kSolidDepthHalfRange = 100.0f;
+constexpr int kSolidChancePercent = 30;
+
+constexpr float kMinStepPeriod = 0.02f;
+constexpr float kMaxStepPeriod = 0.12f;
+constexpr int kSpinChancePercent = 10;
+constexpr float kMaxSpin = 2.0f;
+constexpr int kFlickerChancePercent = 10;
+constexpr float kMinChangeSeconds = 0.2f;
+constexpr float kMaxChangeSeconds = 1.0f;
+constexpr float kNeverChange = 10000.0f;
+constexpr int kSparkChancePercent = 20;
+// Glyphs fade out linearly over the last tenth of their lives.
+constexpr float kFadeStartShare = 0.9f;
+constexpr float kFadeShare = 0.1f;
+
+// More steps than any view can show; keeps absurd stored zoom speeds from
+// overflowing the step counters.
+constexpr int kMaxCrossingSteps = 1000000;
+
+const float kHalfViewTangent = std::tan(kFieldOfViewDegrees / 2.0f * std::numbers::pi_v<float> / 180.0f);
+
+int wholeSteps(float steps) {
+  if (!(steps > 0.0f)) return 0;  // also a distance that is not a number
+  if (steps >= static_cast<float>(kMaxCrossingSteps)) return kMaxCrossingSteps;
+  return static_cast<int>(steps);
+}
+}  // namespace
+
+StreamField streamField(float z, float cameraZ, float spacing) {
+  StreamField field;
+  field.distance = z + cameraZ;
+  field.height = 2.0f * kHalfViewTangent * std::fabs(field.distance);
+  field.halfWidth = field.height / 2.0f;
+  field.halfHeight = (field.height / kViewAspect) / 2.0f;
+  field.crossingSteps = wholeSteps(2.0f * field.halfHeight / spacing);
+  return field;
+}
+
+float streamBrightness(int i, int n) { return 1.0f - static_cast<float>(i) / static_cast<float>(n - i); }
+
+void GlyphStreams::advanceGlyphs(float dt, float cameraZ) {
+  const float scaled = dt * settings.fallSpeed;
+  for (int started = 0; started < kMaxStreamsPerUpdate && glyphs.count() < settings.density; ++started) {
+    startStream(cameraZ);
+  }
+  glyphs.updateAndPrune([&](GlyphRecord& glyph) { return advanceGlyph(glyph, scaled); });
+  glyphs.sortByKey();
+}
+
+bool GlyphStreams::advanceGlyph(GlyphRecord& glyph, float scaled) {
+  glyph.changeTimer -= scaled;
+  if (glyph.changeTimer < 0.0f) {
+    // Jump to a new tape place; the code shown changes at the next step.
+    glyph.changeTimer = random.randomFloat(kMinChangeSeconds, kMaxChangeSeconds);
+    glyph.tapeIndex = random.randomInt(0, kTapeLength);
+  }
+  glyph.position.z += scaled * glyph.velocity.z;
+  if (settings.glyphRotation) glyph.angle += scaled * glyph.spin;
+
+  glyph.stepTimer += scaled;
+  bool stepped = false;
+  while (glyph.stepTimer > glyph.stepPeriod) {
+    glyph.stepTimer -= glyph.stepPeriod;
+    glyph.position.y += glyph.stepDelta;
+    glyph.delay -= 1;
+    glyph.code = static_cast<std::int8_t>(tapes.codeTape[tapePlace(glyph)]);
+    glyph.tapeStep += 1;
+    glyph.age += 1;
+    stepped = true;
+    if (glyph.age >= glyph.lifeSteps) return false;
+  }
+  if (stepped) {
+    const float life = static_cast<float>(glyph.lifeSteps);
+    const float age = static_cast<float>(glyph.age);
+    const float fadeStart = kFadeStartShare * life;
+    if (age > fadeStart) {
+      glyph.brightness = (1.0f - (age - fadeStart) / (kFadeShare * life)) * glyph.initialBrightness;
+    }
+  }
+  return true;
+}
+
+void GlyphStreams::startStream(float cameraZ) {
+  int length = random.randomInt(kFlatMinGlyphs, kFlatMaxGlyphs);
+  const float stepPeriod = random.randomFloat(kMinStepPeriod, kMaxStepPeriod);
+  float spacing = kFlatSpacing;
+  const float zoom = settings.zoomSpeed;
+  float depthHalfRange = kSolidDepthHalfRange;
+  float depthOffset = 0.0f;
+  const int tapeStart = random.randomInt(0, kTapeLength);
+  bool solid = random.randomInt(0, 100) < kSolidChancePercent;
+  if (settings.glyphMode3D == 0) solid = false;
+  if (solid) {
+    spacing = kSolidSpacing;
+    length = random.randomInt(kSolidMinGlyphs, kSolidMaxGlyphs);
+  } else {
+    depthOffset = kFlatDepthOffset;
+    depthHalfRange = kFlatDepthHalfRange;
+  }
+  const float z = random.randomFloat(-depthHalfRange, depthHalfRange) + depthOffset;
+  const StreamField field = streamField(z, cameraZ, spacing);
+  Vec3 start;
+  start.set(random.randomFloat(-field.halfWidth, field.halfWidth), field.halfHeight, z);
+
+  // Glyph i waits i steps above the top of the column, so each one appears at
+  // the top and the stream grows downwards; all leave at the bottom.
+  for (int i = 0; i < length; ++i) {
+    GlyphRecord* glyph = glyphs.allocateRecord();
+    if (glyph == nullptr) return;
+    glyph->delay = i;
+    glyph->tapeIndex = tapeStart + length - 1 - i;
+    glyph->tapeStep = 0;
+    glyph->age = 0;
+    glyph->lifeSteps = field.crossingSteps + i;
+    glyph->spark = 0;
+    glyph->solid = solid ? 1 : 0;
+    glyph->stepPeriod = stepPeriod;
+    glyph->stepTimer = 0.0f;
+    glyph->stepDelta = -spacing;
+    glyph->velocity.set(0.0f, 0.0f, zoom);
+    glyph->angle = 0.0f;
+    glyph->spin = 0.0f;
+    glyph->code = static_cast<std::int8_t>(drawGlyphCode(settings.characterSet, random));
+    if (settings.glyphRotation && random.randomInt(0, 100) < kSpinChancePercent) {
+      glyph->spin = random.randomFloat(-kMaxSpin, kMaxSpin);
+    }
+    glyph->changeTimer = random.randomInt(0, 100) < kFlickerChancePercent
+                             ? random.randomFloat(kMinChangeSeconds, kMaxChangeSeconds)
+                             : kNeverChange;
+    glyph->position.copy(start);
+    glyph->sortKey = start.lengthSquared();
+    if (i == 0) {
+      glyph->color = settings.highlightRgb;
+      if (random.randomInt(0, 100) < kSparkChancePercent && settings.sparks) {
+        glyph->spark = random.randomInt(0, 2) != 0 ? 1 : 2;
+      }
+    } else {
+      glyph->color = settings.baseRgb;
+    }
+    glyph->brightness = glyph->initialBrightness = streamBrightness(i, length);
+    glyphs.append(glyph);  // when the list cannot grow the glyph is dropped and the stream goes on
+    start.y += spacing;
+  }
+}

@@ -1,0 +1,83 @@
+#include "effect/GlyphTapes.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "effect/RandomGenerator.h"
+
+namespace {
+std::set<int> range(int first, int last) {
+  std::set<int> values;
+  for (int v = first; v <= last; ++v) values.insert(v);
+  return values;
+}
+
+std::set<int> codesOnTape(int characterSet) {
+  RandomGenerator random(2024);
+  GlyphTapes tapes;
+  tapes.fill(characterSet, 1, random);
+  return {tapes.codeTape.begin(), tapes.codeTape.end()};
+}
+}  // namespace
+
+TEST(GlyphTapes, EachCharacterSetFillsTheCodeTapeWithItsCellsOnly) {
+  // Cell k of the character texture shows code point 32 + k.
+  std::set<int> alphaNumeric = range('0' - 32, '9' - 32);
+  alphaNumeric.merge(range('A' - 32, 'Z' - 32));
+  const struct {
+    int characterSet;
+    std::set<int> cells;
+  } cases[] = {
+      {kRain1, range(0, 95)},          {kRain2, range(0, 95)},
+      {kBinary, {'0' - 32, '1' - 32}}, {kAllChars, range(0, 95)},
+      {kNumeric, range('0' - 32, '9' - 32)}, {kSymbols, range(' ' - 32, '/' - 32)},
+      {kAlphabet, range('A' - 32, 'Z' - 32)}, {kAlphaNumeric, alphaNumeric},
+      {kInvaders, range(0, 4)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.characterSet);
+    EXPECT_EQ(codesOnTape(c.characterSet), c.cells);  // every cell of the set, and no other
+  }
+}
+
+TEST(GlyphTapes, UnknownCharacterSetsFillLikeAllChars) {
+  RandomGenerator allCharsRandom(77);
+  GlyphTapes allChars;
+  allChars.fill(kAllChars, 5, allCharsRandom);
+  for (int characterSet : {-1, 9, 1000}) {
+    RandomGenerator random(77);
+    GlyphTapes tapes;
+    tapes.fill(characterSet, 5, random);
+    EXPECT_EQ(tapes.codeTape, allChars.codeTape) << characterSet;
+    EXPECT_EQ(tapes.meshTape, allChars.meshTape) << characterSet;
+  }
+}
+
+TEST(GlyphTapes, MeshTapeHoldsEveryMeshNumberBelowTheCount) {
+  for (int meshCount : {1, 5, 96}) {
+    RandomGenerator random(3);
+    GlyphTapes tapes;
+    tapes.fill(kRain1, meshCount, random);
+    EXPECT_EQ(std::set<int>(tapes.meshTape.begin(), tapes.meshTape.end()), range(0, meshCount - 1)) << meshCount;
+  }
+}
+
+TEST(GlyphTapes, RefillingReplacesTheOldTapes) {
+  RandomGenerator random(11);
+  GlyphTapes tapes;
+  tapes.fill(kAllChars, 96, random);
+  tapes.fill(kBinary, 1, random);
+  EXPECT_EQ(std::set<int>(tapes.codeTape.begin(), tapes.codeTape.end()), (std::set<int>{16, 17}));
+  EXPECT_EQ(std::set<int>(tapes.meshTape.begin(), tapes.meshTape.end()), std::set<int>{0});
+}
+
+TEST(GlyphTapes, TapePlaceWrapsAroundTheTape) {
+  GlyphRecord glyph;
+  const struct { int index, step, place; } cases[] = {{0, 0, 0}, {1990, 9, 1999}, {1990, 10, 0}, {2098, 5, 103}};
+  for (const auto& c : cases) {
+    glyph.tapeIndex = c.index;
+    glyph.tapeStep = c.step;
+    EXPECT_EQ(tapePlace(glyph), c.place);
+  }
+}
