@@ -1,0 +1,195 @@
+// Where and how new streams start.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "CountingGlyphAllocator.h"
+#include "effect/GlyphStreams.h"
+#include "effect/SceneView.h"
+
+namespace {
+constexpr float kDefaultCameraZ = -520.0f;  // zoom speed 10
+
+bool sameColor(const ColorRgb& a, const ColorRgb& b) {
+  return a.red == b.red && a.green == b.green && a.blue == b.blue;
+}
+
+// Starts one stream and checks every record against the spawn rules. Returns the stream's length.
+int startAndCheckStream(GlyphStreams& streams, const GlyphRainSettings& settings, float cameraZ) {
+  GlyphList& list = streams.glyphList();
+  const int first = list.count();
+  streams.startStream(cameraZ);
+  const int length = list.count() - first;
+  const GlyphRecord& head = list[first];
+  const bool solid = head.solid != 0;
+  const float spacing = solid ? 15.0f : 10.0f;
+  if (solid) {
+    EXPECT_GE(length, 7);
+    EXPECT_LE(length, 24);
+    EXPECT_GE(head.position.z, -100.0f);
+    EXPECT_LE(head.position.z, 100.0f);
+  } else {
+    EXPECT_GE(length, 10);
+    EXPECT_LE(length, 99);
+    EXPECT_GE(head.position.z, -1000.0f);
+    EXPECT_LE(head.position.z, 0.0f);
+  }
+  const StreamField field = streamField(head.position.z, cameraZ, spacing);
+  EXPECT_LE(std::fabs(head.position.x), field.halfWidth);
+  EXPECT_GE(head.stepPeriod, 0.02f);
+  EXPECT_LE(head.stepPeriod, 0.12f + 1e-6f);
+  for (int i = 0; i < length; ++i) {
+    const GlyphRecord& glyph = list[first + i];
+    SCOPED_TRACE(i);
+    EXPECT_EQ(glyph.delay, i);
+    EXPECT_EQ(glyph.tapeIndex, head.tapeIndex - i);
+    EXPECT_EQ(glyph.tapeStep, 0);
+    EXPECT_EQ(glyph.age, 0);
+    EXPECT_EQ(glyph.lifeSteps, field.crossingSteps + i);
+    EXPECT_EQ(glyph.solid, head.solid);
+    EXPECT_EQ(glyph.stepPeriod, head.stepPeriod);
+    EXPECT_EQ(glyph.stepTimer, 0.0f);
+    EXPECT_EQ(glyph.stepDelta, -spacing);
+    EXPECT_EQ(glyph.velocity.x, 0.0f);
+    EXPECT_EQ(glyph.velocity.y, 0.0f);
+    EXPECT_EQ(glyph.velocity.z, settings.zoomSpeed);
+    EXPECT_EQ(glyph.angle, 0.0f);
+    EXPECT_TRUE(glyph.spin == 0.0f || (settings.glyphRotation && std::fabs(glyph.spin) <= 2.0f));
+    EXPECT_TRUE(glyph.changeTimer == 10000.0f || (glyph.changeTimer >= 0.2f && glyph.changeTimer <= 1.0f));
+    EXPECT_GE(glyph.code, 0);
+    EXPECT_LT(glyph.code, 96);
+    EXPECT_EQ(glyph.position.x, head.position.x);
+    EXPECT_NEAR(glyph.position.y, field.halfHeight + static_cast<float>(i) * spacing, 1e-3f);
+    EXPECT_EQ(glyph.position.z, head.position.z);
+    EXPECT_EQ(glyph.sortKey, glyph.position.lengthSquared());
+    EXPECT_TRUE(sameColor(glyph.color, i == 0 ? settings.highlightRgb : settings.baseRgb));
+    EXPECT_TRUE(i == 0 ? glyph.spark <= 2 && (settings.sparks || glyph.spark == 0) : glyph.spark == 0);
+    EXPECT_EQ(glyph.brightness, streamBrightness(i, length));
+    EXPECT_EQ(glyph.initialBrightness, glyph.brightness);
+  }
+  return length;
+}
+}  // namespace
+
+TEST(GlyphSpawn, CameraStartsFurtherBackTheFasterTheZoom) {
+  EXPECT_EQ(cameraStartZ(10.0f), -520.0f);
+  EXPECT_EQ(cameraStartZ(-100.0f), -300.0f);
+  EXPECT_EQ(cameraStartZ(100.0f), -700.0f);
+}
+
+TEST(GlyphSpawn, WorkedFieldsOfAFlatAndASolidStream) {
+  const StreamField flat = streamField(-500.0f, kDefaultCameraZ, 10.0f);
+  EXPECT_EQ(flat.distance, -1020.0f);
+  EXPECT_NEAR(flat.height, 951.3f, 0.05f);
+  EXPECT_NEAR(flat.halfWidth, 475.6f, 0.05f);
+  EXPECT_NEAR(flat.halfHeight, 357.6f, 0.05f);
+  EXPECT_EQ(flat.crossingSteps, 71);
+
+  const StreamField solid = streamField(0.0f, kDefaultCameraZ, 15.0f);
+  EXPECT_EQ(solid.distance, -520.0f);
+  EXPECT_NEAR(solid.height, 485.0f, 0.05f);
+  EXPECT_NEAR(solid.halfHeight, 182.3f, 0.05f);
+  EXPECT_EQ(solid.crossingSteps, 24);
+}
+
+TEST(GlyphSpawn, FieldOfAbsurdDistancesStaysCountable) {
+  EXPECT_EQ(streamField(-1.0e30f, kDefaultCameraZ, 10.0f).crossingSteps, 1000000);
+  EXPECT_EQ(streamField(std::nanf(""), kDefaultCameraZ, 10.0f).crossingSteps, 0);
+  EXPECT_EQ(streamField(520.0f, kDefaultCameraZ, 10.0f).crossingSteps, 0);
+}
+
+TEST(GlyphSpawn, BrightnessFallsFromTheHeadToTheMiddleOfTheStream) {
+  const float expected[] = {1.0f, 0.889f, 0.75f, 0.571f, 0.333f, 0.0f};
+  for (int i = 0; i < 6; ++i) EXPECT_NEAR(streamBrightness(i, 10), expected[i], 0.0005f) << i;
+  for (int i = 6; i < 10; ++i) EXPECT_LT(streamBrightness(i, 10), 0.0f) << i;
+  EXPECT_EQ(streamBrightness(0, 7), 1.0f);
+}
+
+TEST(GlyphSpawn, StreamsFollowTheSpawnRules) {
+  const struct {
+    int glyphMode3D, sparks, glyphRotation;
+    float zoomSpeed;
+  } cases[] = {{1, 1, 0, 10.0f}, {2, 0, 1, -100.0f}, {0, 1, 1, 100.0f}, {7, 1, 0, 0.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.glyphMode3D);
+    GlyphRainSettings settings;
+    settings.glyphMode3D = c.glyphMode3D;
+    settings.sparks = c.sparks;
+    settings.glyphRotation = c.glyphRotation;
+    settings.zoomSpeed = c.zoomSpeed;
+    RandomGenerator random(31);
+    GlyphStreams streams(settings, random);
+    std::set<int> sparkKinds;
+    int solidStreams = 0, spinning = 0;
+    constexpr int kStreams = 300;
+    for (int s = 0; s < kStreams; ++s) {
+      const int first = streams.glyphList().count();
+      startAndCheckStream(streams, settings, cameraStartZ(c.zoomSpeed));
+      const GlyphRecord& head = streams.glyphList()[first];
+      sparkKinds.insert(head.spark);
+      solidStreams += head.solid;
+      for (int i = first; i < streams.glyphList().count(); ++i) spinning += streams.glyphList()[i].spin != 0.0f;
+    }
+    EXPECT_EQ(solidStreams == 0, c.glyphMode3D == 0);  // about 30 in 100 streams when 3D glyphs are on
+    if (c.glyphMode3D != 0) {
+      EXPECT_GT(solidStreams, kStreams / 5);
+      EXPECT_LT(solidStreams, kStreams * 2 / 5);
+    }
+    EXPECT_EQ(sparkKinds, (c.sparks ? std::set<int>{0, 1, 2} : std::set<int>{0}));
+    EXPECT_EQ(spinning > 0, c.glyphRotation != 0);
+  }
+}
+
+TEST(GlyphSpawn, FlatStreamsOnlyWhen3DGlyphsAreDisabled) {
+  GlyphRainSettings settings;
+  settings.glyphMode3D = 0;
+  RandomGenerator random(5);
+  GlyphStreams streams(settings, random);
+  std::set<int> lengths;
+  for (int s = 0; s < 600; ++s) lengths.insert(startAndCheckStream(streams, settings, kDefaultCameraZ));
+  for (int i = 0; i < streams.glyphList().count(); ++i) {
+    EXPECT_EQ(streams.glyphList()[i].solid, 0);
+    EXPECT_EQ(streams.glyphList()[i].stepDelta, -10.0f);
+  }
+  EXPECT_EQ(*lengths.begin(), 10);
+  EXPECT_EQ(*lengths.rbegin(), 99);
+}
+
+TEST(GlyphSpawn, StreamFillsTheFieldOfTheCameraItIsGiven) {
+  GlyphRainSettings settings;
+  for (float cameraZ : {-300.0f, -520.0f, -700.0f}) {
+    RandomGenerator random(12);
+    GlyphStreams streams(settings, random);
+    for (int s = 0; s < 50; ++s) startAndCheckStream(streams, settings, cameraZ);
+  }
+}
+
+TEST(GlyphSpawn, StreamStopsWhenARecordCannotBeMade) {
+  GlyphRainSettings settings;
+  settings.glyphMode3D = 0;  // at least 10 glyphs
+  CountingGlyphAllocator allocator;
+  allocator.recordsLeft = 4;
+  RandomGenerator random(9);
+  GlyphStreams streams(settings, random, allocator);
+  streams.startStream(kDefaultCameraZ);
+  const GlyphList& list = streams.glyphList();
+  ASSERT_EQ(list.count(), 4);  // the glyphs made before memory ran out stay
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(list[i].delay, i);
+}
+
+TEST(GlyphSpawn, ARecordTheListCannotTakeIsDroppedAndTheStreamGoesOn) {
+  GlyphRainSettings settings;
+  settings.glyphMode3D = 0;
+  CountingGlyphAllocator allocator;
+  allocator.slotFailuresLeft = 1;  // the head finds no room
+  RandomGenerator random(9), twin(9);
+  GlyphStreams streams(settings, random, allocator);
+  GlyphStreams reference(settings, twin);
+  streams.startStream(kDefaultCameraZ);
+  reference.startStream(kDefaultCameraZ);
+  const GlyphList& list = streams.glyphList();
+  ASSERT_EQ(list.count(), reference.glyphList().count() - 1);
+  for (int i = 0; i < list.count(); ++i) EXPECT_EQ(list[i].delay, reference.glyphList()[i + 1].delay);
+  EXPECT_EQ(allocator.liveRecords, list.count());
+}
