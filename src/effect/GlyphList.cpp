@@ -44,11 +44,28 @@ bool keyBefore(const GlyphRecord* a, const GlyphRecord* b) {
 }  // namespace
 
 void GlyphList::sortByKey() {
-  // Keys never change and removal keeps order, so after an update only the
-  // records spawned in it can be out of place: sort them and merge them in.
   GlyphRecord** const end = slots + used;
-  GlyphRecord** const sortedEnd = std::is_sorted_until(slots, end, keyBefore);
-  if (sortedEnd == end) return;
-  std::sort(sortedEnd, end, keyBefore);
-  std::inplace_merge(slots, sortedEnd, end, keyBefore);
+  GlyphRecord** const ordered = slots + sortedCount;
+  const int added = used - sortedCount;
+  sortedCount = used;
+  if (added == 0) return;
+  std::sort(ordered, end, keyBefore);
+  GlyphRecord** newcomers = allocator.newSlots(added);
+  if (newcomers == nullptr) {
+    std::inplace_merge(slots, ordered, end, keyBefore);  // slower, but needs no array of ours
+    return;
+  }
+  // Merge from the back: each newcomer, largest first, finds its place in the
+  // ordered part by binary search, and the block above that place moves up as
+  // a whole. Far fewer key reads than a full merge when few records are new.
+  std::copy(ordered, end, newcomers);
+  GlyphRecord** orderedEnd = ordered;
+  GlyphRecord** write = end;
+  for (int n = added - 1; n >= 0; --n) {
+    GlyphRecord** place = std::upper_bound(slots, orderedEnd, newcomers[n], keyBefore);
+    write = std::move_backward(place, orderedEnd, write);
+    *--write = newcomers[n];
+    orderedEnd = place;
+  }
+  allocator.deleteSlots(newcomers);
 }

@@ -45,7 +45,8 @@ class GlyphList {
   void updateAndPrune(Keep keep);
 
   // Ascending sortKey, records with equal keys in any order; a key that is not
-  // a number sorts last. Cheap when only a tail of new records is unsorted.
+  // a number sorts last. Keys must not change once a record is in the list:
+  // only the records appended since the last sort are sorted and merged in.
   void sortByKey();
 
  private:
@@ -53,6 +54,7 @@ class GlyphList {
   GlyphRecord** slots = nullptr;
   int used = 0;
   int slotCount = 0;
+  int sortedCount = 0;  // the leading records that are in key order
 };
 
 template <class Keep>
@@ -60,13 +62,16 @@ void GlyphList::updateAndPrune(Keep keep) {
   // One pass that closes the gaps as it goes: the same result as removing each
   // record on its own and moving the rest up, without moving the tail each time.
   int kept = 0;
+  int keptInOrder = 0;
   for (int i = 0; i < used; ++i) {
     GlyphRecord* record = slots[i];
     if (keep(*record)) {
       slots[kept++] = record;
+      if (i < sortedCount) ++keptInOrder;
     } else {
       allocator.deleteRecord(record);
     }
   }
   used = kept;
+  sortedCount = keptInOrder;
 }

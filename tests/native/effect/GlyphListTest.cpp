@@ -72,23 +72,28 @@ TEST(GlyphList, SortsByKeyWithKeysThatAreNotNumbersLast) {
       {"not a number and infinity", {1, 4}, {nan, 2, inf, nan, 0, 3}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    GlyphList list;
-    for (float key : c.sortedPrefix) appendWithKey(list, key);
-    list.sortByKey();
-    for (float key : c.tail) appendWithKey(list, key);
-    list.sortByKey();
-    std::vector<float> expected = c.sortedPrefix;
-    expected.insert(expected.end(), c.tail.begin(), c.tail.end());
-    const auto firstNan = std::partition(expected.begin(), expected.end(), [](float k) { return !std::isnan(k); });
-    std::sort(expected.begin(), firstNan);
-    const std::vector<float> keys = keysOf(list);
-    ASSERT_EQ(keys.size(), expected.size());
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-      if (std::isnan(expected[i])) {
-        EXPECT_TRUE(std::isnan(keys[i])) << i;
-      } else {
-        EXPECT_EQ(keys[i], expected[i]) << i;
+    for (bool noSpareArray : {false, true}) {
+      SCOPED_TRACE(c.name);
+      SCOPED_TRACE(noSpareArray ? "without a spare array" : "with a spare array");
+      CountingGlyphAllocator allocator;
+      GlyphList list(allocator);
+      for (float key : c.sortedPrefix) appendWithKey(list, key);
+      list.sortByKey();
+      for (float key : c.tail) appendWithKey(list, key);
+      if (noSpareArray) allocator.slotFailuresLeft = 1;
+      list.sortByKey();
+      std::vector<float> expected = c.sortedPrefix;
+      expected.insert(expected.end(), c.tail.begin(), c.tail.end());
+      const auto firstNan = std::partition(expected.begin(), expected.end(), [](float k) { return !std::isnan(k); });
+      std::sort(expected.begin(), firstNan);
+      const std::vector<float> keys = keysOf(list);
+      ASSERT_EQ(keys.size(), expected.size());
+      for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (std::isnan(expected[i])) {
+          EXPECT_TRUE(std::isnan(keys[i])) << i;
+        } else {
+          EXPECT_EQ(keys[i], expected[i]) << i;
+        }
       }
     }
   }

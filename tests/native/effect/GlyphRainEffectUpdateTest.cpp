@@ -1,0 +1,121 @@
+// The effect's update: its own clock, then glyphs, then lines, then the frame.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "effect/GlyphRainEffect.h"
+#include "shell/ResultCode.h"
+
+namespace {
+std::int64_t fakeMicroseconds = 0;
+bool fakeFrequency(std::int64_t* frequency) {
+  *frequency = 1000000;
+  return true;
+}
+bool fakeCounter(std::int64_t* count) {
+  *count = fakeMicroseconds;
+  return true;
+}
+std::uint32_t fakeTicks() { return static_cast<std::uint32_t>(fakeMicroseconds / 1000); }
+const ClockSource kFakeClock{fakeFrequency, fakeCounter, fakeTicks};
+
+// What the frame saw of the simulation when it was drawn.
+struct FrameView {
+  int glyphs;
+  int lines;
+  int stepsOfFirstGlyph;
+  float firstLineY;
+};
+
+class RecordingEffect : public GlyphRainEffect {
+ public:
+  std::vector<FrameView> frames;
+  int paint(WindowHandle, DeviceContext) override {
+    const GlyphList& list = glyphStreams.glyphList();
+    const auto& lines = backgroundLines.lineList();
+    frames.push_back({list.count(), static_cast<int>(lines.size()), list.count() ? list[0].age : -1,
+                      lines.empty() ? -1.0f : lines[0].position.y});
+    return 0;
+  }
+};
+
+class EffectUpdate : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fakeMicroseconds = 5000000;
+    setClockSource(&kFakeClock);
+  }
+  void TearDown() override { setClockSource(nullptr); }
+};
+}  // namespace
+
+TEST_F(EffectUpdate, FirstUpdateSpawnsWithoutSteppingAndDrawsOnce) {
+  RecordingEffect effect;
+  effect.viewWidth = 1024;
+  effect.viewHeight = 768;
+  effect.glyphStreams.fillTapes(96);
+  EXPECT_EQ(effect.runFrame(nullptr, nullptr), kResultOk);
+  ASSERT_EQ(effect.frames.size(), 1u);
+  const FrameView& frame = effect.frames[0];
+  EXPECT_GT(frame.glyphs, 0);             // advanced before drawing
+  EXPECT_EQ(frame.stepsOfFirstGlyph, 0);  // the first update sees no time
+  EXPECT_EQ(frame.lines, 1);
+  EXPECT_EQ(frame.firstLineY, 768.0f);
+}
+
+TEST_F(EffectUpdate, LaterUpdatesAdvanceByTheTimeSinceThePreviousOne) {
+  RecordingEffect effect;
+  effect.viewWidth = 1024;
+  effect.viewHeight = 768;
+  effect.glyphStreams.fillTapes(96);
+  ASSERT_EQ(effect.runFrame(nullptr, nullptr), kResultOk);
+  const float lineSpeed = effect.backgroundLines.lineList()[0].velocity.y;
+  fakeMicroseconds += 250000;
+  ASSERT_EQ(effect.runFrame(nullptr, nullptr), kResultOk);
+  ASSERT_EQ(effect.frames.size(), 2u);
+  EXPECT_NEAR(effect.frames[1].firstLineY, 768.0f + 0.25f * lineSpeed, 1e-3f);
+  // Every glyph stepped: 0.25 s is more than the longest step period.
+  const GlyphList& list = effect.glyphStreams.glyphList();
+  for (int i = 0; i < list.count(); ++i) EXPECT_GT(list[i].age, 0);
+  ASSERT_EQ(effect.runFrame(nullptr, nullptr), kResultOk);  // at once: no time, no fall
+  EXPECT_EQ(effect.frames[2].firstLineY, effect.frames[1].firstLineY);
+}
+
+TEST_F(EffectUpdate, HallucinogenicModeDrawsTheSameUpdateTwice) {
+  for (int hallucinogenic : {0, 1}) {
+    RecordingEffect effect;
+    effect.settings.hallucinogenic = hallucinogenic;
+    effect.viewWidth = 1024;
+    effect.viewHeight = 768;
+    effect.glyphStreams.fillTapes(96);
+    for (int update = 0; update < 3; ++update) {
+      fakeMicroseconds += 100000;
+      ASSERT_EQ(effect.runFrame(nullptr, nullptr), kResultOk);
+    }
+    const std::size_t framesPerUpdate = hallucinogenic ? 2 : 1;
+    ASSERT_EQ(effect.frames.size(), 3 * framesPerUpdate);
+    if (hallucinogenic) {
+      for (std::size_t f = 0; f < effect.frames.size(); f += 2) {
+        EXPECT_EQ(effect.frames[f].glyphs, effect.frames[f + 1].glyphs);
+        EXPECT_EQ(effect.frames[f].stepsOfFirstGlyph, effect.frames[f + 1].stepsOfFirstGlyph);
+        EXPECT_EQ(effect.frames[f].firstLineY, effect.frames[f + 1].firstLineY);
+      }
+    }
+  }
+}
+
+TEST_F(EffectUpdate, SpawnFillsTheFieldOfTheCamera) {
+  for (float zoom : {-100.0f, 10.0f, 100.0f}) {
+    RecordingEffect effect;
+    effect.settings.zoomSpeed = zoom;
+    EXPECT_EQ(effect.cameraZTranslation(), -500.0f - 2.0f * zoom);
+    ASSERT_EQ(effect.runFrame(nullptr, nullptr), kResultOk);
+    const GlyphList& list = effect.glyphStreams.glyphList();
+    for (int i = 0; i < list.count(); ++i) {
+      const GlyphRecord& glyph = list[i];
+      const float spacing = -glyph.stepDelta;
+      const float top = streamField(glyph.position.z, effect.cameraZTranslation(), spacing).halfHeight;
+      EXPECT_NEAR(glyph.position.y, top + static_cast<float>(glyph.delay) * spacing, 1e-3f);
+    }
+  }
+}
