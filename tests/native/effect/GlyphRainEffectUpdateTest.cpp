@@ -3,22 +3,11 @@
 
 #include <vector>
 
+#include "ManualClock.h"
 #include "effect/GlyphRainEffect.h"
 #include "shell/ResultCode.h"
 
 namespace {
-std::int64_t fakeMicroseconds = 0;
-bool fakeFrequency(std::int64_t* frequency) {
-  *frequency = 1000000;
-  return true;
-}
-bool fakeCounter(std::int64_t* count) {
-  *count = fakeMicroseconds;
-  return true;
-}
-std::uint32_t fakeTicks() { return static_cast<std::uint32_t>(fakeMicroseconds / 1000); }
-const ClockSource kFakeClock{fakeFrequency, fakeCounter, fakeTicks};
-
 // What the frame saw of the simulation when it was drawn.
 struct FrameView {
   int glyphs;
@@ -41,11 +30,7 @@ class RecordingEffect : public GlyphRainEffect {
 
 class EffectUpdate : public ::testing::Test {
  protected:
-  void SetUp() override {
-    fakeMicroseconds = 5000000;
-    setClockSource(&kFakeClock);
-  }
-  void TearDown() override { setClockSource(nullptr); }
+  ManualClock clock;  // every update clock started by a test reads this
 };
 }  // namespace
 
@@ -70,7 +55,7 @@ TEST_F(EffectUpdate, LaterUpdatesAdvanceByTheTimeSinceThePreviousOne) {
   effect.glyphStreams.fillTapes(96);
   ASSERT_EQ(effect.runFrame(nullptr, nullptr), kResultOk);
   const float lineSpeed = effect.backgroundLines.lineList()[0].velocity.y;
-  fakeMicroseconds += 250000;
+  clock.advanceSeconds(0.25);
   ASSERT_EQ(effect.runFrame(nullptr, nullptr), kResultOk);
   ASSERT_EQ(effect.frames.size(), 2u);
   EXPECT_NEAR(effect.frames[1].firstLineY, 768.0f + 0.25f * lineSpeed, 1e-3f);
@@ -89,7 +74,7 @@ TEST_F(EffectUpdate, HallucinogenicModeDrawsTheSameUpdateTwice) {
     effect.viewHeight = 768;
     effect.glyphStreams.fillTapes(96);
     for (int update = 0; update < 3; ++update) {
-      fakeMicroseconds += 100000;
+      clock.advanceSeconds(0.1);
       ASSERT_EQ(effect.runFrame(nullptr, nullptr), kResultOk);
     }
     const std::size_t framesPerUpdate = hallucinogenic ? 2 : 1;
