@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <type_traits>
 
+#include "BuildConfig.h"
 #include "effect/GlyphRainEffect.h"
 
 TEST(SaverFramework, ConstructionSetsTheDefaults) {
@@ -59,6 +61,13 @@ TEST(SaverFramework, VersionTextShowsTheProgramVersion) {
   TextBuffer<32> text;
   EXPECT_EQ(&saver.versionText(text), &text);
   EXPECT_NE(std::string(text.c_str()).find("2.0"), std::string::npos) << text.c_str();
+}
+
+// The version the program reports is the one its version block carries.
+TEST(SaverFramework, ProgramVersionIsTheProjectVersion) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", programVersion);
+  EXPECT_STREQ(text, GLYPHRAIN_VERSION_TEXT);
 }
 
 // The entry destroys the effect through a base pointer.
