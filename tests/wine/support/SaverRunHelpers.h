@@ -1,0 +1,31 @@
+// Helpers for the saver-run tests: stored settings, the saver's window, input
+// sent the way a user gives it (SendInput) and message pumping for host windows.
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+namespace wine_test {
+
+// Stores integer setting 000_NNN in the saver's key (created when missing).
+void storeSetting(int number, DWORD value);
+// The stored total running time 000_081; `found` tells whether it exists.
+float storedTotalShownSeconds(bool* found);
+
+// The saver window class and the titles of its two kinds of window.
+std::string saverClassName();
+std::string fullScreenTitle();
+std::string previewTitle();
+
+// The top-level saver window of `processId`, or null after the time-out.
+HWND waitForSaverWindow(DWORD processId, DWORD timeoutMs);
+
+// Real input through the platform's input queue.
+void sendKey(WORD virtualKey, bool release);
+void sendClick(DWORD downFlag, DWORD upFlag);
+void sendMouseTo(int x, int y);
+
+// Dispatches this thread's messages for about `milliseconds`.
+void pumpMessagesFor(DWORD milliseconds);
+
+}  // namespace wine_test
