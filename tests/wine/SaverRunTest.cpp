@@ -1,0 +1,256 @@
+// The saver run on the real glyphrain.scr and on the probe driver (the real run
+// with a counting OpenGL effect): preview inside a host window, the stored
+// total running time, the fade-in, and the pacing of frames.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "support/CapturedProcess.h"
+#include "support/SaverProcess.h"
+#include "support/SaverRunHelpers.h"
+
+using namespace wine_test;
+
+namespace {
+constexpr DWORD kSettingBlendOnOpen = 14;
+constexpr DWORD kSettingTargetFrameRate = 18;
+
+class SaverRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override { deleteSettingsKey(); }
+  void TearDown() override { deleteSettingsKey(); }
+};
+
+// A plain top-level window of this process that hosts a preview, as the
+// display settings do.
+class PreviewHost {
+ public:
+  PreviewHost() {
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "GlyphRainTestPreviewHost";
+    RegisterClassA(&windowClass);
+    window = CreateWindowExA(0, windowClass.lpszClassName, "preview host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 60, 40,
+                             320, 240, nullptr, nullptr, windowClass.hInstance, nullptr);
+  }
+  ~PreviewHost() {
+    if (IsWindow(window)) DestroyWindow(window);
+  }
+  std::string handleText() const { return std::to_string(reinterpret_cast<std::intptr_t>(window)); }
+
+  // The saver's child window once it shows, pumping this thread's messages while waiting.
+  HWND waitForPreview(DWORD timeoutMs) {
+    const DWORD start = GetTickCount();
+    HWND child = nullptr;
+    while (!(child && IsWindowVisible(child)) && GetTickCount() - start < timeoutMs) {
+      pumpMessagesFor(20);
+      child = FindWindowExA(window, nullptr, saverClassName().c_str(), nullptr);
+    }
+    return child;
+  }
+
+  HWND window = nullptr;
+};
+
+// Waits for the process while this thread keeps serving its host window.
+DWORD waitPumping(SaverProcess& saver, DWORD timeoutMs) {
+  const DWORD start = GetTickCount();
+  DWORD code = STILL_ACTIVE;
+  while ((code = saver.waitForExit(0)) == STILL_ACTIVE && GetTickCount() - start < timeoutMs) pumpMessagesFor(20);
+  return code;
+}
+
+struct ProbeResult {
+  bool ran = false;
+  int frames = 0;
+  float seconds = 0.0f;
+  char readback[8] = {};
+  int pixelFormat = 0;
+  int initialized = 0;
+  int shutDown = 0;
+  std::string output;
+};
+
+// Runs the probe driver to its end; with a host, serves it meanwhile.
+ProbeResult runProbe(const std::string& arguments, PreviewHost* host = nullptr) {
+  const std::string command = "\"" + besideTestProgram("saver_run_probe.exe") + "\" " + arguments;
+  CapturedRun run;
+  std::atomic<bool> done{false};
+  std::thread worker([&] {
+    run = runCaptured(command, 60000);
+    done = true;
+  });
+  while (!done) host ? pumpMessagesFor(20) : Sleep(20);
+  worker.join();
+  ProbeResult result;
+  result.output = run.output;
+  result.ran = run.exitCode == 0 &&
+               std::sscanf(run.output.c_str(), "frames=%d seconds=%f readback=%7s pixelFormat=%d initialized=%d shutDown=%d",
+                           &result.frames, &result.seconds, result.readback, &result.pixelFormat, &result.initialized,
+                           &result.shutDown) == 6;
+  return result;
+}
+
+std::string readbackOk() { return "OK"; }
+}  // namespace
+
+TEST_F(SaverRunTest, PreviewIsAChildOfTheHostThatIgnoresInputAndEndsWithTheHost) {
+  struct Case {
+    const char* ending;
+    std::function<void(PreviewHost&, HWND)> end;
+  } cases[] = {
+      {"the host closes the preview", [](PreviewHost&, HWND preview) { PostMessageA(preview, WM_CLOSE, 0, 0); }},
+      {"the host window is destroyed", [](PreviewHost& host, HWND) { DestroyWindow(host.window); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ending);
+    PreviewHost host;
+    ASSERT_NE(host.window, nullptr);
+    SaverProcess saver("/p " + host.handleText());
+    ASSERT_TRUE(saver.started());
+    HWND preview = host.waitForPreview(10000);
+    ASSERT_NE(preview, nullptr);
+
+    DWORD owner = 0;
+    GetWindowThreadProcessId(preview, &owner);
+    EXPECT_EQ(owner, saver.processId());
+    EXPECT_EQ(GetParent(preview), host.window);
+    EXPECT_TRUE(GetWindowLongA(preview, GWL_STYLE) & WS_CHILD);
+    EXPECT_TRUE(IsWindowVisible(preview));
+    char title[256] = {};
+    GetWindowTextA(preview, title, sizeof title);
+    EXPECT_EQ(title, previewTitle());
+    RECT hostClient{}, previewBounds{};
+    GetClientRect(host.window, &hostClient);
+    GetWindowRect(preview, &previewBounds);
+    MapWindowPoints(HWND_DESKTOP, host.window, reinterpret_cast<POINT*>(&previewBounds), 2);
+    EXPECT_EQ(previewBounds.left, hostClient.left);
+    EXPECT_EQ(previewBounds.top, hostClient.top);
+    EXPECT_EQ(previewBounds.right, hostClient.right);
+    EXPECT_EQ(previewBounds.bottom, hostClient.bottom);
+
+    // Input never ends a preview.
+    for (int i = 0; i < 10; ++i) PostMessageA(preview, WM_MOUSEMOVE, 0, MAKELPARAM(10 + 7 * i, 10 + 5 * i));
+    PostMessageA(preview, WM_KEYDOWN, 'A', 0);
+    PostMessageA(preview, WM_KEYUP, VK_ESCAPE, 0);
+    PostMessageA(preview, WM_LBUTTONDOWN, 0, MAKELPARAM(20, 20));
+    PostMessageA(preview, WM_ACTIVATE, WA_INACTIVE, 0);
+    EXPECT_EQ(waitPumping(saver, 1500), STILL_ACTIVE) << "input ended the preview";
+
+    c.end(host, preview);
+    EXPECT_EQ(waitPumping(saver, 10000), 0u);
+  }
+}
+
+TEST_F(SaverRunTest, PreviewFramesAreDrawnWithOpenGLInsideTheHost) {
+  PreviewHost host;
+  ASSERT_NE(host.window, nullptr);
+  const ProbeResult probe = runProbe("preview " + host.handleText() + " 1", &host);
+  ASSERT_TRUE(probe.ran) << probe.output;
+  EXPECT_GT(probe.frames, 5);
+  EXPECT_EQ(probe.readback, readbackOk());
+  EXPECT_GT(probe.pixelFormat, 0);
+}
+
+TEST_F(SaverRunTest, EachRunAddsItsLengthToTheStoredTotal) {
+  bool found = true;
+  storedTotalShownSeconds(&found);
+  ASSERT_FALSE(found);
+
+  {
+    SaverProcess saver("/s");
+    ASSERT_NE(waitForSaverWindow(saver.processId(), 10000), nullptr);
+    Sleep(2000);
+    sendKey(VK_SPACE, false);
+    sendKey(VK_SPACE, true);
+    ASSERT_EQ(saver.waitForExit(10000), 0u);
+  }
+  const float afterFullScreen = storedTotalShownSeconds(&found);
+  ASSERT_TRUE(found);
+  EXPECT_GE(afterFullScreen, 2.0f);
+  EXPECT_LT(afterFullScreen, 30.0f);
+
+  {  // previews count as well
+    PreviewHost host;
+    SaverProcess saver("/p " + host.handleText());
+    HWND preview = host.waitForPreview(10000);
+    ASSERT_NE(preview, nullptr);
+    pumpMessagesFor(1000);
+    PostMessageA(preview, WM_CLOSE, 0, 0);
+    ASSERT_EQ(waitPumping(saver, 10000), 0u);
+  }
+  const float afterPreview = storedTotalShownSeconds(&found);
+  EXPECT_GE(afterPreview, afterFullScreen + 1.0f);
+  EXPECT_LT(afterPreview, afterFullScreen + 30.0f);
+}
+
+TEST_F(SaverRunTest, BlendingOnOpenFadesInAndEndsOnAnOrdinaryWindow) {
+  storeSetting(kSettingBlendOnOpen, 1);
+  SaverProcess saver("/s");
+  HWND layered = waitForSaverWindow(saver.processId(), 10000);
+  ASSERT_NE(layered, nullptr);
+  EXPECT_TRUE(GetWindowLongA(layered, GWL_EXSTYLE) & WS_EX_LAYERED);
+
+  // The opacity rises while the window is layered (read through the API: the
+  // screen of a session without a compositor shows it opaque).
+  BYTE early = 0, later = 0;
+  DWORD flags = 0;
+  Sleep(300);
+  ASSERT_TRUE(GetLayeredWindowAttributes(layered, nullptr, &early, &flags));
+  EXPECT_TRUE(flags & LWA_ALPHA);
+  Sleep(1000);
+  ASSERT_TRUE(GetLayeredWindowAttributes(layered, nullptr, &later, &flags));
+  EXPECT_LT(early, 255);
+  EXPECT_GT(later, early);
+
+  // About 4.2 seconds in, an ordinary window takes its place.
+  HWND ordinary = nullptr;
+  for (int i = 0; i < 200 && !ordinary; ++i) {
+    HWND current = waitForSaverWindow(saver.processId(), 0);
+    if (current && current != layered) ordinary = current;
+    Sleep(50);
+  }
+  ASSERT_NE(ordinary, nullptr) << "the layered window was not replaced";
+  Sleep(300);
+  EXPECT_FALSE(IsWindow(layered));
+  EXPECT_TRUE(IsWindowVisible(ordinary));
+  EXPECT_FALSE(GetWindowLongA(ordinary, GWL_EXSTYLE) & WS_EX_LAYERED);
+  EXPECT_TRUE(GetWindowLongA(ordinary, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  RECT bounds{};
+  GetWindowRect(ordinary, &bounds);
+  EXPECT_EQ(bounds.right - bounds.left, GetSystemMetrics(SM_CXSCREEN));
+  EXPECT_EQ(bounds.bottom - bounds.top, GetSystemMetrics(SM_CYSCREEN));
+  EXPECT_EQ(saver.waitForExit(500), STILL_ACTIVE) << "replacing the window ended the run";
+
+  sendKey(VK_SPACE, false);
+  sendKey(VK_SPACE, true);
+  EXPECT_EQ(saver.waitForExit(10000), 0u);
+}
+
+TEST_F(SaverRunTest, FramesArePacedToTheTargetRate) {
+  // Rates are checked loosely: the point is the pacing, not this machine's timer.
+  const ProbeResult defaultRate = runProbe("fullscreen 3");
+  ASSERT_TRUE(defaultRate.ran) << defaultRate.output;
+  EXPECT_EQ(defaultRate.readback, readbackOk());
+  EXPECT_EQ(defaultRate.initialized, 1);
+  EXPECT_EQ(defaultRate.shutDown, 1);  // a frame's stop request still leads to shutDown
+  const float perSecond = defaultRate.frames / defaultRate.seconds;
+  EXPECT_GT(perSecond, 22.0f);
+  EXPECT_LT(perSecond, 36.0f);
+
+  storeSetting(kSettingTargetFrameRate, 0);
+  const ProbeResult slow = runProbe("fullscreen 3");
+  ASSERT_TRUE(slow.ran) << slow.output;
+  EXPECT_GT(slow.frames / slow.seconds, 7.0f);
+  EXPECT_LT(slow.frames / slow.seconds, 12.0f);
+
+  storeSetting(kSettingTargetFrameRate, 5);  // "Infinite"
+  const ProbeResult unpaced = runProbe("fullscreen 3");
+  ASSERT_TRUE(unpaced.ran) << unpaced.output;
+  EXPECT_GT(unpaced.frames / unpaced.seconds, 2.0f * perSecond);
+}
