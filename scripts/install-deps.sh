@@ -13,7 +13,7 @@ packages=(
   # artwork tool
   libfreetype-dev fonts-dejavu-core fonts-liberation fonts-freefont-ttf
   # running and testing under Wine
-  wine wine64 xvfb xserver-xephyr xdotool x11-apps imagemagick python3
+  wine wine64 xvfb xserver-xephyr xdotool x11-apps x11-utils imagemagick python3
 )
 
 missing=()

@@ -9,6 +9,8 @@ switch=${1:-/s}
 scr=build/windows/bin/glyphrain.scr
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   export WINEPREFIX=${WINEPREFIX:-$PWD/build/windows/run-prefix} WINEDEBUG=-all
+  # A new prefix is made on the first run; skip its Mono and Gecko installers.
+  export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-"mscoree=d;mshtml=d"}
   exec /usr/lib/wine/wine64 "$scr" "$switch"
 fi
 shot=$PWD/build/screenshot.png
