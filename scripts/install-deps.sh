@@ -12,6 +12,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   # artwork tool
   libfreetype-dev fonts-dejavu-core fonts-liberation fonts-freefont-ttf
+  fonts-dejavu-extra fonts-mplus fonts-courier-prime
   # running and testing under Wine
   wine wine64 xvfb xserver-xephyr xdotool x11-apps x11-utils imagemagick python3
 )

@@ -59,4 +59,23 @@ inline constexpr auto kChoosePixelFormatFailedText = packText("ChoosePixelFormat
 inline constexpr auto kDescribePixelFormatFailedText = packText("DescribePixelFormat() failed.");
 inline constexpr auto kSetPixelFormatFailedText = packText("SetPixelFormat() failed.");
 
+// Artwork: the names of the built-in packed resources (the files of
+// src/resources/packed/, named after their stems in upper case).
+inline constexpr auto kRain1GlyphsResource = packText("RAIN1_GLYPHS");
+inline constexpr auto kRain1MeshesResource = packText("RAIN1_MESHES");
+inline constexpr auto kRain2GlyphsResource = packText("RAIN2_GLYPHS");
+inline constexpr auto kRain2MeshesResource = packText("RAIN2_MESHES");
+inline constexpr auto kInvaderGlyphsResource = packText("INVADER_GLYPHS");
+inline constexpr auto kInvaderMeshesResource = packText("INVADER_MESHES");
+inline constexpr auto kCharGlyphsResource = packText("CHAR_GLYPHS");
+inline constexpr auto kCharMeshesResource = packText("CHAR_MESHES");
+inline constexpr auto kMessageFontResource = packText("MESSAGE_FONT");
+inline constexpr auto kOverlayFontResource = packText("OVERLAY_FONT");
+inline constexpr auto kLogoResource = packText("LOGO");
+inline constexpr auto kSparkResource = packText("SPARK");
+inline constexpr auto kReflectionMapResource = packText("REFLECTION");
+// The texture name every glyph mesh is given: a built-in resource (the
+// reflection map), so the texture cache finds it without a file lookup.
+inline constexpr auto kGlyphMeshTextureName = packText("REFLECTION");
+
 }  // namespace texts

@@ -1,0 +1,19 @@
+// Turns a filled shape into a solid slab: the shape as front and back faces,
+// joined by walls along its outline. Faces are flat; along the walls the
+// normals are shared across gentle bends of an outline (curves stay smooth
+// under a sphere map) and split at sharper corners (corners stay crisp).
+#pragma once
+#include <string>
+
+#include "ArtMesh.h"
+#include "Shape.h"
+
+struct SlabOptions {
+  double height = 9.0;      // scale: one shape unit becomes this many mesh units
+  double frontZ = 2.5;      // the face towards the viewer (+z)
+  double backZ = -2.5;
+  double creaseDegrees = 35.0;  // bends sharper than this keep separate normals
+};
+
+// The slab of `shape`, centred on the origin in x and y. Empty when the shape is empty.
+ArtMesh extrudeSlab(const Shape& shape, const std::string& name, const SlabOptions& options);
