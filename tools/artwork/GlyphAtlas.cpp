@@ -25,6 +25,8 @@ Shape placedInCell(const Shape& shape, int cell, const AtlasLayout& layout) {
   double offsetY;
   if (layout.placement == VerticalPlacement::Baseline) {
     offsetY = bottom + layout.baselineFromCellBottom * ch;
+    // A glyph reaching far below the baseline (the underscore) moves up into the cell.
+    offsetY += std::max(0.0, bottom + layout.marginPixels - (b.minY * scale + offsetY));
   } else {
     if (b.height() * scale > roomY) scale = roomY / b.height();
     offsetY = bottom + ch * 0.5 - (b.minY + b.maxY) * 0.5 * scale;
@@ -37,8 +39,19 @@ Coverage composeAtlas(const std::vector<Shape>& cells, const AtlasLayout& layout
   for (int k = 0; k < kAtlasCells && k < int(cells.size()); ++k) fillShape(atlas, placedInCell(cells[k], k, layout));
   if (layout.glowStrength <= 0.0f) return atlas;
 
+  // The halo fades out towards each cell's edge, so that no cell spills into
+  // its neighbour and the edge texels (which bilinear filtering reaches) stay black.
   const Coverage halo = blurred(atlas, layout.glowSigmaPixels);
-  for (std::size_t i = 0; i < atlas.values.size(); ++i)
-    atlas.values[i] = std::max(atlas.values[i], std::min(1.0f, halo.values[i] * layout.glowStrength));
+  const double cw = atlasCellWidth(layout), ch = atlasCellHeight(layout);
+  for (int y = 0; y < layout.size; ++y)
+    for (int x = 0; x < layout.size; ++x) {
+      const int column = int(x / cw), row = int(y / ch);
+      const double edgeDistance =
+          std::min({x - std::floor(column * cw), std::ceil((column + 1) * cw) - 1 - x, y - std::floor(row * ch),
+                    std::ceil((row + 1) * ch) - 1 - y});
+      const float fade = float(std::clamp(edgeDistance / 3.0, 0.0, 1.0));
+      float& v = atlas.at(x, y);
+      v = std::max(v, std::min(1.0f, halo.at(x, y) * layout.glowStrength * fade));
+    }
   return atlas;
 }

@@ -2,6 +2,7 @@
 
 #include <GL/glu.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -112,7 +113,11 @@ Triangulation triangulate(const Shape& shape) {
     std::array<std::uint32_t, 3> t{state.corners[i], state.corners[i + 1], state.corners[i + 2]};
     const Point2 &a = result.points[t[0]], &b = result.points[t[1]], &c = result.points[t[2]];
     const double area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-    if (std::abs(area) < 1e-14) continue;
+    // Slivers along a straight edge (where GLU split it) cover nothing; they
+    // are judged against the longest side, as the single-precision mesh holds them.
+    const double longest = std::max({std::hypot(b.x - a.x, b.y - a.y), std::hypot(c.x - b.x, c.y - b.y),
+                                     std::hypot(a.x - c.x, a.y - c.y)});
+    if (std::abs(area) < 1e-5 * longest * longest) continue;
     if (area < 0) std::swap(t[1], t[2]);
     result.triangles.push_back(t);
   }

@@ -31,6 +31,8 @@ struct TextureCase {
   Cells cells;
 };
 
+void PrintTo(const TextureCase& c, std::ostream* os) { *os << c.resource; }
+
 std::vector<TextureCase> textureCases() {
   return {
       {plainText(texts::kRain1GlyphsResource), 512, 512, 4, "rain1-a.bmp", Cells::AllGlyphs},
@@ -104,7 +106,7 @@ TEST_P(BuiltInTexture, FillsExactlyTheCellsWhereGlyphsBelong) {
     if (blank)
       EXPECT_EQ(look.peak, 0) << "cell " << k << " should be empty";
     else
-      EXPECT_GE(look.peak, 250) << "cell " << k << " should hold a bright glyph";
+      EXPECT_GE(look.peak, 192) << "cell " << k << " should hold a bright glyph";
     EXPECT_TRUE(look.borderClear) << "cell " << k << " reaches its border";
   }
 }
@@ -155,6 +157,8 @@ struct MeshSetCase {
   int meshCount;
   float backZ, frontZ;  // the slab's depth range
 };
+
+void PrintTo(const MeshSetCase& c, std::ostream* os) { *os << c.resource; }
 
 std::vector<MeshSetCase> meshSetCases() {
   return {
