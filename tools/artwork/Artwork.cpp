@@ -1,6 +1,7 @@
 #include "Artwork.h"
 
-#include <cstdio>
+#include <cassert>
+#include <string>
 
 #include "Fonts.h"
 #include "GlyphAtlas.h"
@@ -32,8 +33,9 @@ AtlasLayout signLayout() {
 std::vector<ArtMesh> slabs(const std::vector<Shape>& glyphs, const char* prefix, const SlabOptions& options) {
   std::vector<ArtMesh> meshes;
   for (std::size_t i = 0; i < glyphs.size(); ++i) {
-    char name[16];
-    std::snprintf(name, sizeof name, "%s%02zu", prefix, i);
+    const std::string number = std::to_string(i);
+    const std::string name = prefix + std::string(number.size() < 2 ? "0" : "") + number;
+    assert(name.size() <= 15);  // mesh records hold 16-byte names
     meshes.push_back(extrudeSlab(glyphs[i], name, options));
   }
   return meshes;

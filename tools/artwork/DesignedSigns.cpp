@@ -1,17 +1,21 @@
 #include "DesignedSigns.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <set>
 #include <utility>
 
+#include "Tessellator.h"
 #include "ToolRandom.h"
 
 namespace {
 
 constexpr int kColumns = 3;
 constexpr int kRows = 4;
-constexpr double kWidth = 0.68;    // sign width against its height of 1
-constexpr double kStroke = 0.15;   // stroke width
+constexpr double kWidth = 0.72;    // sign width against its height of 1
+constexpr double kStroke = 0.17;   // stroke width
+constexpr double kPinholeArea = 0.004;  // holes smaller than this are gaps between strokes
 
 struct Node {
   int column, row;
@@ -93,22 +97,49 @@ std::set<Segment> mirrored(const std::set<Segment>& sign) {
   return m;
 }
 
+// Strokes meet in square joints; a free end of an upright or level stroke is
+// cut on the slant, which gives the set its chiselled look.
 Shape toShape(const std::set<Segment>& sign) {
+  std::map<Node, int> degree;
+  for (const Segment& s : sign) ++degree[s.first], ++degree[s.second];
+  const double h = kStroke * 0.5;
+
   Shape shape;
-  std::set<Node> joints;
   for (const Segment& s : sign) {
-    // Square joints close the corners; a diagonal stops at its nodes so that
-    // its ends stay inside the joints.
-    shape.contours.push_back(stroke(place(s.first), place(s.second), kStroke, !isDiagonal(s)));
-    joints.insert(s.first);
-    joints.insert(s.second);
+    const Point2 a = place(s.first), b = place(s.second);
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    const Point2 u{(b.x - a.x) / length, (b.y - a.y) / length}, n{-u.y, u.x};
+    const bool diagonal = isDiagonal(s);
+    // Corner offsets along the stroke (towards its inside) at one end, for
+    // the corner on the left (+n) and on the right (-n) of the stroke.
+    auto ends = [&](const Node& node, double& left, double& right) {
+      if (diagonal) {
+        left = right = 0.0;  // inside the joint square
+      } else if (degree[node] == 1) {
+        left = h, right = -h;  // slanted cut
+      } else {
+        left = right = -h;  // reaches to the far side of the joint
+      }
+    };
+    double aLeft, aRight, bLeft, bRight;
+    ends(s.first, aLeft, aRight);
+    ends(s.second, bLeft, bRight);
+    shape.contours.push_back({{a.x + u.x * aRight - n.x * h, a.y + u.y * aRight - n.y * h},
+                              {b.x - u.x * bLeft - n.x * h, b.y - u.y * bLeft - n.y * h},
+                              {b.x - u.x * bRight + n.x * h, b.y - u.y * bRight + n.y * h},
+                              {a.x + u.x * aLeft + n.x * h, a.y + u.y * aLeft + n.y * h}});
   }
-  for (const Node& n : joints) {
-    const Point2 p = place(n);
-    const double h = kStroke * 0.5;
+  for (const auto& [node, count] : degree) {
+    bool needsJoint = count >= 2;
+    for (const Segment& s : sign) needsJoint = needsJoint || (isDiagonal(s) && (s.first == node || s.second == node));
+    if (!needsJoint) continue;
+    const Point2 p = place(node);
     shape.contours.push_back(rectangle(p.x - h, p.y - h, p.x + h, p.y + h));
   }
-  return shape;
+  // Where a diagonal meets a level stroke the joints can leave a pinhole; fill it.
+  Shape merged = boundaryOf(shape);
+  std::erase_if(merged.contours, [](const Contour& c) { return signedArea(c) < 0 && -signedArea(c) < kPinholeArea; });
+  return merged;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "FreeTypeLibrary.h"
+#include "Tessellator.h"
 
 namespace {
 
@@ -30,10 +31,13 @@ void takeSpans(int y, int count, const FT_Span* spans, void* user) {
 }  // namespace
 
 void fillShape(Coverage& target, const Shape& shape) {
+  // Overlapping contours would count twice in the edge pixels they share, so
+  // the rasteriser is given the merged outline.
+  const Shape outlineShape = boundaryOf(shape);
   std::vector<FT_Vector> points;
   std::vector<char> tags;
   std::vector<short> ends;
-  for (const Contour& c : shape.contours) {
+  for (const Contour& c : outlineShape.contours) {
     if (c.size() < 3) continue;
     for (const Point2& p : c) {
       points.push_back({FT_Pos(std::lround(p.x * 64.0)), FT_Pos(std::lround(p.y * 64.0))});

@@ -1,5 +1,5 @@
 // Anti-aliased filling of shapes into coverage maps, by FreeType's rasteriser
-// (exact area coverage, non-zero winding).
+// (exact area coverage of the merged outline, non-zero winding).
 #pragma once
 #include "ArtImage.h"
 #include "Shape.h"
