@@ -1,5 +1,6 @@
 # Writes OUTPUT, a C++ source holding the files of FILES as the native
 # build's table of built-in resources (see src/assets/BuiltInResources.h).
+string(REPLACE "|" ";" FILES "${FILES}")
 set(arrays "")
 set(entries "")
 set(index 0)

@@ -19,10 +19,13 @@ if(WIN32)
   endforeach()
   file(CONFIGURE OUTPUT ${packed_artwork_rc} CONTENT "${rc_text}")
 else()
+  # The file list travels as one argument, its items joined by "|" (a ";"
+  # would split the command line).
+  string(REPLACE ";" "|" packed_artwork_file_list "${packed_artwork_files}")
   add_custom_command(OUTPUT ${packed_artwork_cpp}
-    COMMAND ${CMAKE_COMMAND} -DOUTPUT=${packed_artwork_cpp} "-DFILES=${packed_artwork_files}"
+    COMMAND ${CMAKE_COMMAND} -DOUTPUT=${packed_artwork_cpp} "-DFILES=${packed_artwork_file_list}"
             -P ${CMAKE_SOURCE_DIR}/cmake/EmbedPackedArtwork.cmake
     DEPENDS ${packed_artwork_files} ${CMAKE_SOURCE_DIR}/cmake/EmbedPackedArtwork.cmake
-    COMMENT "Embedding the packed artwork")
+    COMMENT "Embedding the packed artwork" VERBATIM)
   target_sources(glyphrain PRIVATE ${packed_artwork_cpp})
 endif()

@@ -18,7 +18,7 @@ namespace {
 constexpr int kColumns = 12, kRows = 8;
 
 enum class Cells {
-  None,      // not a cell atlas
+  None,      // not a cell atlas (logo, spark, reflection map)
   AllGlyphs, // every cell holds a glyph
   Font,      // every cell but 0 (the space) holds a character
   Invaders,  // cells 0 to 4 hold figures, 5 to 95 are empty
@@ -73,7 +73,14 @@ CellLook lookAtCell(const Texture& t, int k) {
   return look;
 }
 
+std::vector<TextureCase> atlasCases() {
+  std::vector<TextureCase> atlases = textureCases();
+  std::erase_if(atlases, [](const TextureCase& c) { return c.cells == Cells::None; });
+  return atlases;
+}
+
 class BuiltInTexture : public testing::TestWithParam<TextureCase> {};
+class BuiltInAtlas : public testing::TestWithParam<TextureCase> {};
 
 TEST_P(BuiltInTexture, HasTheStatedSizeNameAndChannels) {
   const TextureCase& c = GetParam();
@@ -95,9 +102,8 @@ TEST_P(BuiltInTexture, HasTheStatedSizeNameAndChannels) {
   }
 }
 
-TEST_P(BuiltInTexture, FillsExactlyTheCellsWhereGlyphsBelong) {
+TEST_P(BuiltInAtlas, FillsExactlyTheCellsWhereGlyphsBelong) {
   const TextureCase& c = GetParam();
-  if (c.cells == Cells::None) GTEST_SKIP() << "not a cell atlas";
   Texture texture;
   ASSERT_EQ(loadFromResource(texture, c.resource.c_str()), kResultOk);
   for (int k = 0; k < kColumns * kRows; ++k) {
@@ -112,6 +118,8 @@ TEST_P(BuiltInTexture, FillsExactlyTheCellsWhereGlyphsBelong) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Artwork, BuiltInTexture, testing::ValuesIn(textureCases()),
+                         [](const auto& info) { return info.param.resource; });
+INSTANTIATE_TEST_SUITE_P(Artwork, BuiltInAtlas, testing::ValuesIn(atlasCases()),
                          [](const auto& info) { return info.param.resource; });
 
 TEST(BuiltInTextureLook, SparkIsABrightSpotFadingToClearAtItsEdge) {
