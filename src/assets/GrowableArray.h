@@ -3,11 +3,13 @@
 // capacity is above 0 (12 bytes alone otherwise).
 //
 // Reading a block refuses, with kResultFail and the array unchanged: a block
-// that runs past the buffer, a size above the capacity, and a capacity that
-// the bytes from the block's start to the end of the buffer could not hold
-// (real arrays never reserve more than that; the rule keeps a damaged count
-// from asking for an unbounded allocation). An allocation failure gives
-// kResultOutOfMemory and leaves the array empty.
+// that runs past the buffer, a size above the capacity, and spare capacity
+// (capacity − size elements) taking more bytes than the block's 12-byte
+// header. Arrays filled by setCount or by appending with a grow step of up to
+// 4 never reserve more than that; the rule keeps a damaged count from asking
+// for an allocation larger than the block itself. Writing refuses such an
+// array too, so that nothing is written that could not be read back. An
+// allocation failure gives kResultOutOfMemory and leaves the array empty.
 #pragma once
 #include <algorithm>
 #include <cassert>
@@ -121,7 +123,13 @@ class GrowableArray : public Serializable {
     return kBlockHeaderBytes + (capacity_ > 0 ? sizeof(Element) * static_cast<std::size_t>(size_) : 0);
   }
 
+  static bool hasAllowedSpareCapacity(std::uint64_t capacity, std::uint64_t size) {
+    return capacity >= size && (capacity - size) * sizeof(Element) <= kBlockHeaderBytes;
+  }
+
   ResultCode writeBlock(FieldStream& stream) {
+    if (!stream.isMeasuring() && !hasAllowedSpareCapacity(static_cast<std::uint32_t>(capacity_), static_cast<std::uint32_t>(size_)))
+      return kResultFail;
     std::uint32_t capacity = static_cast<std::uint32_t>(capacity_);
     std::uint32_t grow = static_cast<std::uint32_t>(grow_);
     std::uint32_t size = static_cast<std::uint32_t>(size_);
@@ -134,11 +142,9 @@ class GrowableArray : public Serializable {
 
   ResultCode readBlock(FieldStream& stream) {
     std::uint32_t capacity = 0, grow = 0, size = 0;
-    const std::size_t blockBytes = stream.remaining();
     if (!stream.u32(capacity) || !stream.u32(grow) || !stream.u32(size)) return kResultFail;
-    if (size > capacity) return kResultFail;
+    if (!hasAllowedSpareCapacity(capacity, size)) return kResultFail;
     if (capacity > static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max())) return kResultFail;
-    if (capacity > blockBytes / sizeof(Element)) return kResultFail;
     const std::size_t elementBytes = sizeof(Element) * size;
     if (capacity > 0 && elementBytes > stream.remaining()) return kResultFail;
 

@@ -1,5 +1,24 @@
 // The one translation unit that holds stb_image's implementation. Only the
 // formats the kit offers are compiled in; files are read by the kit itself.
+#include <cstddef>
+#include <cstdlib>
+
+namespace {
+// stb_image sizes some buffers from header fields before it has seen the data
+// (a PNG chunk's length, for one). No buffer of a picture within the kit's
+// pixel limit needs more than this (16-bit RGBA at the limit is 128 MiB), so
+// larger requests are refused and stb_image reports "out of memory".
+constexpr std::size_t kLargestDecoderBuffer = std::size_t{256} << 20;
+
+void* boundedMalloc(std::size_t size) { return size > kLargestDecoderBuffer ? nullptr : std::malloc(size); }
+void* boundedRealloc(void* block, std::size_t size) {
+  return size > kLargestDecoderBuffer ? nullptr : std::realloc(block, size);
+}
+}  // namespace
+
+#define STBI_MALLOC(size) boundedMalloc(size)
+#define STBI_REALLOC(block, size) boundedRealloc(block, size)
+#define STBI_FREE(block) std::free(block)
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
 #define STBI_NO_STDIO

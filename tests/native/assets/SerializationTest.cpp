@@ -134,7 +134,7 @@ TEST(FloatArray, DamagedBlocksAreRefused) {
   const Case cases[] = {
       {"size above capacity", 1, 4, 2, 8},
       {"elements past the end", 4, 4, 4, 8},
-      {"capacity the buffer could not hold", 1000, 4, 1, 4},
+      {"spare capacity beyond the block header", 5, 4, 1, 4},
       {"capacity beyond 32 bits signed", 0x80000000u, 4, 1, 4},
   };
   for (const Case& c : cases) {
@@ -149,6 +149,25 @@ TEST(FloatArray, DamagedBlocksAreRefused) {
     EXPECT_EQ(readObject(array, block), kResultFail);
     ASSERT_EQ(array.size(), 1);
     EXPECT_EQ(array[0], 9.0f);
+  }
+}
+
+TEST(ByteArray, SpareCapacityUpToTheHeaderSizeRoundTrips) {
+  for (std::int32_t spare : {0, 12, 13}) {
+    ByteArray array;
+    ASSERT_EQ(array.setCapacity(1 + spare, false), kResultOk);
+    ASSERT_EQ(array.append(0x5A), kResultOk);
+    Bytes block(measure(array));
+    const ResultCode written = array.serialize(SerializeDirection::Write, block.data(), block.size(), nullptr, false);
+    if (spare > 12) {
+      EXPECT_EQ(written, kResultFail) << "nothing is written that could not be read back";
+      continue;
+    }
+    ASSERT_EQ(written, kResultOk) << spare;
+    ByteArray copy;
+    ASSERT_EQ(readObject(copy, block), kResultOk) << spare;
+    EXPECT_EQ(copy.capacity(), 1 + spare);
+    EXPECT_EQ(copy[0], 0x5A);
   }
 }
 

@@ -1,0 +1,4 @@
+// The image kit on PNG files (seeds in seeds/fuzz_image_png/).
+#include "ImageFuzzing.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) { return fuzzImageKit(data, size); }
