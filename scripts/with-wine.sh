@@ -15,12 +15,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display number itself and writes it to the pipe.
-exec 3< <(:)
+# Xvfb picks a free display number itself and writes it to descriptor 3 (a file here).
 displayfile=$(mktemp)
 Xvfb -displayfd 3 -screen 0 "${GLYPHRAIN_SCREEN:-1024x768x24}" -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.05; done
+for _ in $(seq 200); do [ -s "$displayfile" ] && break; sleep 0.05; done
 [ -s "$displayfile" ] || { echo "with-wine: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$displayfile")"
 rm -f "$displayfile"

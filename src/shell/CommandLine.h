@@ -16,8 +16,8 @@ ParsedCommandLine parseCommandLine(const char* commandLine, std::int32_t (*foreg
 
 // A decimal number read the way the C library's atoi reads it (leading white
 // space, optional sign, digits up to the first non-digit, none giving 0), except
-// that a value beyond 32 bits clamps to the nearest limit, as the Windows C
-// runtime does, instead of being undefined.
+// that a value beyond 32 bits clamps to the nearest limit, where atoi's result
+// is undefined and differs between C libraries.
 std::int32_t readDecimal(const char* text);
 
 // A 32-bit window handle from the command line, sign-extended to a pointer.
