@@ -2,6 +2,9 @@
 // once, which one shows the settings dialog, and with which exit code.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
 #include "support/SaverProcess.h"
 
 using wine_test::SaverProcess;
@@ -60,4 +63,43 @@ TEST(EntryModes, ConfigureOkAlsoEndsWithZero) {
   expectSettingsDialog(dialog);
   PostMessageA(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
   EXPECT_EQ(saver.waitForExit(10000), 0u);
+}
+
+namespace {
+// A plain visible top-level window of the test program, to own the dialog.
+class OwnerWindow {
+ public:
+  OwnerWindow() {
+    window_ = CreateWindowExA(0, "STATIC", "owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200, 100, nullptr,
+                              nullptr, GetModuleHandleA(nullptr), nullptr);
+    SetForegroundWindow(window_);
+  }
+  ~OwnerWindow() { DestroyWindow(window_); }
+  HWND get() const { return window_; }
+
+ private:
+  HWND window_ = nullptr;
+};
+
+HWND ownerOfSettingsDialog(const std::string& arguments) {
+  SaverProcess saver(arguments);
+  if (!saver.started()) return nullptr;
+  const HWND dialog = wine_test::waitForVisibleWindow(saver.processId(), "#32770", 10000);
+  if (!dialog) return nullptr;
+  const HWND owner = GetWindow(dialog, GW_OWNER);
+  PostMessageA(GetDlgItem(dialog, IDCANCEL), BM_CLICK, 0, 0);
+  EXPECT_EQ(saver.waitForExit(10000), 0u) << arguments;
+  return owner;
+}
+}  // namespace
+
+TEST(EntryModes, SettingsDialogOwnerIsTheNamedOrTheForegroundWindow) {
+  const OwnerWindow owner;
+  ASSERT_NE(owner.get(), nullptr);
+  ASSERT_EQ(GetForegroundWindow(), owner.get());
+  const std::string decimal = std::to_string(static_cast<long>(reinterpret_cast<std::intptr_t>(owner.get())));
+  EXPECT_EQ(ownerOfSettingsDialog("/c:" + decimal), owner.get());
+  EXPECT_EQ(ownerOfSettingsDialog("/c"), owner.get());   // a bare c: the foreground window
+  EXPECT_EQ(ownerOfSettingsDialog("/g"), nullptr);       // no switch that names an owner
+  EXPECT_EQ(ownerOfSettingsDialog(""), nullptr);
 }

@@ -34,8 +34,25 @@ SaverProcess::~SaverProcess() {
   CloseHandle(process_);
 }
 
+bool waitPumpingMessages(HANDLE object, DWORD timeoutMs) {
+  const DWORD start = GetTickCount();
+  for (;;) {
+    const DWORD elapsed = GetTickCount() - start;
+    const DWORD left = elapsed >= timeoutMs ? 0 : timeoutMs - elapsed;
+    const DWORD result = object ? MsgWaitForMultipleObjects(1, &object, FALSE, left, QS_ALLINPUT)
+                                : MsgWaitForMultipleObjects(0, nullptr, FALSE, left, QS_ALLINPUT);
+    if (object && result == WAIT_OBJECT_0) return true;
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&message);
+      DispatchMessageA(&message);
+    }
+    if (left == 0 || result == WAIT_TIMEOUT) return false;
+  }
+}
+
 DWORD SaverProcess::waitForExit(DWORD timeoutMs) {
-  if (!process_ || WaitForSingleObject(process_, timeoutMs) != WAIT_OBJECT_0) return STILL_ACTIVE;
+  if (!process_ || !waitPumpingMessages(process_, timeoutMs)) return STILL_ACTIVE;
   DWORD code = STILL_ACTIVE;
   GetExitCodeProcess(process_, &code);
   return code;
@@ -97,7 +114,7 @@ HWND pollForWindow(DWORD processId, const char* className, bool visibleOnly, DWO
     WindowSearch search{processId, className, nullptr, visibleOnly};
     EnumWindows(matchWindow, reinterpret_cast<LPARAM>(&search));
     if (search.found || GetTickCount() - start > timeoutMs) return search.found;
-    Sleep(20);
+    waitPumpingMessages(nullptr, 20);
   }
 }
 }  // namespace

@@ -10,6 +10,11 @@ namespace wine_test {
 // Full path of a file beside the running test program.
 std::string besideTestProgram(const char* fileName);
 
+// Waits for object (null: just the time-out) while dispatching this thread's
+// window messages, so a window of the test that another process's window is
+// owned by keeps answering. True when object was signalled.
+bool waitPumpingMessages(HANDLE object, DWORD timeoutMs);
+
 class SaverProcess {
  public:
   // Starts "glyphrain.scr <arguments>" (the quoted path alone for no arguments);
