@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "ContactSheet.h"
+#include "Icon.h"
 #include "MeshPreview.h"
+#include "ScenePreview.h"
 
 namespace {
 
@@ -23,6 +26,8 @@ bool save(const std::string& path, const ArtImage& image) {
 }  // namespace
 
 bool writeContactSheets(const Artwork& art, const std::string& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
   bool ok = true;
   for (const ArtTexture& t : art.textures) {
     const bool isAtlas = t.image.width >= 256 && t.image.width == t.image.height && t.image.channels == 4;
@@ -44,5 +49,23 @@ bool writeContactSheets(const Artwork& art, const std::string& folder) {
     const ArtImage plain = previewMeshes(set.meshes, reflection, 8, 128, false);
     ok &= save(folder + "/" + set.resource + ".png", sideBySide({mirrored, plain}, 8));
   }
+  // The rain at full screen with each glyph pair, the first with the overlays.
+  const struct {
+    const char* sheet;
+    int texture, meshSet, codes;
+    bool overlays;
+  } scenes[] = {{"scene_rain1.png", 0, 0, 96, true},
+                {"scene_rain2.png", 1, 1, 96, false},
+                {"scene_invaders.png", 2, 2, 5, false},
+                {"scene_chars.png", 3, 3, 96, false}};
+  for (const auto& s : scenes)
+    ok &= save(folder + "/" + s.sheet, previewScene(art, {s.texture, s.meshSet, s.codes, true, s.overlays}, 1600, 900));
+
+  std::vector<ArtImage> icons;
+  for (int size : {256, 48, 32, 16}) {
+    const ArtImage icon = drawIconImage(size);
+    icons.push_back(sheetOfTexture(icon, 1.0, 256 / size, false, {{255, 255, 255}, {40, 40, 40}}));
+  }
+  ok &= save(folder + "/icon.png", sideBySide(icons, 8));
   return ok;
 }

@@ -57,9 +57,9 @@ ArtImage drawMessageFont() {
 
   AtlasLayout layout;
   layout.size = 512;
-  layout.pixelsPerUnit = 36.0;
+  layout.pixelsPerUnit = 40.0;
   layout.placement = VerticalPlacement::Baseline;
-  layout.baselineFromCellBottom = 0.24;
+  layout.baselineFromCellBottom = 0.2;
   layout.marginPixels = 2.0;
   Coverage atlas = composeAtlas(glyphsFromFont(fonts::kDisplayBold, table, false), layout);
   distress(atlas);
@@ -69,9 +69,9 @@ ArtImage drawMessageFont() {
 ArtImage drawOverlayFont() {
   AtlasLayout layout;
   layout.size = 256;
-  layout.pixelsPerUnit = 16.0;
+  layout.pixelsPerUnit = 19.0;
   layout.placement = VerticalPlacement::Baseline;
-  layout.baselineFromCellBottom = 0.25;
+  layout.baselineFromCellBottom = 0.22;
   layout.marginPixels = 1.0;
   return whiteOnBlackWithAlpha(composeAtlas(glyphsFromFont(fonts::kPlainSans, fontCharacterTable(), false), layout));
 }

@@ -9,11 +9,24 @@
 namespace {
 
 struct Column {
-  double x;        // centre, as a fraction of the tile
-  double headY;    // centre of the bright head, fraction from the top
-  int firstSign;   // index into the first set's solid glyphs
-  int length;      // signs in the column, head included
+  double x;       // centre, as a fraction of the tile
+  double headY;   // centre of the bright head, fraction from the top
+  int firstSign;  // index into the first set's solid glyphs (the head's sign)
+  int length;     // signs in the column, head included
 };
+
+struct IconLayout {
+  std::vector<Column> columns;
+  double signHeight;  // fraction of the tile
+  double pitch;       // distance between signs, fraction of the tile
+};
+
+// Fewer and larger signs as the icon gets smaller, so that each size reads.
+IconLayout layoutFor(int size) {
+  if (size <= 16) return {{{0.5, 0.52, 6, 1}}, 0.62, 0.0};
+  if (size <= 32) return {{{0.30, 0.70, 6, 2}, {0.72, 0.42, 10, 2}}, 0.34, 0.40};
+  return {{{0.21, 0.58, 6, 3}, {0.50, 0.80, 0, 4}, {0.79, 0.40, 10, 2}}, 0.19, 0.245};
+}
 
 // Coverage of a rounded square filling the picture (corner radius 18 %).
 Coverage tile(int size) {
@@ -37,38 +50,41 @@ Coverage tile(int size) {
 
 ArtImage drawIconImage(int size) {
   const std::vector<Shape> signs = firstStylisedSet().solidGlyphs;
-  const bool small = size <= 32;
-  const std::vector<Column> columns =
-      small ? std::vector<Column>{{0.5, 0.62, 0, size <= 16 ? 1 : 2}}
-            : std::vector<Column>{{0.24, 0.78, 3, 4}, {0.52, 0.56, 7, 3}, {0.79, 0.86, 14, 4}};
-  const double signHeight = size * (small ? (size <= 16 ? 0.62 : 0.40) : 0.2);
-  const double pitch = signHeight * 1.3;
+  const IconLayout layout = layoutFor(size);
+  const double signHeight = layout.signHeight * size, pitch = layout.pitch * size;
 
-  const Coverage background = tile(size);
-  ArtImage icon(size, size, 4);
-  std::vector<double> glyphLight(std::size_t(size) * size, 0.0), headLight(std::size_t(size) * size, 0.0);
-  for (const Column& col : columns)
+  Coverage tail(size, size), head(size, size);
+  for (const Column& col : layout.columns)
     for (int k = 0; k < col.length; ++k) {
-      const Shape& sign = signs[(col.firstSign + k) % signs.size()];
+      const Shape& sign = signs[(col.firstSign + k * 5) % signs.size()];
       const Bounds2 b = sign.bounds();
-      const double scale = signHeight / std::max(b.height(), b.width() * 1.1);
-      const double cx = col.x * size, cy = size - (col.headY * size - k * pitch);  // y up
+      const double scale = signHeight / std::max(b.height(), b.width());
+      const double cx = col.x * size, cy = size * (1.0 - col.headY) + k * pitch;  // y up
       Coverage cover(size, size);
-      fillShape(cover, sign.transformed(scale, scale, cx - (b.minX + b.maxX) / 2 * scale, cy - (b.minY + b.maxY) / 2 * scale));
-      const double brightness = k == 0 ? 1.0 : 0.85 - 0.55 * k / col.length;
-      for (std::size_t i = 0; i < cover.values.size(); ++i) {
-        (k == 0 ? headLight : glyphLight)[i] = std::max((k == 0 ? headLight : glyphLight)[i], cover.values[i] * brightness);
-      }
+      fillShape(cover, sign.transformed(scale, scale, cx - (b.minX + b.maxX) / 2 * scale,
+                                        cy - (b.minY + b.maxY) / 2 * scale));
+      // The tail fades towards the top, as a stream does.
+      const float brightness = k == 0 ? 1.0f : float(0.8 - 0.6 * (k - 1) / std::max(1, col.length - 1));
+      Coverage& target = k == 0 ? head : tail;
+      for (std::size_t i = 0; i < cover.values.size(); ++i)
+        target.values[i] = std::max(target.values[i], cover.values[i] * brightness);
     }
+  const Coverage glow = blurred(head, float(size) / 40.0f + 0.5f);
+  const Coverage background = tile(size);
+
+  ArtImage icon(size, size, 4);
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
-      const std::size_t i = std::size_t(y) * size + x;
-      // Background: deep green, lighter towards the top.
+      // Deep green tile, a little lighter at the top.
       const double t = double(y) / size;
-      double c[3] = {4 + 6 * (1 - t), 34 + 22 * (1 - t), 14 + 8 * (1 - t)};
-      const double g = glyphLight[i], h = headLight[i];
+      double c[3] = {3 + 5 * (1 - t), 28 + 20 * (1 - t), 10 + 8 * (1 - t)};
       const double green[3] = {100, 225, 117}, mint[3] = {225, 255, 232};
-      for (int k = 0; k < 3; ++k) c[k] = c[k] * (1 - g) + green[k] * g, c[k] = c[k] * (1 - h) + mint[k] * h;
+      const double g = tail.at(x, y), h = head.at(x, y), halo = std::min(1.0f, glow.at(x, y) * 0.9f) * 0.5;
+      for (int k = 0; k < 3; ++k) {
+        c[k] += (green[k] - c[k]) * halo;
+        c[k] += (green[k] - c[k]) * g;
+        c[k] += (mint[k] - c[k]) * h;
+      }
       std::uint8_t* p = icon.at(x, y);
       for (int k = 0; k < 3; ++k) p[k] = std::uint8_t(std::lround(std::clamp(c[k], 0.0, 255.0)));
       p[3] = toByte(background.at(x, y));

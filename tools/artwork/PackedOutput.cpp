@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "Icon.h"
@@ -75,6 +76,8 @@ std::unique_ptr<Mesh> toMesh(const ArtMesh& art) {
 }  // namespace
 
 bool writePackedArtwork(const Artwork& art, const std::string& resourcesFolder) {
+  std::error_code error;
+  std::filesystem::create_directories(resourcesFolder + "/packed", error);
   bool ok = true;
   for (const ArtTexture& t : art.textures) {
     Texture texture;
