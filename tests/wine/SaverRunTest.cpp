@@ -16,7 +16,14 @@
 using namespace wine_test;
 
 namespace {
+constexpr DWORD kSettingSupportPowerDown = 2;
+constexpr DWORD kSettingUseOtherMode = 7;
+constexpr DWORD kSettingModeWidth = 8;
+constexpr DWORD kSettingModeHeight = 9;
+constexpr DWORD kSettingModeDepth = 10;
+constexpr DWORD kSettingModeRefresh = 11;
 constexpr DWORD kSettingBlendOnOpen = 14;
+constexpr DWORD kSettingBlendOnClose = 16;
 constexpr DWORD kSettingTargetFrameRate = 18;
 
 class SaverRunTest : public ::testing::Test {
@@ -73,11 +80,16 @@ struct ProbeResult {
   int pixelFormat = 0;
   int initialized = 0;
   int shutDown = 0;
+  float longestGap = 0.0f;
+  int depthDuring = 0;
+  int depthAfter = 0;
   std::string output;
 };
 
-// Runs the probe driver to its end; with a host, serves it meanwhile.
-ProbeResult runProbe(const std::string& arguments, PreviewHost* host = nullptr) {
+// Runs the probe driver to its end; with a host, serves it meanwhile, and
+// `whileRunning` gets the chance to work the probe's window.
+ProbeResult runProbe(const std::string& arguments, PreviewHost* host = nullptr,
+                     const std::function<void()>& whileRunning = nullptr) {
   const std::string command = "\"" + besideTestProgram("saver_run_probe.exe") + "\" " + arguments;
   CapturedRun run;
   std::atomic<bool> done{false};
@@ -85,14 +97,17 @@ ProbeResult runProbe(const std::string& arguments, PreviewHost* host = nullptr) 
     run = runCaptured(command, 60000);
     done = true;
   });
+  if (whileRunning) whileRunning();
   while (!done) host ? pumpMessagesFor(20) : Sleep(20);
   worker.join();
   ProbeResult result;
   result.output = run.output;
   result.ran = run.exitCode == 0 &&
-               std::sscanf(run.output.c_str(), "frames=%d seconds=%f readback=%7s pixelFormat=%d initialized=%d shutDown=%d",
+               std::sscanf(run.output.c_str(),
+                           "frames=%d seconds=%f readback=%7s pixelFormat=%d initialized=%d shutDown=%d longestGap=%f "
+                           "depthDuring=%d depthAfter=%d",
                            &result.frames, &result.seconds, result.readback, &result.pixelFormat, &result.initialized,
-                           &result.shutDown) == 6;
+                           &result.shutDown, &result.longestGap, &result.depthDuring, &result.depthAfter) == 9;
   return result;
 }
 
@@ -253,4 +268,89 @@ TEST_F(SaverRunTest, FramesArePacedToTheTargetRate) {
   const ProbeResult unpaced = runProbe("fullscreen 3");
   ASSERT_TRUE(unpaced.ran) << unpaced.output;
   EXPECT_GT(unpaced.frames / unpaced.seconds, 2.0f * perSecond);
+}
+
+TEST_F(SaverRunTest, DisplayPowerDownStopsFramesUntilTheDisplayWakesWhenSupported) {
+  // Sends the probe's window a power-off request, and a wake-up a second later.
+  const auto powerOffForASecond = [] {
+    HWND window = nullptr;
+    for (int i = 0; i < 500 && !window; ++i) {
+      Sleep(20);
+      window = FindWindowA(saverClassName().c_str(), fullScreenTitle().c_str());
+    }
+    Sleep(500);
+    SendMessageA(window, WM_SYSCOMMAND, SC_MONITORPOWER, 2);
+    Sleep(1000);
+    SendMessageA(window, WM_SYSCOMMAND, SC_MONITORPOWER, -1);
+  };
+  const ProbeResult supported = runProbe("fullscreen 4", nullptr, powerOffForASecond);
+  ASSERT_TRUE(supported.ran) << supported.output;
+  EXPECT_GT(supported.longestGap, 0.8f);
+  EXPECT_GT(supported.frames, 30);  // frames came back after the wake-up
+
+  storeSetting(kSettingSupportPowerDown, 0);
+  const ProbeResult unsupported = runProbe("fullscreen 4", nullptr, powerOffForASecond);
+  ASSERT_TRUE(unsupported.ran) << unsupported.output;
+  EXPECT_LT(unsupported.longestGap, 0.5f);
+}
+
+TEST_F(SaverRunTest, BlendingOnCloseFadesTheWindowOutBeforeTheRunEnds) {
+  storeSetting(kSettingBlendOnClose, 1);
+  SaverProcess saver("/s");
+  HWND window = waitForSaverWindow(saver.processId(), 10000);
+  ASSERT_NE(window, nullptr);
+  Sleep(800);
+  EXPECT_FALSE(GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_LAYERED);
+
+  sendKey(VK_SPACE, false);
+  sendKey(VK_SPACE, true);
+  const DWORD closedAt = GetTickCount();
+  Sleep(800);
+  ASSERT_EQ(saver.waitForExit(0), STILL_ACTIVE) << "the run ended without fading out";
+  EXPECT_TRUE(GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_LAYERED);
+  BYTE alpha = 255;
+  DWORD flags = 0;
+  ASSERT_TRUE(GetLayeredWindowAttributes(window, nullptr, &alpha, &flags));
+  EXPECT_LT(alpha, 255);
+  EXPECT_GT(alpha, 0);
+  // More input during the fade changes nothing.
+  sendKey(VK_SPACE, false);
+  sendKey(VK_SPACE, true);
+  EXPECT_EQ(saver.waitForExit(10000), 0u);
+  EXPECT_GE(GetTickCount() - closedAt, 1500u);
+}
+
+TEST_F(SaverRunTest, AnotherResolutionIsUsedForTheRunAndTheDisplayIsRestoredAfterwards) {
+  // The display of this session lists one size at several depths; the run asks
+  // for the current size at another depth. (Each Wine process sees its own
+  // switch, so the probe reports the depth from inside the run.)
+  DEVMODEA current{};
+  current.dmSize = sizeof current;
+  ASSERT_TRUE(EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &current));
+  DEVMODEA wanted{};
+  wanted.dmSize = sizeof wanted;
+  DWORD index = 0;
+  while (EnumDisplaySettingsA(nullptr, index, &wanted) && wanted.dmBitsPerPel == current.dmBitsPerPel) ++index;
+  ASSERT_NE(wanted.dmBitsPerPel, current.dmBitsPerPel) << "the display lists no second depth";
+  storeSetting(kSettingUseOtherMode, 1);
+  storeSetting(kSettingModeWidth, wanted.dmPelsWidth);
+  storeSetting(kSettingModeHeight, wanted.dmPelsHeight);
+  storeSetting(kSettingModeDepth, wanted.dmBitsPerPel);
+  storeSetting(kSettingModeRefresh, wanted.dmDisplayFrequency);
+
+  const ProbeResult probe = runProbe("fullscreen 1");
+  ASSERT_TRUE(probe.ran) << probe.output;
+  EXPECT_EQ(probe.depthDuring, static_cast<int>(wanted.dmBitsPerPel));
+  EXPECT_EQ(probe.depthAfter, static_cast<int>(current.dmBitsPerPel));
+  EXPECT_GT(probe.frames, 0);
+
+  // An effect that fails to start ends the run at once, without frames or
+  // shutDown, and the display is still put back.
+  const ProbeResult failed = runProbe("fullscreen 1 fail-initialize");
+  ASSERT_TRUE(failed.ran) << failed.output;
+  EXPECT_EQ(failed.initialized, 1);
+  EXPECT_EQ(failed.frames, 0);
+  EXPECT_EQ(failed.shutDown, 0);
+  EXPECT_EQ(failed.depthDuring, static_cast<int>(wanted.dmBitsPerPel));
+  EXPECT_EQ(failed.depthAfter, static_cast<int>(current.dmBitsPerPel));
 }

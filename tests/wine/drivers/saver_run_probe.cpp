@@ -1,12 +1,16 @@
 // Runs the real saver run (runSaver) with a probe effect instead of the glyph
 // rain, so the end-to-end tests can see what the run hands to an effect:
-//   saver_run_probe fullscreen SECONDS
+//   saver_run_probe fullscreen SECONDS [fail-initialize]
 //   saver_run_probe preview HOST_WINDOW SECONDS
 // The probe makes an OpenGL context in initialize, clears every frame to a
-// fixed blue and reads a pixel back, counts the frames, and ends the run by
+// fixed blue and reads a pixel back (with fail-initialize its initialize
+// fails instead, after making the context), counts the frames, and ends the run by
 // returning -1 from runFrame SECONDS after its first frame. It prints
-//   frames=N seconds=S readback=OK|BAD pixelFormat=I initialized=1 shutDown=1
-// and exits with 0 (2 on bad arguments).
+//   frames=N seconds=S readback=OK|BAD pixelFormat=I initialized=1 shutDown=1 longestGap=G
+//   depthDuring=D depthAfter=A
+// (G: the longest time between two frames, in seconds; D and A: the display's
+// colour depth as this process sees it during and after the run) and exits
+// with 0 (2 on bad arguments).
 #include <windows.h>
 #include <GL/gl.h>
 
@@ -21,17 +25,27 @@
 namespace {
 constexpr unsigned char kProbeBlue[3] = {0, 128, 255};
 
+int currentDisplayDepth() {
+  DEVMODEA mode{};
+  mode.dmSize = sizeof mode;
+  return EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &mode) ? static_cast<int>(mode.dmBitsPerPel) : 0;
+}
+
 class ProbeSaver : public SaverFramework {
  public:
-  explicit ProbeSaver(float seconds) : stopAfterSeconds(seconds) {}
+  ProbeSaver(float seconds, bool failInitialize) : stopAfterSeconds(seconds), failInitialize(failInitialize) {}
 
   int initialize(WindowHandle window, DeviceContext dc) override {
     initialized = true;
-    return createGlContext(dc, &context, &pixelFormat) ? 0 : -1;
+    depthDuringRun = currentDisplayDepth();
+    const bool made = createGlContext(dc, &context, &pixelFormat);
+    return made && !failInitialize ? 0 : -1;
   }
 
   int runFrame(WindowHandle window, DeviceContext dc) override {
     if (frames == 0) sinceFirstFrame.reset();
+    if (frames > 0 && sinceLastFrame.elapsedSeconds() > longestGap) longestGap = sinceLastFrame.elapsedSeconds();
+    sinceLastFrame.reset();
     ++frames;
     glClearColor(kProbeBlue[0] / 255.0f, kProbeBlue[1] / 255.0f, kProbeBlue[2] / 255.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -52,23 +66,29 @@ class ProbeSaver : public SaverFramework {
   }
 
   float stopAfterSeconds;
+  bool failInitialize;
   FrameClock sinceFirstFrame;
+  FrameClock sinceLastFrame;
+  float longestGap = 0.0f;
   float measuredSeconds = 0.0f;
   int frames = 0;
   bool readbackOk = true;
   bool initialized = false;
   bool shutDownCalled = false;
   int pixelFormat = 0;
+  int depthDuringRun = 0;
   GlRenderContext context = nullptr;
 };
 }  // namespace
 
 int main(int argc, char** argv) {
   const bool preview = argc == 4 && std::strcmp(argv[1], "preview") == 0;
-  const bool fullScreen = argc == 3 && std::strcmp(argv[1], "fullscreen") == 0;
+  const bool fullScreen = (argc == 3 || argc == 4) && std::strcmp(argv[1], "fullscreen") == 0;
+  const bool failInitialize = fullScreen && argc == 4 && std::strcmp(argv[3], "fail-initialize") == 0;
   if (!preview && !fullScreen) return 2;
+  if (fullScreen && argc == 4 && !failInitialize) return 2;
   const HWND host = preview ? reinterpret_cast<HWND>(std::strtoll(argv[2], nullptr, 10)) : nullptr;
-  ProbeSaver saver(static_cast<float>(std::atof(argv[argc - 1])));
+  ProbeSaver saver(static_cast<float>(std::atof(argv[preview ? 3 : 2])), failInitialize);
 
   runMode = preview ? Preview : FullScreen;
   instanceHandle = GetModuleHandleA(nullptr);
@@ -76,8 +96,10 @@ int main(int argc, char** argv) {
   saver.runSaver(host, SW_SHOWNORMAL);
   activeSaver = nullptr;
 
-  std::printf("frames=%d seconds=%.3f readback=%s pixelFormat=%d initialized=%d shutDown=%d\n", saver.frames,
-              saver.measuredSeconds, saver.readbackOk ? "OK" : "BAD", saver.pixelFormat, saver.initialized ? 1 : 0,
-              saver.shutDownCalled ? 1 : 0);
+  std::printf("frames=%d seconds=%.3f readback=%s pixelFormat=%d initialized=%d shutDown=%d longestGap=%.3f "
+              "depthDuring=%d depthAfter=%d\n",
+              saver.frames, saver.measuredSeconds, saver.readbackOk ? "OK" : "BAD", saver.pixelFormat,
+              saver.initialized ? 1 : 0, saver.shutDownCalled ? 1 : 0, saver.longestGap, saver.depthDuringRun,
+              currentDisplayDepth());
   return 0;
 }
