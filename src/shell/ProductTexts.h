@@ -24,9 +24,10 @@ inline constexpr auto kPasswordLibrary = packText("mpr.dll");
 inline constexpr auto kPasswordChangeFunction = packText("PwdChangePasswordA");
 inline constexpr auto kPasswordProvider = packText("SCRSAVE");
 
-// Effect: the two default lines of the start-up message
-inline constexpr auto kDefaultMessageLine1 = packText("Sit back and watch the glyphs fall.");
-inline constexpr auto kDefaultMessageLine2 = packText("Any key or click brings you back.");
+// Effect: the two default lines of the start-up message. The message is drawn
+// fifteen character cells wide, so each line keeps under fifteen characters.
+inline constexpr auto kDefaultMessageLine1 = packText("Take a break,");
+inline constexpr auto kDefaultMessageLine2 = packText("watch it rain.");
 
 // Saver run: window class and titles, the layered-window library, the shell
 // verb for the music file, and the failure messages of a run
