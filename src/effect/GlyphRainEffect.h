@@ -22,10 +22,20 @@ class GlyphRainEffect : public SaverFramework {
   int runFrame(WindowHandle window, DeviceContext dc) override;
   void setDefaults(WindowHandle owner, int unused) override { settings.setDefaults(); }
 
+#if defined(_WIN32)
+  // Slots 8 and 9: the glyph options page of the configuration dialog
+  // (config/GlyphOptionsPage_win.cpp). Other builds have no dialog.
+  int preDialogMessage(WindowHandle dialog, MessageId message, MessageWParam w, MessageLParam l) override;
+  int dialogMessage(WindowHandle dialog, MessageId message, MessageWParam w, MessageLParam l) override;
+  // Shows every setting in the page's controls.
+  void refreshOptionsPage();
+#endif
+
   // The camera's z translation, which sets how large a field new streams fill.
   float cameraZTranslation() const;
 
   GlyphRainSettings settings;  // the effect's stored settings and their colour triples
+  bool pageEditFlag = false;   // set while the options page writes the message lines itself
   RandomGenerator random;      // all of the effect's randomness; scene setup seeds it
   GlyphStreams glyphStreams{settings, random};      // tapes and glyph list
   BackgroundLines backgroundLines{settings, random};

@@ -13,6 +13,17 @@ struct ColorRgb {
 // 0x00BBGGRR packed colour to a triple, each byte divided by 255 (top byte ignored).
 ColorRgb unpackColor(std::uint32_t packed);
 
+// What the glyph options page offers for a numeric setting: its smallest and
+// largest value and the slider steps per unit.
+struct SettingRange {
+  float minimum;
+  float maximum;
+  float scale;
+};
+inline constexpr SettingRange kDensityRange{0.0f, 30000.0f, 1.0f};
+inline constexpr SettingRange kFallSpeedRange{0.0f, 10.0f, 10.0f};
+inline constexpr SettingRange kZoomSpeedRange{-100.0f, 100.0f, 1.0f};
+
 struct GlyphRainSettings {
   static constexpr int kTextCapacity = 260;
 

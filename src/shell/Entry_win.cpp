@@ -6,6 +6,7 @@
 
 #include <new>
 
+#include "config/ConfigDialog.h"
 #include "effect/GlyphRainEffect.h"
 #include "shell/CommandLine.h"
 #include "shell/Entry.h"
@@ -16,15 +17,6 @@
 
 namespace {
 constexpr int kSettingsDialogTemplate = 106;
-
-// Stands in for the settings dialog's own procedure: OK and Cancel close it.
-INT_PTR CALLBACK configureDialogProcedure(HWND dialog, UINT message, WPARAM w, LPARAM) {
-  if (message == WM_COMMAND && (LOWORD(w) == IDOK || LOWORD(w) == IDCANCEL)) {
-    EndDialog(dialog, LOWORD(w));
-    return TRUE;
-  }
-  return message == WM_INITDIALOG;
-}
 
 std::int32_t foregroundWindowValue() {
   return static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(GetForegroundWindow()));
@@ -62,7 +54,7 @@ class Win32EntryPlatform final : public EntryPlatform {
   void configure(HWND owner) override {
     // The previous run's crash report is shown here, before the dialog.
     DialogBoxParamA(instanceHandle, MAKEINTRESOURCEA(kSettingsDialogTemplate), ownerOrNone(owner),
-                    configureDialogProcedure, 0);
+                    reinterpret_cast<DLGPROC>(configureDialogProcedure), 0);
   }
 
   void runSaver(SaverFramework& saver, HWND parentWindow, int showCommand) override {

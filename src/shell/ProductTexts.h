@@ -79,4 +79,88 @@ inline constexpr auto kReflectionMapResource = packText("REFLECTION");
 // reflection map), so the texture cache finds it without a file lookup.
 inline constexpr auto kGlyphMeshTextureName = packText("REFLECTION");
 
+// Configuration dialog: caption, tabs, version label and the new-version notice
+inline constexpr auto kSettingsCaptionSuffix = packText(" Screen Saver Settings");
+inline constexpr auto kGlyphOptionsTab = packText("Glyph Options");
+inline constexpr auto kMusicTab = packText("Music");
+inline constexpr auto kScreenOptionsTab = packText("Screen Options");
+inline constexpr auto kAboutTab = packText("About");
+inline constexpr auto kNewVersionLabel = packText("Update available");
+inline constexpr auto kVersionParseFormat = packText("%f");
+inline constexpr auto kNewVersionCaption = packText("New Version Available");
+inline constexpr auto kNewVersionFormat = packText(
+    "A newer version of %s is available.\n\nYou have version %.1f; version %s can be downloaded from %s\n\n"
+    "Would you like to visit the download page now?");
+inline constexpr auto kNewVersionPageTag = packText("notice");
+inline constexpr auto kDownloadPage = packText(GLYPHRAIN_DOWNLOAD_PAGE);
+inline constexpr auto kTooltipWindowTitle = packText("Tooltip");
+
+// Configuration dialog: screen options page
+// The entries of the lists, one per line, in list order (the index is the stored value).
+inline constexpr auto kFrameRateEntries = packText("10 fps\n20 fps\n30 fps\n60 fps\n100 fps\nInfinite");
+// Every entry ends in a word, so no entry text is the beginning of another and
+// the lists' prefix test for duplicates finds exact duplicates only.
+inline constexpr auto kResolutionEntryFormat = packText("%d x %d pixels");
+inline constexpr auto kDepthEntryFormat = packText("%d bits");
+inline constexpr auto kRefreshEntryFormat = packText("%d Hz");
+inline constexpr auto kResolutionParseFormat = packText("%d x %d");
+inline constexpr auto kModeNumberParseFormat = packText("%d");
+inline constexpr auto kTipShowFrameRate = packText("Shows the number of frames drawn per second in a corner of the screen.");
+inline constexpr auto kTipPowerDown = packText("Stops drawing while Windows has turned the display off to save power.");
+inline constexpr auto kTipUseOtherMode = packText("Switches the display to the mode chosen below while the screen saver runs.");
+inline constexpr auto kTipResolution = packText("The screen size, in pixels, to switch to while the screen saver runs.");
+inline constexpr auto kTipRefreshRate = packText("The refresh rate to switch to while the screen saver runs.");
+inline constexpr auto kTipColorDepth = packText("The number of color bits per pixel to switch to while the screen saver runs.");
+inline constexpr auto kTipShowDateTime = packText("Shows the current date and time in a corner of the screen.");
+inline constexpr auto kTipBlendOnOpen = packText("Fades the screen saver in when it starts.");
+inline constexpr auto kTipBlendOnClose = packText("Fades the screen saver out when it ends.");
+inline constexpr auto kTipEscapeOnly = packText("Only the Escape key ends the screen saver; mouse and other keys are ignored.");
+inline constexpr auto kTipTargetFrameRate = packText("How many frames per second the screen saver aims for. Lower rates use less power.");
+
+// Configuration dialog: glyph options page
+inline constexpr auto kCharacterSetEntries = packText(
+    "Rain1\nRain2\nBinary\nAll chars\nNumeric\nSymbols\nAlphabet\nAlpha-numeric\nInvaders");
+inline constexpr auto kGlyphMode3DEntries = packText("Disable\nEnabled\nMirrory");
+inline constexpr auto kTipDensity = packText("How many glyphs fall at the same time.");
+inline constexpr auto kTipFallSpeed = packText("How fast the glyphs step down their columns.");
+inline constexpr auto kTipZoomSpeed = packText("How fast you fly through the rain; negative values fly backwards.");
+inline constexpr auto kTipMessageLine1 = packText("First line of the message shown when the screen saver starts.");
+inline constexpr auto kTipMessageLine2 = packText("Second line of the message shown when the screen saver starts.");
+inline constexpr auto kTipCharacterSet = packText("The glyphs the rain is made of.");
+inline constexpr auto kTipGlyphMode3D = packText("Makes some columns of solid glyphs; Mirrory gives them a shiny surface.");
+inline constexpr auto kTipBaseColor = packText("Color of the glyphs behind each head. Click to choose.");
+inline constexpr auto kTipHighlightColor = packText("Color of the bright head glyphs and of the texts. Click to choose.");
+inline constexpr auto kTipBackgroundColor = packText("Color behind the rain. Click to choose.");
+inline constexpr auto kTipSparks = packText("Small sparks glow around the head of each column.");
+inline constexpr auto kTipBackgroundNoise = packText("Faint points flicker behind the rain.");
+inline constexpr auto kTipBackgroundLines = packText("Thin lines fall behind the rain.");
+inline constexpr auto kTipHallucinogenic = packText("Every picture fades slowly into the next.");
+inline constexpr auto kTipGlyphRotation = packText("The glyphs turn slowly as they fall.");
+inline constexpr auto kTipResetToDefaults = packText("Puts every option on this page back to its original value.");
+
+// Configuration dialog: music page
+inline constexpr auto kMusicChooserTitle = packText("Open Song or Playlist File");
+// The chooser's two filters, each a name and its patterns.
+inline constexpr auto kMusicFilterSupportedName = packText("All Supported Types");
+inline constexpr auto kMusicFilterSupportedPatterns = packText(
+    "*.aif;*.aifc;*.aiff;*.as;*.asf;*.asfs;*.asx;*.au;*.cda;*.it;*.ivf;*.m3u;*.mid;*.midi;*.mod;*.mp2;*.mp3;"
+    "*.mp4;*.mpa;*.pls;*.qt;*.ra;*.ram;*.rm;*.rmi;*.s3m;*.snd ;*.voc;*.wav;*.wax;*.wm;*.wma;*.wmd;*.wms;*.wmx;"
+    "*.wmz;*.wpl;*.xm;");
+inline constexpr auto kMusicFilterAllName = packText("All Files(*.*)");
+inline constexpr auto kMusicFilterAllPatterns = packText("*.*");
+
+// Configuration dialog: about page
+inline constexpr auto kAboutHeadingFormat = packText("%s, version %.1f\r\n\r\n");
+inline constexpr auto kAboutText1 = packText(
+    "A flight through falling code: columns of glyphs rain down the screen with a bright head and a fading "
+    "tail, while the whole field drifts towards you. Some columns are made of solid glyphs, which can be "
+    "mirrored.\r\n\r\n"
+    "Choose the glyphs, their colors, how many fall and how fast on the Glyph Options page; pick music to "
+    "play and the screen settings on the other pages.\r\n\r\n");
+inline constexpr auto kAboutText2 = packText(
+    "Made by Quillfen Graphics. Uses the zlib and stb_image libraries.\r\n\r\n"
+    "Questions, ideas or trouble? Write to us with the button below; a short description of your computer is "
+    "filled in to help us help you.");
+inline constexpr auto kTipEmailButton = packText("Writes an e-mail to us with a short description of your computer filled in.");
+
 }  // namespace texts

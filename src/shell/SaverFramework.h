@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "config/PageContainer.h"
 #include "shell/FrameClock.h"
 #include "shell/PlatformTypes.h"
 
@@ -76,6 +77,11 @@ class SaverFramework {
   // (SaverWindow_win.cpp).
   MessageResult handleWindowMessage(WindowHandle window, MessageId message, MessageWParam w, MessageLParam l);
 
+  // The configuration dialog procedure's body, for the Settings dialog and all
+  // its pages: tooltips, tab changes, the effect's first and last look, and the
+  // framework's own handling (ConfigDialog_win.cpp).
+  MessageResult handleDialogMessage(WindowHandle window, MessageId message, MessageWParam w, MessageLParam l);
+
   // Non-zero when the saver may close: the platform's screen-saver password
   // check where the saver owns it, otherwise always.
   int verifyPassword(WindowHandle window);
@@ -108,4 +114,14 @@ class SaverFramework {
   FrameClock closeFadeClock;
   int closingFade = 0;
   TextBuffer<260> musicPath;
+  PageContainer pages;  // the configuration dialog's tab pages
+
+ private:
+  // The configuration dialog's setup, once it exists: the framework's pages,
+  // the settings, the open count, the version notice and label.
+  void setUpDialog(WindowHandle dialog);
+  // Asks once per newer version whether to download it; Yes ends the dialog.
+  void runVersionNotice(WindowHandle dialog);
+  // WM_COMMAND of the Settings dialog and the framework's own pages.
+  void onDialogCommand(WindowHandle window, int id, int code);
 };

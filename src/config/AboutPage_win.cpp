@@ -1,0 +1,26 @@
+// The about page: a block of text about the program and the button that writes
+// an e-mail to the maker.
+#include <windows.h>
+
+#include <string>
+
+#include "config/DialogControls.h"
+#include "config/DialogIds.h"
+#include "config/FrameworkPages.h"
+#include "shell/ProductTexts.h"
+#include "shell/SaverFramework.h"
+
+void addAboutTooltips(WindowHandle page) {
+  addItemTooltip(page, dialog_ids::kEmailButton, plainText(texts::kTipEmailButton).c_str());
+}
+
+void showAboutText(WindowHandle page) {
+  const std::string format = plainText(texts::kAboutHeadingFormat) + "%s%s";
+  setItemTextf(page, dialog_ids::kAboutText, format.c_str(), plainText(texts::kProductTitle).c_str(), programVersion,
+               plainText(texts::kAboutText1).c_str(), plainText(texts::kAboutText2).c_str());
+}
+
+void onAboutCommand(SaverFramework& saver, WindowHandle page, int id) {
+  if (id != dialog_ids::kEmailButton) return;
+  // The support e-mail (machine summary, address and launch) plugs in here.
+}

@@ -1,0 +1,69 @@
+// Small operations on the dialog's controls that every page shares: tooltips
+// (which the context-help button can force open), the hand cursor and click
+// over plain areas, colour swatches with the colour chooser, check boxes, drop-
+// down lists and formatted texts. All run on the dialog's thread and tolerate a
+// missing control.
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "config/ChoiceList.h"
+#include "shell/PlatformTypes.h"
+
+// --- tooltips -------------------------------------------------------------------
+// Gives the control a tooltip window of its own (300 pixels wide, shown for 30 s)
+// and stores it in the control's user data; returns the tooltip window.
+WindowHandle addTooltip(WindowHandle control, const char* text, int id);
+// addTooltip on the dialog's child with that id.
+WindowHandle addItemTooltip(WindowHandle dialog, int id, const char* text);
+// Sees every dialog message: a context-help request shows the control's tooltip
+// at once; the next key press, or a mouse move away from that control, puts the
+// tooltip's delays back. Returns whether it acted.
+bool tooltipRelay(WindowHandle currentPage, MessageId message, MessageWParam w, MessageLParam l);
+
+// --- cursor and click -------------------------------------------------------------
+// Whether the mouse cursor lies inside the window's client area.
+bool isCursorOver(WindowHandle window);
+// Over a visible window, shows the hand cursor and returns true.
+bool showHandIfOver(WindowHandle window);
+// With the cursor over the dialog's visible child, sends the dialog that child's
+// WM_COMMAND (notification 0) and returns true.
+bool clickIfOver(WindowHandle dialog, int id);
+
+// --- colour -----------------------------------------------------------------------
+// Fills the child control's area with the packed colour 0x00BBGGRR.
+void paintSwatch(WindowHandle dialog, DeviceContext dc, int id, std::uint32_t colour);
+// The platform's colour chooser with the colour preselected; the given colour
+// when the user cancels. Custom colours start black on every call.
+std::uint32_t chooseColour(WindowHandle owner, std::uint32_t colour);
+// Lets the user choose a new colour for the field, then repaints the window at once.
+void pickSwatchColour(WindowHandle window, int id, std::uint32_t& colour);
+
+// --- check boxes, lists, texts ------------------------------------------------------
+void setCheck(WindowHandle dialog, int id, int value);
+// True only for the checked state (not for unchecked or indeterminate).
+bool isChecked(WindowHandle dialog, int id);
+// The dialog's drop-down list with that id, as a ChoiceList.
+class ComboBoxList : public ChoiceList {
+ public:
+  ComboBoxList(WindowHandle dialog, int id);
+  void clear() override;
+  int count() const override;
+  int append(const std::string& text) override;
+  int select(int index) override;
+  int selection() const override;
+  std::string text(int index) const override;
+  int findPrefix(const std::string& text) const override;
+
+ private:
+  WindowHandle list_;
+};
+int fillList(WindowHandle dialog, int id, std::span<const std::string> texts, int selection);
+int addListEntry(WindowHandle dialog, int id, const std::string& text, bool select, bool allowDuplicate);
+int selectFirstIfNone(WindowHandle dialog, int id);
+void selectLast(WindowHandle dialog, int id);
+// Formats into 1024 bytes (longer output is cut) and sets the control's text.
+void setItemTextf(WindowHandle dialog, int id, const char* format, ...);
+// The control's text, at most capacity - 1 characters.
+std::string itemText(WindowHandle dialog, int id, int capacity);

@@ -1,0 +1,133 @@
+#include <windows.h>
+#include <commdlg.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
+
+#include "config/DialogControls.h"
+
+bool isCursorOver(WindowHandle window) {
+  POINT cursor{};
+  if (!GetCursorPos(&cursor) || !ScreenToClient(window, &cursor)) return false;
+  RECT client{};
+  GetClientRect(window, &client);
+  return PtInRect(&client, cursor) != FALSE;
+}
+
+bool showHandIfOver(WindowHandle window) {
+  if (!IsWindowVisible(window) || !isCursorOver(window)) return false;
+  HCURSOR hand = LoadCursorA(nullptr, MAKEINTRESOURCEA(32649));  // IDC_HAND
+  if (GetCursor() != hand) SetCursor(hand);
+  return true;
+}
+
+bool clickIfOver(WindowHandle dialog, int id) {
+  HWND child = GetDlgItem(dialog, id);
+  if (!child || !IsWindowVisible(child) || !isCursorOver(child)) return false;
+  SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+  return true;
+}
+
+void paintSwatch(WindowHandle dialog, DeviceContext dc, int id, std::uint32_t colour) {
+  HWND child = GetDlgItem(dialog, id);
+  if (!child || !dc) return;
+  RECT area{};
+  GetWindowRect(child, &area);
+  MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&area), 2);
+  HBRUSH brush = CreateSolidBrush(colour & 0x00FFFFFF);
+  FillRect(dc, &area, brush);
+  DeleteObject(brush);
+}
+
+std::uint32_t chooseColour(WindowHandle owner, std::uint32_t colour) {
+  COLORREF customColours[16] = {};  // all black on every call: custom colours are not kept
+  CHOOSECOLORA chooser{};
+  chooser.lStructSize = sizeof chooser;
+  chooser.hwndOwner = owner;
+  chooser.rgbResult = colour;
+  chooser.lpCustColors = customColours;
+  chooser.Flags = CC_RGBINIT | CC_FULLOPEN | CC_ANYCOLOR;
+  return ChooseColorA(&chooser) ? chooser.rgbResult : colour;
+}
+
+void pickSwatchColour(WindowHandle window, int id, std::uint32_t& colour) {
+  colour = chooseColour(window, colour);
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+void setCheck(WindowHandle dialog, int id, int value) {
+  CheckDlgButton(dialog, id, value ? BST_CHECKED : BST_UNCHECKED);
+}
+
+bool isChecked(WindowHandle dialog, int id) { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
+
+ComboBoxList::ComboBoxList(WindowHandle dialog, int id) : list_(GetDlgItem(dialog, id)) {}
+
+void ComboBoxList::clear() { SendMessageA(list_, CB_RESETCONTENT, 0, 0); }
+
+int ComboBoxList::count() const {
+  const LRESULT entries = SendMessageA(list_, CB_GETCOUNT, 0, 0);
+  return entries > 0 ? static_cast<int>(entries) : 0;
+}
+
+int ComboBoxList::append(const std::string& text) {
+  return static_cast<int>(SendMessageA(list_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str())));
+}
+
+int ComboBoxList::select(int index) { return static_cast<int>(SendMessageA(list_, CB_SETCURSEL, index, 0)); }
+
+int ComboBoxList::selection() const {
+  if (!list_) return -1;
+  return static_cast<int>(SendMessageA(list_, CB_GETCURSEL, 0, 0));
+}
+
+std::string ComboBoxList::text(int index) const {
+  const LRESULT length = SendMessageA(list_, CB_GETLBTEXTLEN, index, 0);
+  if (!list_ || length == CB_ERR || length < 0) return {};
+  std::vector<char> buffer(static_cast<std::size_t>(length) + 1, '\0');
+  if (SendMessageA(list_, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(buffer.data())) == CB_ERR) return {};
+  return buffer.data();
+}
+
+int ComboBoxList::findPrefix(const std::string& text) const {
+  if (!list_) return -1;
+  // -1 as the start searches the whole list from its beginning.
+  return static_cast<int>(SendMessageA(list_, CB_FINDSTRING, static_cast<WPARAM>(-1),
+                                       reinterpret_cast<LPARAM>(text.c_str())));
+}
+
+int fillList(WindowHandle dialog, int id, std::span<const std::string> texts, int selection) {
+  ComboBoxList list(dialog, id);
+  return fillList(list, texts, selection);
+}
+
+int addListEntry(WindowHandle dialog, int id, const std::string& text, bool select, bool allowDuplicate) {
+  ComboBoxList list(dialog, id);
+  return addListEntry(list, text, select, allowDuplicate);
+}
+
+int selectFirstIfNone(WindowHandle dialog, int id) {
+  ComboBoxList list(dialog, id);
+  return selectFirstIfNone(list);
+}
+
+void selectLast(WindowHandle dialog, int id) {
+  ComboBoxList list(dialog, id);
+  selectLast(list);
+}
+
+void setItemTextf(WindowHandle dialog, int id, const char* format, ...) {
+  char text[1024] = {};
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(text, sizeof text, format, arguments);
+  va_end(arguments);
+  SetDlgItemTextA(dialog, id, text);
+}
+
+std::string itemText(WindowHandle dialog, int id, int capacity) {
+  std::vector<char> buffer(static_cast<std::size_t>(capacity > 0 ? capacity : 1), '\0');
+  GetDlgItemTextA(dialog, id, buffer.data(), static_cast<int>(buffer.size()));
+  return buffer.data();
+}

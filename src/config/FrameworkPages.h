@@ -1,0 +1,23 @@
+// The framework's own pages of the configuration dialog: screen options, music
+// and about. Each edits fields of the SaverFramework object in place; nothing is
+// stored until the dialog's "OK".
+#pragma once
+#include "shell/PlatformTypes.h"
+
+class SaverFramework;
+
+// Screen options page.
+void addScreenOptionsTooltips(WindowHandle page);
+void fillFrameRateList(const SaverFramework& saver, WindowHandle page);
+void showScreenOptions(SaverFramework& saver, WindowHandle page);
+// The page's WM_COMMAND (control id and notification code).
+void onScreenOptionsCommand(SaverFramework& saver, WindowHandle page, int id, int code);
+
+// Music page.
+void showMusicPath(const SaverFramework& saver, WindowHandle page);
+void onMusicCommand(SaverFramework& saver, WindowHandle page, int id);
+
+// About page.
+void addAboutTooltips(WindowHandle page);
+void showAboutText(WindowHandle page);
+void onAboutCommand(SaverFramework& saver, WindowHandle page, int id);

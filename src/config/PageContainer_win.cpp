@@ -1,0 +1,70 @@
+#include <windows.h>
+#include <commctrl.h>
+
+#include <cstdio>
+
+#include "config/PageContainer.h"
+
+namespace {
+// The page's top-left corner in the dialog's client area, in pixels at 96 DPI.
+constexpr int kPageLeft = 10;
+constexpr int kPageTop = 30;
+constexpr int kDefaultDpi = 96;
+}  // namespace
+
+void applyDialogTheme(WindowHandle window) {
+  using EnableThemeDialogTextureFunction = HRESULT(WINAPI*)(HWND, DWORD);
+  HMODULE library = LoadLibraryA("uxtheme.dll");
+  if (!library) return;
+  auto enable = reinterpret_cast<EnableThemeDialogTextureFunction>(
+      reinterpret_cast<void*>(GetProcAddress(library, "EnableThemeDialogTexture")));
+  constexpr DWORD kEnableWithTabTexture = 6;  // ETDT_ENABLE | ETDT_USETABTEXTURE
+  if (enable) enable(window, kEnableWithTabTexture);
+  FreeLibrary(library);
+}
+
+void PageContainer::init(ModuleHandle instanceHandle, WindowHandle dialogWindow, int tabControlId,
+                         DialogProcedure dialogProcedure) {
+  instance = instanceHandle;
+  dialog = dialogWindow;
+  tabControl = GetDlgItem(dialogWindow, tabControlId);
+  procedure = dialogProcedure;
+  applyDialogTheme(tabControl);
+}
+
+WindowHandle PageContainer::addPage(const char* caption, int templateId) {
+  if (count >= kMaxPages) return nullptr;
+  HWND page = CreateDialogParamA(instance, MAKEINTRESOURCEA(templateId), dialog,
+                                 reinterpret_cast<DLGPROC>(procedure), 0);
+  // The pixel offset holds at 96 DPI; at other scalings it grows with the
+  // dialog's units, so the page stays below the tabs.
+  const UINT dpi = GetDpiForWindow(dialog) ? GetDpiForWindow(dialog) : kDefaultDpi;
+  SetWindowPos(page, nullptr, MulDiv(kPageLeft, dpi, kDefaultDpi), MulDiv(kPageTop, dpi, kDefaultDpi), 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+
+  std::snprintf(captions[count], kCaptionBytes, "%s", caption);
+  TCITEMA item{};
+  item.mask = TCIF_TEXT;
+  item.pszText = captions[count];
+  SendMessageA(tabControl, TCM_INSERTITEMA, count, reinterpret_cast<LPARAM>(&item));
+
+  ShowWindow(page, count == 0 ? SW_SHOW : SW_HIDE);
+  pages[count] = page;
+  ++count;
+  applyDialogTheme(page);
+  return page;
+}
+
+void PageContainer::selectPage(int index) {
+  SendMessageA(tabControl, TCM_SETCURSEL, index, 0);
+  if (current >= 0 && current < count) ShowWindow(pages[current], SW_HIDE);
+  current = index;
+  if (current >= 0 && current < count) ShowWindow(pages[current], SW_SHOW);
+}
+
+void PageContainer::onNotify(MessageId message, MessageLParam lParam) {
+  if (message != WM_NOTIFY || !tabControl) return;
+  const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+  if (header->hwndFrom == tabControl && header->code == TCN_SELCHANGE)
+    selectPage(static_cast<int>(SendMessageA(tabControl, TCM_GETCURSEL, 0, 0)));
+}

@@ -1,0 +1,75 @@
+#include "config/SliderBinding.h"
+
+#include <cassert>
+#include <cstdio>
+
+namespace {
+int truncated(float value) { return static_cast<int>(value); }  // C++ conversion truncates towards zero
+int keptTo16Bits(int value) { return value & 0xFFFF; }           // TBM_SETRANGE packs both ends in 16 bits
+}  // namespace
+
+int sliderOffset(const SliderBinding& binding) {
+  return binding.minimum < 0.0f ? truncated(binding.minimum) : 0;
+}
+
+SliderRange sliderRange(const SliderBinding& binding) {
+  int low = truncated(binding.minimum);
+  int high = truncated(binding.maximum);
+  if (binding.minimum < 0.0f) {
+    high -= low;
+    low = 0;
+  }
+  return {keptTo16Bits(truncated(static_cast<float>(low) * binding.scale)),
+          keptTo16Bits(truncated(static_cast<float>(high) * binding.scale))};
+}
+
+float sliderValue(const SliderBinding& binding) {
+  if (binding.floatTarget) return *binding.floatTarget;
+  if (binding.intTarget) return static_cast<float>(*binding.intTarget);
+  return 0.0f;
+}
+
+int sliderPosition(const SliderBinding& binding) {
+  return truncated((sliderValue(binding) - static_cast<float>(sliderOffset(binding))) * binding.scale);
+}
+
+void storeSliderPosition(const SliderBinding& binding, int position) {
+  const float value = static_cast<float>(position) / binding.scale + static_cast<float>(sliderOffset(binding));
+  if (binding.floatTarget)
+    *binding.floatTarget = value;
+  else if (binding.intTarget)
+    *binding.intTarget = truncated(value);
+}
+
+std::string sliderReadOut(const SliderBinding& binding) {
+  char text[256] = {};
+  if (binding.floatTarget)
+    std::snprintf(text, sizeof text, binding.scale != 1.0f ? "%.2f" : "%.0f", static_cast<double>(*binding.floatTarget));
+  else if (binding.intTarget)
+    std::snprintf(text, sizeof text, "%d", *binding.intTarget);
+  std::string readOut = text;
+  readOut += binding.suffix;
+  return readOut.substr(0, sizeof text - 1);
+}
+
+std::vector<SliderBinding>& sliderBindingList() {
+  static std::vector<SliderBinding> bindings;
+  return bindings;
+}
+
+void addSlider(WindowHandle window, int trackBarId, int readOutId, float minimum, float maximum, float scale,
+               float* floatTarget, int* intTarget, const char* suffix) {
+  assert((floatTarget != nullptr) != (intTarget != nullptr) && "a slider binds exactly one setting");
+  assert(scale != 0.0f && "a slider needs steps per unit");
+  SliderBinding binding;
+  binding.window = window;
+  binding.trackBarId = trackBarId;
+  binding.readOutId = readOutId;
+  binding.minimum = minimum;
+  binding.maximum = maximum;
+  binding.scale = scale;
+  binding.floatTarget = floatTarget;
+  binding.intTarget = intTarget;
+  if (suffix) binding.suffix = suffix;
+  sliderBindingList().push_back(binding);
+}

@@ -1,0 +1,59 @@
+// Slider bindings: a track bar and an optional read-out text tied to one numeric
+// setting. The arithmetic (range, thumb position, value read back, read-out text)
+// is portable; applying and reading the track bars is in SliderBinding_win.cpp.
+// The process keeps one list of bindings, in the order they were added; bindings
+// are never removed (they refer to a page and to fields of the effect object,
+// both of which live until the process ends).
+#pragma once
+#include <string>
+#include <vector>
+
+#include "shell/PlatformTypes.h"
+
+struct SliderBinding {
+  WindowHandle window = nullptr;  // the page that holds both controls
+  int trackBarId = 0;
+  int readOutId = 0;              // 0: no read-out
+  float minimum = 0.0f;
+  float maximum = 0.0f;
+  float scale = 1.0f;             // track bar steps per unit of value
+  float* floatTarget = nullptr;   // exactly one of the two targets is given
+  int* intTarget = nullptr;
+  std::string suffix;             // appended to the read-out when not empty
+};
+
+// The track bar's lower and upper ends, in steps.
+struct SliderRange {
+  int low = 0;
+  int high = 0;
+};
+
+// Subtracted from the value before scaling: the minimum (truncated) when it is
+// negative, so a range like -100..100 maps to thumb positions from 0.
+int sliderOffset(const SliderBinding& binding);
+// low = trunc(minimum), high = trunc(maximum), shifted to start at 0 when the
+// minimum is negative; both times the scale, truncated and kept to 16 bits.
+SliderRange sliderRange(const SliderBinding& binding);
+// The target's value as a float.
+float sliderValue(const SliderBinding& binding);
+// (value - offset) * scale, truncated towards zero.
+int sliderPosition(const SliderBinding& binding);
+// position / scale + offset into the float target, or truncated into the int target.
+void storeSliderPosition(const SliderBinding& binding, int position);
+// "%.2f" for a float with a scale other than 1, "%.0f" with scale 1, "%d" for an
+// int; then the suffix. At most 255 characters.
+std::string sliderReadOut(const SliderBinding& binding);
+
+// The process-wide list, in the order the bindings were added.
+std::vector<SliderBinding>& sliderBindingList();
+
+// Appends a binding; suffix may be null.
+void addSlider(WindowHandle window, int trackBarId, int readOutId, float minimum, float maximum, float scale,
+               float* floatTarget, int* intTarget, const char* suffix);
+
+// For every binding in list order: range and thumb from the target, then the read-out.
+void applySliders();
+// For every binding in list order: thumb into the target, then the read-out.
+void readSliders();
+// Sets one binding's read-out text (nothing when it has no read-out).
+void showSliderValue(const SliderBinding& binding);

@@ -1,0 +1,27 @@
+#include <windows.h>
+#include <commctrl.h>
+
+#include "config/SliderBinding.h"
+
+void showSliderValue(const SliderBinding& binding) {
+  if (binding.readOutId == 0) return;
+  SetDlgItemTextA(binding.window, binding.readOutId, sliderReadOut(binding).c_str());
+}
+
+void applySliders() {
+  for (const SliderBinding& binding : sliderBindingList()) {
+    HWND trackBar = GetDlgItem(binding.window, binding.trackBarId);
+    const SliderRange range = sliderRange(binding);
+    SendMessageA(trackBar, TBM_SETRANGE, FALSE, MAKELPARAM(range.low, range.high));
+    SendMessageA(trackBar, TBM_SETPOS, TRUE, sliderPosition(binding));
+    showSliderValue(binding);
+  }
+}
+
+void readSliders() {
+  for (const SliderBinding& binding : sliderBindingList()) {
+    const int position = static_cast<int>(SendMessageA(GetDlgItem(binding.window, binding.trackBarId), TBM_GETPOS, 0, 0));
+    storeSliderPosition(binding, position);
+    showSliderValue(binding);
+  }
+}

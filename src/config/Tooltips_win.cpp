@@ -1,0 +1,81 @@
+#include <windows.h>
+#include <commctrl.h>
+
+#include "config/DialogControls.h"
+#include "shell/ProductTexts.h"
+
+namespace {
+
+constexpr int kTipWidthPixels = 300;
+constexpr int kAutoPopDelayMs = 30000;
+
+// The control whose tooltip the context-help button forced open, or none.
+HWND forcedTipControl = nullptr;
+
+HWND tooltipOf(HWND control) {
+  if (!control || !IsWindow(control)) return nullptr;
+  HWND tip = reinterpret_cast<HWND>(GetWindowLongPtrA(control, GWLP_USERDATA));
+  return tip && IsWindow(tip) ? tip : nullptr;
+}
+
+bool isOutsideForcedControl(HWND control) {
+  if (!control || !IsWindow(control)) return true;
+  POINT cursor{};
+  GetCursorPos(&cursor);
+  RECT area{};
+  GetWindowRect(control, &area);
+  return !PtInRect(&area, cursor);
+}
+
+}  // namespace
+
+WindowHandle addTooltip(WindowHandle control, const char* text, int id) {
+  INITCOMMONCONTROLSEX init{sizeof init, 0xFF};
+  InitCommonControlsEx(&init);
+  HWND tip = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, plainText(texts::kTooltipWindowTitle).c_str(),
+                             WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                             CW_USEDEFAULT, control, nullptr, GetModuleHandleA(nullptr), nullptr);
+  if (!tip) return nullptr;
+  SetWindowPos(tip, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  SendMessageA(tip, TTM_SETMAXTIPWIDTH, 0, kTipWidthPixels);
+  SendMessageA(tip, TTM_SETDELAYTIME, TTDT_AUTOPOP, kAutoPopDelayMs);
+
+  TTTOOLINFOA tool{};
+  tool.cbSize = sizeof tool;
+  tool.uFlags = TTF_SUBCLASS;
+  tool.hwnd = control;
+  tool.uId = static_cast<UINT_PTR>(id);
+  GetClientRect(control, &tool.rect);
+  tool.lpszText = const_cast<char*>(text);  // the tooltip keeps its own copy
+  SendMessageA(tip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+  SetWindowLongPtrA(control, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(tip));
+  return tip;
+}
+
+WindowHandle addItemTooltip(WindowHandle dialog, int id, const char* text) {
+  return addTooltip(GetDlgItem(dialog, id), text, id);
+}
+
+bool tooltipRelay(WindowHandle currentPage, MessageId message, MessageWParam, MessageLParam l) {
+  const bool keyPress = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
+  if (keyPress || (message == WM_MOUSEMOVE && isOutsideForcedControl(forcedTipControl))) {
+    HWND tip = tooltipOf(forcedTipControl);
+    if (!tip) return false;
+    SendMessageA(tip, TTM_SETDELAYTIME, TTDT_AUTOMATIC, -1);
+    SendMessageA(tip, TTM_SETDELAYTIME, TTDT_AUTOPOP, kAutoPopDelayMs);
+    forcedTipControl = nullptr;
+    return true;
+  }
+  if (message == WM_HELP) {
+    const auto* help = reinterpret_cast<const HELPINFO*>(l);
+    HWND control = help ? GetDlgItem(currentPage, help->iCtrlId) : nullptr;
+    HWND tip = tooltipOf(control);
+    if (!tip) return false;
+    SendMessageA(tip, TTM_SETDELAYTIME, TTDT_INITIAL, 0);
+    SendMessageA(tip, TTM_SETDELAYTIME, TTDT_RESHOW, 0);
+    SendMessageA(tip, TTM_ACTIVATE, TRUE, 0);
+    forcedTipControl = control;
+    return true;
+  }
+  return false;
+}

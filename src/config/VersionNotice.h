@@ -1,0 +1,14 @@
+// When the configuration dialog tells the user about a newer version. The online
+// check stores the newest version as a text whose number starts after its first
+// character (the dialog remembers the last one announced the same way).
+#pragma once
+
+// The number after the text's first character; 0 when none parses (also for an empty text).
+float readVersionNumber(const char* versionText);
+
+// A newer version than this program is known.
+bool isNewerVersionKnown(const char* latestVersion);
+
+// The notice is due: not switched off, newer than this program and newer than
+// the version last announced.
+bool isVersionNoticeDue(int noVersionNotice, const char* latestVersion, const char* notifiedVersion);

@@ -1,0 +1,190 @@
+#include "config/DisplayModeLists.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "MemoryChoiceList.h"
+#include "shell/SaverFramework.h"
+
+namespace {
+
+class FixedModes : public DisplayModeSource {
+ public:
+  std::vector<DisplayMode> modes;
+  std::optional<DisplayMode> current;
+
+  std::optional<DisplayMode> offeredMode(int number) override {
+    if (number < 0 || number >= static_cast<int>(modes.size())) return std::nullopt;
+    return modes[number];
+  }
+  std::optional<DisplayMode> currentMode() override { return current; }
+};
+
+struct ScreenLists {
+  MemoryChoiceList resolutions, depths, refreshRates;
+
+  // What the page does when it opens: both fills, then storing the selections.
+  void fill(SaverFramework& saver, DisplayModeSource& modes) {
+    fillResolutionList(saver, modes, resolutions);
+    fillDepthAndRefreshLists(saver, modes, depths, refreshRates);
+    storeDepthSelection(saver, depths);
+    storeRefreshSelection(saver, refreshRates);
+  }
+};
+
+std::vector<DisplayMode> modesOf1024At16And32Bits() {
+  std::vector<DisplayMode> modes;
+  for (int bits : {16, 32})
+    for (int hz : {60, 75, 85}) modes.push_back({1024, 768, bits, hz});
+  return modes;
+}
+
+TEST(DisplayModeLists, EntryTextsParseBackToTheirNumbers) {
+  int width = 0, height = 0, number = 0;
+  ASSERT_TRUE(parseResolution(resolutionText(1920, 1080), width, height));
+  EXPECT_EQ(width, 1920);
+  EXPECT_EQ(height, 1080);
+  ASSERT_TRUE(parseModeNumber(depthText(32), number));
+  EXPECT_EQ(number, 32);
+  ASSERT_TRUE(parseModeNumber(refreshText(144), number));
+  EXPECT_EQ(number, 144);
+}
+
+TEST(DisplayModeLists, TextsThatDoNotParseChangeNothing) {
+  int width = 7, height = 8, number = 9;
+  EXPECT_FALSE(parseResolution("", width, height));
+  EXPECT_FALSE(parseResolution("wide", width, height));
+  EXPECT_FALSE(parseModeNumber("", number));
+  EXPECT_EQ(width, 7);
+  EXPECT_EQ(height, 8);
+  EXPECT_EQ(number, 9);
+}
+
+TEST(DisplayModeLists, NoEntryTextBeginsAnother) {
+  // The duplicate test is a prefix test, so a shorter number must not be taken for a longer one.
+  EXPECT_NE(resolutionText(640, 4800).rfind(resolutionText(640, 480), 0), 0u);
+  EXPECT_NE(refreshText(60).rfind(refreshText(6), 0), 0u);
+  EXPECT_NE(depthText(16).rfind(depthText(1), 0), 0u);
+}
+
+TEST(DisplayModeLists, SmallAndEightBitModesAreNeverListed) {
+  FixedModes modes;
+  modes.modes = {{800, 600, 8, 60}, {639, 480, 32, 60}, {640, 479, 32, 60}, {640, 480, 16, 60}};
+  modes.current = DisplayMode{640, 480, 16, 60};
+  SaverFramework saver;
+  ScreenLists lists;
+  lists.fill(saver, modes);
+  EXPECT_EQ(lists.resolutions.entries, std::vector<std::string>{resolutionText(640, 480)});
+  EXPECT_EQ(lists.depths.entries, std::vector<std::string>{depthText(16)});
+}
+
+TEST(DisplayModeLists, EachResolutionDepthAndRateIsListedOnceInFirstOfferedOrder) {
+  FixedModes modes;
+  modes.modes = modesOf1024At16And32Bits();
+  modes.modes.push_back({1280, 1024, 32, 60});
+  modes.current = DisplayMode{1280, 1024, 32, 60};
+  SaverFramework saver;
+  saver.useOtherMode = 1;
+  saver.modeWidth = 1024;
+  saver.modeHeight = 768;
+  saver.modeDepth = 32;
+  saver.modeRefresh = 60;
+  ScreenLists lists;
+  lists.fill(saver, modes);
+  EXPECT_EQ(lists.resolutions.entries, (std::vector<std::string>{resolutionText(1024, 768), resolutionText(1280, 1024)}));
+  EXPECT_EQ(lists.depths.entries, (std::vector<std::string>{depthText(16), depthText(32)}));
+  EXPECT_EQ(lists.refreshRates.entries, (std::vector<std::string>{refreshText(60), refreshText(75), refreshText(85)}));
+  // The stored request is offered, so exactly it is selected and kept.
+  EXPECT_EQ(selectedText(lists.resolutions), resolutionText(1024, 768));
+  EXPECT_EQ(selectedText(lists.depths), depthText(32));
+  EXPECT_EQ(selectedText(lists.refreshRates), refreshText(60));
+  EXPECT_EQ(saver.modeWidth, 1024);
+  EXPECT_EQ(saver.modeDepth, 32);
+  EXPECT_EQ(saver.modeRefresh, 60);
+}
+
+TEST(DisplayModeLists, WhileTheCurrentModeIsKeptTheRequestFollowsIt) {
+  FixedModes modes;
+  modes.modes = modesOf1024At16And32Bits();
+  modes.modes.push_back({1280, 1024, 32, 60});
+  modes.current = DisplayMode{1280, 1024, 32, 60};
+  SaverFramework saver;
+  saver.useOtherMode = 0;
+  saver.modeWidth = 1024;
+  saver.modeHeight = 768;
+  ScreenLists lists;
+  lists.fill(saver, modes);
+  EXPECT_EQ(selectedText(lists.resolutions), resolutionText(1280, 1024));
+  EXPECT_EQ(saver.modeWidth, 1280);
+  EXPECT_EQ(saver.modeHeight, 1024);
+  EXPECT_EQ(saver.modeDepth, 32);
+  EXPECT_EQ(saver.modeRefresh, 60);
+}
+
+TEST(DisplayModeLists, AnOtherModeNotChosenYetStartsFromTheCurrentOne) {
+  FixedModes modes;
+  modes.modes = modesOf1024At16And32Bits();
+  modes.current = DisplayMode{1024, 768, 16, 75};
+  SaverFramework saver;
+  saver.useOtherMode = 1;  // but width and height still 0
+  ScreenLists lists;
+  lists.fill(saver, modes);
+  EXPECT_EQ(saver.modeWidth, 1024);
+  EXPECT_EQ(saver.modeDepth, 16);
+  EXPECT_EQ(saver.modeRefresh, 75);
+}
+
+TEST(DisplayModeLists, AResolutionWithoutTheStoredRateSelectsAndStoresTheLastRate) {
+  FixedModes modes;
+  modes.modes = modesOf1024At16And32Bits();
+  modes.modes.push_back({1280, 1024, 32, 60});
+  modes.modes.push_back({1280, 1024, 32, 72});
+  SaverFramework saver;
+  saver.useOtherMode = 1;
+  saver.modeWidth = 1024;
+  saver.modeHeight = 768;
+  saver.modeDepth = 16;
+  saver.modeRefresh = 85;
+  ScreenLists lists;
+  lists.fill(saver, modes);
+
+  lists.resolutions.select(1);  // the user picks 1280 x 1024, which has no 85 Hz and no 16 bits
+  storeResolutionSelection(saver, lists.resolutions);
+  fillDepthAndRefreshLists(saver, modes, lists.depths, lists.refreshRates);
+  storeDepthSelection(saver, lists.depths);
+  storeRefreshSelection(saver, lists.refreshRates);
+  EXPECT_EQ(saver.modeWidth, 1280);
+  EXPECT_EQ(saver.modeHeight, 1024);
+  EXPECT_EQ(selectedText(lists.refreshRates), refreshText(72));
+  EXPECT_EQ(saver.modeRefresh, 72);
+  EXPECT_EQ(saver.modeDepth, 32);
+}
+
+TEST(DisplayModeLists, WithoutOfferedModesTheListsStayEmptyAndTheRequestKeepsTheCurrentMode) {
+  FixedModes modes;
+  modes.current = DisplayMode{800, 600, 32, 60};
+  SaverFramework saver;
+  ScreenLists lists;
+  lists.fill(saver, modes);
+  EXPECT_EQ(lists.resolutions.count(), 0);
+  EXPECT_EQ(lists.depths.count(), 0);
+  EXPECT_EQ(saver.modeWidth, 800);
+  EXPECT_EQ(saver.modeRefresh, 60);
+}
+
+TEST(DisplayModeLists, AnUnreadableCurrentModeKeepsTheStoredRequest) {
+  FixedModes modes;
+  modes.modes = modesOf1024At16And32Bits();
+  SaverFramework saver;
+  saver.modeWidth = 1024;
+  saver.modeHeight = 768;
+  saver.modeDepth = 32;
+  saver.modeRefresh = 75;
+  ScreenLists lists;
+  lists.fill(saver, modes);
+  EXPECT_EQ(saver.modeRefresh, 75);
+  EXPECT_EQ(selectedText(lists.refreshRates), refreshText(75));
+}
+
+}  // namespace

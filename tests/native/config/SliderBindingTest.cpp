@@ -1,0 +1,132 @@
+#include "config/SliderBinding.h"
+
+#include <gtest/gtest.h>
+
+#include "effect/GlyphRainSettings.h"
+
+namespace {
+
+SliderBinding floatSlider(float minimum, float maximum, float scale, float& target) {
+  SliderBinding binding;
+  binding.minimum = minimum;
+  binding.maximum = maximum;
+  binding.scale = scale;
+  binding.floatTarget = &target;
+  return binding;
+}
+
+struct FloatSliderCase {
+  float minimum, maximum, scale;
+  float value;
+  int rangeLow, rangeHigh, thumb;
+  const char* readOut;
+};
+
+class FloatSliderArithmetic : public ::testing::TestWithParam<FloatSliderCase> {};
+
+TEST_P(FloatSliderArithmetic, RangeThumbAndReadOut) {
+  const FloatSliderCase& c = GetParam();
+  float target = c.value;
+  const SliderBinding binding = floatSlider(c.minimum, c.maximum, c.scale, target);
+  const SliderRange range = sliderRange(binding);
+  EXPECT_EQ(range.low, c.rangeLow);
+  EXPECT_EQ(range.high, c.rangeHigh);
+  EXPECT_EQ(sliderPosition(binding), c.thumb);
+  EXPECT_EQ(sliderReadOut(binding), c.readOut);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FloatSliderArithmetic,
+    ::testing::Values(FloatSliderCase{-100, 100, 1, 10.0f, 0, 200, 110, "10"},      // zoom speed default
+                      FloatSliderCase{-100, 100, 1, -100.0f, 0, 200, 0, "-100"},   // zoom speed left end
+                      FloatSliderCase{0, 10, 10, 1.0f, 0, 100, 10, "1.00"},        // fall speed default
+                      FloatSliderCase{0, 10, 10, 0.25f, 0, 100, 2, "0.25"},        // thumb truncates
+                      FloatSliderCase{0, 10, 10, 10.0f, 0, 100, 100, "10.00"},
+                      FloatSliderCase{-2.5f, 2.5f, 10, 0.0f, 0, 40, 20, "0.00"}));  // minimum truncated to -2
+
+struct StoreCase {
+  float minimum, maximum, scale;
+  int thumb;
+  float stored;
+  const char* readOut;
+};
+
+class StoreFloatPosition : public ::testing::TestWithParam<StoreCase> {};
+
+TEST_P(StoreFloatPosition, ThumbBecomesValue) {
+  const StoreCase& c = GetParam();
+  float target = 12345.0f;
+  const SliderBinding binding = floatSlider(c.minimum, c.maximum, c.scale, target);
+  storeSliderPosition(binding, c.thumb);
+  EXPECT_FLOAT_EQ(target, c.stored);
+  EXPECT_EQ(sliderReadOut(binding), c.readOut);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StoreFloatPosition,
+                         ::testing::Values(StoreCase{-100, 100, 1, 0, -100.0f, "-100"},
+                                           StoreCase{-100, 100, 1, 200, 100.0f, "100"},
+                                           StoreCase{0, 10, 10, 37, 3.7f, "3.70"},
+                                           StoreCase{0, 10, 10, 0, 0.0f, "0.00"},
+                                           StoreCase{0, 10, 10, 2, 0.2f, "0.20"}));
+
+TEST(SliderBinding, IntTargetShowsWithoutDecimalsAndTruncatesWhenStored) {
+  int density = 10000;
+  SliderBinding binding;
+  binding.minimum = kDensityRange.minimum;
+  binding.maximum = kDensityRange.maximum;
+  binding.scale = kDensityRange.scale;
+  binding.intTarget = &density;
+  EXPECT_EQ(sliderRange(binding).high, 30000);
+  EXPECT_EQ(sliderPosition(binding), 10000);
+  EXPECT_EQ(sliderReadOut(binding), "10000");
+
+  binding.scale = 2.0f;  // half units: thumb 7 is 3.5, stored as 3
+  storeSliderPosition(binding, 7);
+  EXPECT_EQ(density, 3);
+}
+
+TEST(SliderBinding, SuffixFollowsTheValue) {
+  float value = 5.0f;
+  SliderBinding binding = floatSlider(0, 10, 1, value);
+  binding.suffix = " %";
+  EXPECT_EQ(sliderReadOut(binding), "5 %");
+}
+
+TEST(SliderBinding, RangeEndsAreKeptTo16Bits) {
+  float value = 0.0f;
+  const SliderBinding binding = floatSlider(0, 70000, 1, value);
+  EXPECT_EQ(sliderRange(binding).high, 70000 & 0xFFFF);
+}
+
+// A moved thumb is read into the setting and then applied again; every thumb
+// position of the page's sliders must survive that round trip unchanged.
+TEST(SliderBinding, EveryThumbPositionOfThePageSlidersSurvivesReadAndApply) {
+  for (const SettingRange& range : {kDensityRange, kFallSpeedRange, kZoomSpeedRange}) {
+    float floatValue = 0.0f;
+    SliderBinding binding = floatSlider(range.minimum, range.maximum, range.scale, floatValue);
+    const SliderRange ends = sliderRange(binding);
+    for (int thumb = ends.low; thumb <= ends.high; ++thumb) {
+      storeSliderPosition(binding, thumb);
+      ASSERT_EQ(sliderPosition(binding), thumb) << "scale " << range.scale;
+    }
+  }
+}
+
+TEST(SliderBinding, AddSliderAppendsInOrderAndCopiesTheSuffix) {
+  const std::size_t before = sliderBindingList().size();
+  float speed = 1.0f;
+  int count = 3;
+  addSlider(nullptr, 1113, 1025, 0, 10, 10, &speed, nullptr, nullptr);
+  addSlider(nullptr, 1114, 0, 0, 30000, 1, nullptr, &count, "x");
+  ASSERT_EQ(sliderBindingList().size(), before + 2);
+  const SliderBinding& first = sliderBindingList()[before];
+  const SliderBinding& second = sliderBindingList()[before + 1];
+  EXPECT_EQ(first.trackBarId, 1113);
+  EXPECT_EQ(first.floatTarget, &speed);
+  EXPECT_TRUE(first.suffix.empty());
+  EXPECT_EQ(second.intTarget, &count);
+  EXPECT_EQ(second.suffix, "x");
+  sliderBindingList().resize(before);
+}
+
+}  // namespace

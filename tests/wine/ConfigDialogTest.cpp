@@ -1,0 +1,352 @@
+// The configuration dialog of the real glyphrain.scr /c, worked from outside
+// like a user would: what it shows, what "OK" stores, and that every other way
+// out stores nothing.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <commctrl.h>
+
+#include <fstream>
+
+#include "config/DialogIds.h"
+#include "effect/GlyphRainSettings.h"
+#include "effect/GlyphRainSettingsStorage.h"
+#include "settings/FrameworkSettings.h"
+#include "shell/ProductTexts.h"
+#include "support/ConfigDialogDriver.h"
+
+using namespace wine_test;
+using namespace dialog_ids;
+
+namespace {
+
+// Value numbers come from the store's tables, found by the field they hold.
+template <typename T>
+int numberOf(T SaverFramework::*field) {
+  SaverFramework saver;
+  for (const FrameworkSetting& setting : frameworkSettings())
+    if (setting.target(saver).field == static_cast<void*>(&(saver.*field))) return setting.number;
+  ADD_FAILURE() << "no stored framework value for this field";
+  return -1;
+}
+
+template <typename T>
+int numberOf(T GlyphRainSettings::*field) {
+  GlyphRainSettings settings;
+  for (const GlyphRainSetting& setting : glyphRainSettingsTable())
+    if (setting.target(settings).field == static_cast<void*>(&(settings.*field))) return kEffectFirstNumber + setting.index;
+  ADD_FAILURE() << "no stored effect value for this field";
+  return -1;
+}
+
+const GlyphRainSettings kDefaults;
+const SaverFramework& frameworkDefaults() {
+  static const SaverFramework saver;
+  return saver;
+}
+
+class ConfigDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override { deleteSettingsKey(); }
+  void TearDown() override { deleteSettingsKey(); }
+};
+
+// A file the music chooser may pick (it requires an existing file).
+std::string makeSongFile() {
+  char folder[MAX_PATH] = {};
+  GetTempPathA(MAX_PATH, folder);
+  std::string path = std::string(folder) + "rain song.mp3";
+  std::ofstream(path) << "not really music";
+  char full[MAX_PATH] = {};
+  GetFullPathNameA(path.c_str(), MAX_PATH, full, nullptr);
+  return full;
+}
+
+void pickColour(ConfigDialog& dialog, int swatchId, int red, int green, int blue) {
+  clickOver(dialog.glyphPage(), swatchId);
+  constexpr int kRedEdit = 706, kGreenEdit = 707, kBlueEdit = 708;  // the colour chooser's boxes
+  HWND chooser = dialog.waitForOtherDialog(kRedEdit, 10000);
+  ASSERT_NE(chooser, nullptr) << "the colour chooser did not open";
+  typeText(chooser, kRedEdit, std::to_string(red));
+  typeText(chooser, kGreenEdit, std::to_string(green));
+  typeText(chooser, kBlueEdit, std::to_string(blue));
+  PostMessageA(GetDlgItem(chooser, IDOK), BM_CLICK, 0, 0);
+  const DWORD start = GetTickCount();
+  while (IsWindow(chooser) && GetTickCount() - start < 10000) Sleep(20);
+  ASSERT_FALSE(IsWindow(chooser));
+}
+
+void chooseMusicFile(ConfigDialog& dialog, const std::string& path) {
+  postClick(dialog.musicPage(), kBrowseMusic);
+  constexpr int kFileNameBox = 0x47C;  // the file chooser's file name box (cmb13)
+  HWND chooser = dialog.waitForOtherDialog(kFileNameBox, 10000);
+  ASSERT_NE(chooser, nullptr) << "the file chooser did not open";
+  EXPECT_EQ(textOf(chooser), plainText(texts::kMusicChooserTitle));
+  typeText(chooser, kFileNameBox, path);
+  PostMessageA(GetDlgItem(chooser, IDOK), BM_CLICK, 0, 0);
+  const DWORD start = GetTickCount();
+  while (IsWindow(chooser) && GetTickCount() - start < 10000) Sleep(20);
+  ASSERT_FALSE(IsWindow(chooser));
+}
+
+TEST_F(ConfigDialogTest, OpensOnTheGlyphOptionsWithEveryControlAtItsDefault) {
+  ConfigDialog dialog;
+  ASSERT_TRUE(dialog.ready());
+  EXPECT_EQ(dialog.tabCaptions(),
+            (std::vector<std::string>{plainText(texts::kGlyphOptionsTab), plainText(texts::kMusicTab),
+                                      plainText(texts::kScreenOptionsTab), plainText(texts::kAboutTab)}));
+  EXPECT_TRUE(IsWindowVisible(dialog.glyphPage()));
+  EXPECT_FALSE(IsWindowVisible(dialog.musicPage()));
+  EXPECT_FALSE(IsWindowVisible(dialog.screenPage()));
+  EXPECT_FALSE(IsWindowVisible(dialog.aboutPage()));
+  EXPECT_EQ(textOf(dialog.dialog()), plainText(texts::kProductTitle) + plainText(texts::kSettingsCaptionSuffix));
+  EXPECT_EQ(itemTextOf(dialog.dialog(), kVersionLabel), "Version 2.0");
+  EXPECT_EQ(stored::integer(kDialogOpenCountNumber), 1u);
+
+  HWND glyph = dialog.glyphPage();
+  EXPECT_EQ(selectionOf(glyph, kCharacterSet), kDefaults.characterSet);
+  EXPECT_EQ(listTextOf(glyph, kCharacterSet, selectionOf(glyph, kCharacterSet)), "Rain1");
+  EXPECT_EQ(listTextOf(glyph, kCharacterSet, 8), "Invaders");
+  EXPECT_EQ(listTextOf(glyph, kGlyphMode3D, selectionOf(glyph, kGlyphMode3D)), "Enabled");
+  EXPECT_EQ(itemTextOf(glyph, kMessageLine1), kDefaults.messageLine1);
+  EXPECT_EQ(itemTextOf(glyph, kMessageLine2), kDefaults.messageLine2);
+  EXPECT_EQ(checkOf(glyph, kSparks), kDefaults.sparks);
+  EXPECT_EQ(checkOf(glyph, kBackgroundNoise), kDefaults.backgroundNoise);
+  EXPECT_EQ(checkOf(glyph, kBackgroundLines), kDefaults.backgroundLines);
+  EXPECT_EQ(checkOf(glyph, kHallucinogenic), kDefaults.hallucinogenic);
+  EXPECT_EQ(checkOf(glyph, kGlyphRotation), kDefaults.glyphRotation);
+  EXPECT_EQ(sliderPositionOf(glyph, kDensitySlider), kDefaults.density);
+  EXPECT_EQ(sliderMaximumOf(glyph, kDensitySlider), 30000);
+  EXPECT_EQ(itemTextOf(glyph, kDensityReadOut), "10000");
+  EXPECT_EQ(sliderPositionOf(glyph, kZoomSpeedSlider), 110);
+  EXPECT_EQ(sliderMinimumOf(glyph, kZoomSpeedSlider), 0);
+  EXPECT_EQ(sliderMaximumOf(glyph, kZoomSpeedSlider), 200);
+  EXPECT_EQ(itemTextOf(glyph, kZoomSpeedReadOut), "10");
+  EXPECT_EQ(sliderPositionOf(glyph, kFallSpeedSlider), 10);
+  EXPECT_EQ(sliderMaximumOf(glyph, kFallSpeedSlider), 100);
+  EXPECT_EQ(itemTextOf(glyph, kFallSpeedReadOut), "1.00");
+
+  HWND screen = dialog.screenPage();
+  EXPECT_EQ(selectionOf(screen, kTargetFrameRate), frameworkDefaults().targetFrameRate);
+  EXPECT_EQ(listTextOf(screen, kTargetFrameRate, 5), "Infinite");
+  EXPECT_EQ(checkOf(screen, kShowDateTime), frameworkDefaults().showDateTime);
+  EXPECT_EQ(checkOf(screen, kShowFrameRate), frameworkDefaults().showFrameRate);
+  EXPECT_EQ(checkOf(screen, kBlendOnOpen), frameworkDefaults().blendOnOpen);
+  EXPECT_EQ(checkOf(screen, kExitOnEscapeOnly), frameworkDefaults().exitOnEscapeOnly);
+  EXPECT_EQ(checkOf(screen, kSupportPowerDown), frameworkDefaults().supportPowerDown);
+  EXPECT_EQ(checkOf(screen, kUseOtherMode), frameworkDefaults().useOtherMode);
+  EXPECT_FALSE(IsWindowVisible(GetDlgItem(screen, kBlendOnClose)));
+  // While the current mode is kept the mode lists are greyed and show the current mode.
+  DEVMODEA current{};
+  current.dmSize = sizeof current;
+  ASSERT_TRUE(EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &current));
+  for (int id : {kResolution, kColorDepth, kRefreshRate}) EXPECT_FALSE(IsWindowEnabled(GetDlgItem(screen, id)));
+  EXPECT_EQ(listTextOf(screen, kResolution, selectionOf(screen, kResolution)),
+            std::to_string(current.dmPelsWidth) + " x " + std::to_string(current.dmPelsHeight) + " pixels");
+
+  EXPECT_EQ(itemTextOf(dialog.musicPage(), kMusicPath), "");
+  EXPECT_EQ(itemTextOf(dialog.aboutPage(), kAboutText).rfind(plainText(texts::kProductTitle) + ", version 2.0", 0), 0u);
+  EXPECT_EQ(itemTextOf(dialog.aboutPage(), kEmailButton), "Email Quillfen Graphics");
+
+  dialog.selectTab(2);
+  EXPECT_TRUE(IsWindowVisible(dialog.screenPage()));
+  EXPECT_FALSE(IsWindowVisible(dialog.glyphPage()));
+  EXPECT_EQ(dialog.pressCancel(), 0u);
+}
+
+TEST_F(ConfigDialogTest, OkStoresExactlyTheChangedValues) {
+  const std::string song = makeSongFile();
+  ConfigDialog dialog;
+  ASSERT_TRUE(dialog.ready());
+  HWND glyph = dialog.glyphPage();
+  chooseListEntry(glyph, kCharacterSet, 8, CBN_SELENDOK);
+  chooseListEntry(glyph, kGlyphMode3D, 2, CBN_SELENDOK);
+  typeText(glyph, kMessageLine1, "Hello rain");
+  typeText(glyph, kMessageLine2, std::string(300, 'x'));
+  click(glyph, kSparks);
+  click(glyph, kHallucinogenic);
+  moveSlider(glyph, kDensitySlider, 12345);
+  moveSlider(glyph, kFallSpeedSlider, 37);
+  moveSlider(glyph, kZoomSpeedSlider, 150);
+  EXPECT_EQ(itemTextOf(glyph, kFallSpeedReadOut), "3.70");
+  EXPECT_EQ(itemTextOf(glyph, kZoomSpeedReadOut), "50");
+  pickColour(dialog, kNoiseColorSwatch, 10, 20, 30);
+
+  dialog.selectTab(1);
+  chooseMusicFile(dialog, song);
+  EXPECT_EQ(itemTextOf(dialog.musicPage(), kMusicPath), song);
+
+  dialog.selectTab(2);
+  HWND screen = dialog.screenPage();
+  click(screen, kShowDateTime);
+  click(screen, kShowFrameRate);
+  click(screen, kBlendOnOpen);
+  click(screen, kExitOnEscapeOnly);
+  click(screen, kSupportPowerDown);
+  chooseListEntry(screen, kTargetFrameRate, 5, CBN_SELCHANGE);
+  click(screen, kUseOtherMode);
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(screen, kColorDepth)));
+  // Xvfb offers its one size at 32 and 16 bits.
+  const int count = static_cast<int>(SendDlgItemMessageA(screen, kColorDepth, CB_GETCOUNT, 0, 0));
+  int sixteen = -1;
+  for (int i = 0; i < count; ++i)
+    if (listTextOf(screen, kColorDepth, i) == "16 bits") sixteen = i;
+  ASSERT_GE(sixteen, 0);
+  chooseListEntry(screen, kColorDepth, sixteen, CBN_SELCHANGE);
+
+  ASSERT_EQ(dialog.pressOk(), 0u);
+
+  EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::characterSet)), 8u);
+  EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::glyphMode3D)), 2u);
+  EXPECT_EQ(stored::text(numberOf(&GlyphRainSettings::messageLine1)), "Hello rain");
+  EXPECT_EQ(stored::text(numberOf(&GlyphRainSettings::messageLine2)), std::string(259, 'x'));
+  EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::sparks)), 0u);
+  EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::hallucinogenic)), 1u);
+  EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::backgroundNoise)), static_cast<DWORD>(kDefaults.backgroundNoise));
+  EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::density)), 12345u);
+  EXPECT_EQ(stored::real(numberOf(&GlyphRainSettings::fallSpeed)), 3.7f);
+  EXPECT_EQ(stored::real(numberOf(&GlyphRainSettings::zoomSpeed)), 50.0f);
+  EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::noiseColor)), 0x001E140Au);  // red 10, green 20, blue 30
+  EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::baseColor)), kDefaults.baseColor);
+
+  EXPECT_EQ(stored::text(numberOf(&SaverFramework::musicPath)), song);
+  EXPECT_EQ(stored::integer(numberOf(&SaverFramework::showDateTime)), 1u);
+  EXPECT_EQ(stored::integer(numberOf(&SaverFramework::showFrameRate)), 1u);
+  EXPECT_EQ(stored::integer(numberOf(&SaverFramework::blendOnOpen)), 1u);
+  EXPECT_EQ(stored::integer(numberOf(&SaverFramework::exitOnEscapeOnly)), 1u);
+  EXPECT_EQ(stored::integer(numberOf(&SaverFramework::supportPowerDown)), 0u);
+  EXPECT_EQ(stored::integer(numberOf(&SaverFramework::targetFrameRate)), 5u);
+  EXPECT_EQ(stored::integer(numberOf(&SaverFramework::useOtherMode)), 1u);
+  EXPECT_EQ(stored::integer(numberOf(&SaverFramework::modeDepth)), 16u);
+  EXPECT_EQ(stored::integer(numberOf(&SaverFramework::blendOnClose)), 0u);
+  DEVMODEA current{};
+  current.dmSize = sizeof current;
+  ASSERT_TRUE(EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &current));
+  EXPECT_EQ(stored::integer(numberOf(&SaverFramework::modeWidth)), current.dmPelsWidth);
+  EXPECT_EQ(stored::integer(numberOf(&SaverFramework::modeHeight)), current.dmPelsHeight);
+  DeleteFileA(song.c_str());
+}
+
+TEST_F(ConfigDialogTest, MusicClearStoresAnEmptyPath) {
+  stored::putText(numberOf(&SaverFramework::musicPath), "C:\\music\\rain.m3u");
+  ConfigDialog dialog;
+  ASSERT_TRUE(dialog.ready());
+  EXPECT_EQ(itemTextOf(dialog.musicPage(), kMusicPath), "C:\\music\\rain.m3u");
+  dialog.selectTab(1);
+  click(dialog.musicPage(), kClearMusic);
+  EXPECT_EQ(itemTextOf(dialog.musicPage(), kMusicPath), "");
+  ASSERT_EQ(dialog.pressOk(), 0u);
+  EXPECT_EQ(stored::text(numberOf(&SaverFramework::musicPath)), "");
+}
+
+// How the dialog is left without "OK".
+enum class WayOut { CancelButton, EnterInEditBox, EnterInList, EnterOnCheckBox, Escape, CloseBox };
+
+std::string wayOutName(const ::testing::TestParamInfo<WayOut>& info) {
+  static const char* const kNames[] = {"CancelButton", "EnterInEditBox", "EnterInList",
+                                       "EnterOnCheckBox", "Escape", "CloseBox"};
+  return kNames[static_cast<int>(info.param)];
+}
+
+class LeavingWithoutOk : public ConfigDialogTest, public ::testing::WithParamInterface<WayOut> {};
+
+TEST_P(LeavingWithoutOk, StoresNothing) {
+  ConfigDialog dialog;
+  ASSERT_TRUE(dialog.ready());
+  HWND glyph = dialog.glyphPage();
+  click(glyph, kSparks);
+  moveSlider(glyph, kDensitySlider, 777);
+  chooseListEntry(glyph, kGlyphMode3D, 2, CBN_SELENDOK);
+  const auto pressKey = [](HWND control, WPARAM key) {
+    PostMessageA(control, WM_KEYDOWN, key, 1);
+    PostMessageA(control, WM_KEYUP, key, 0xC0000001);
+  };
+  DWORD exitCode = STILL_ACTIVE;
+  switch (GetParam()) {
+    case WayOut::CancelButton: exitCode = dialog.pressCancel(); break;
+    case WayOut::EnterInEditBox: pressKey(GetDlgItem(glyph, kMessageLine1), VK_RETURN); break;
+    case WayOut::EnterInList: pressKey(GetDlgItem(glyph, kCharacterSet), VK_RETURN); break;
+    case WayOut::EnterOnCheckBox: pressKey(GetDlgItem(glyph, kSparks), VK_RETURN); break;
+    case WayOut::Escape: pressKey(GetDlgItem(glyph, kMessageLine1), VK_ESCAPE); break;
+    case WayOut::CloseBox: PostMessageA(dialog.dialog(), WM_SYSCOMMAND, SC_CLOSE, 0); break;
+  }
+  if (exitCode == STILL_ACTIVE) exitCode = dialog.process().waitForExit(10000);
+  EXPECT_EQ(exitCode, 0u);
+  // Only the opening count was written.
+  EXPECT_EQ(stored::valueNames(), std::vector<std::string>{valueName(0, kDialogOpenCountNumber)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, LeavingWithoutOk,
+                         ::testing::Values(WayOut::CancelButton, WayOut::EnterInEditBox, WayOut::EnterInList,
+                                           WayOut::EnterOnCheckBox, WayOut::Escape, WayOut::CloseBox),
+                         wayOutName);
+
+TEST_F(ConfigDialogTest, ResetToDefaultsRestoresOnlyTheGlyphOptions) {
+  stored::putInteger(numberOf(&GlyphRainSettings::characterSet), 4);
+  stored::putInteger(numberOf(&GlyphRainSettings::backgroundNoise), 0);
+  stored::putText(numberOf(&GlyphRainSettings::messageLine1), "Stored line");
+  stored::putInteger(numberOf(&SaverFramework::showDateTime), 1);
+  stored::putText(numberOf(&SaverFramework::musicPath), "C:\\music\\rain.m3u");
+  ConfigDialog dialog;
+  ASSERT_TRUE(dialog.ready());
+  HWND glyph = dialog.glyphPage();
+  EXPECT_EQ(selectionOf(glyph, kCharacterSet), 4);
+  EXPECT_EQ(checkOf(glyph, kBackgroundNoise), 0);
+  EXPECT_EQ(itemTextOf(glyph, kMessageLine1), "Stored line");
+  moveSlider(glyph, kZoomSpeedSlider, 20);
+  pickColour(dialog, kBaseColorSwatch, 1, 2, 3);
+
+  click(glyph, kResetToDefaults);
+  EXPECT_EQ(selectionOf(glyph, kCharacterSet), kDefaults.characterSet);
+  EXPECT_EQ(checkOf(glyph, kBackgroundNoise), kDefaults.backgroundNoise);
+  EXPECT_EQ(itemTextOf(glyph, kMessageLine1), kDefaults.messageLine1);
+  EXPECT_EQ(sliderPositionOf(glyph, kZoomSpeedSlider), 110);
+  EXPECT_EQ(itemTextOf(glyph, kZoomSpeedReadOut), "10");
+  EXPECT_EQ(checkOf(dialog.screenPage(), kShowDateTime), 1);
+  EXPECT_EQ(itemTextOf(dialog.musicPage(), kMusicPath), "C:\\music\\rain.m3u");
+
+  ASSERT_EQ(dialog.pressOk(), 0u);
+  EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::characterSet)), static_cast<DWORD>(kDefaults.characterSet));
+  EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::backgroundNoise)), static_cast<DWORD>(kDefaults.backgroundNoise));
+  EXPECT_EQ(stored::text(numberOf(&GlyphRainSettings::messageLine1)), kDefaults.messageLine1);
+  EXPECT_EQ(stored::real(numberOf(&GlyphRainSettings::zoomSpeed)), kDefaults.zoomSpeed);
+  EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::baseColor)), kDefaults.baseColor);
+  EXPECT_EQ(stored::integer(numberOf(&SaverFramework::showDateTime)), 1u);
+  EXPECT_EQ(stored::text(numberOf(&SaverFramework::musicPath)), "C:\\music\\rain.m3u");
+}
+
+TEST_F(ConfigDialogTest, SliderLeftEndsStoreTheirSmallestValues) {
+  ConfigDialog dialog;
+  ASSERT_TRUE(dialog.ready());
+  HWND glyph = dialog.glyphPage();
+  moveSlider(glyph, kZoomSpeedSlider, 0);
+  moveSlider(glyph, kFallSpeedSlider, 0);
+  EXPECT_EQ(itemTextOf(glyph, kZoomSpeedReadOut), "-100");
+  EXPECT_EQ(itemTextOf(glyph, kFallSpeedReadOut), "0.00");
+  ASSERT_EQ(dialog.pressOk(), 0u);
+  EXPECT_EQ(stored::real(numberOf(&GlyphRainSettings::zoomSpeed)), kZoomSpeedRange.minimum);
+  EXPECT_EQ(stored::real(numberOf(&GlyphRainSettings::fallSpeed)), kFallSpeedRange.minimum);
+}
+
+TEST_F(ConfigDialogTest, ANewerVersionIsAnnouncedOnceAndNamedInTheVersionLabel) {
+  stored::putText(numberOf(&SaverFramework::latestVersion), "v2.5");
+  {
+    ConfigDialog dialog(false);  // the notice holds the setup up
+    HWND notice = dialog.waitForOtherDialog(IDNO, 10000);
+    ASSERT_NE(notice, nullptr) << "no new-version notice";
+    EXPECT_EQ(textOf(notice), plainText(texts::kNewVersionCaption));
+    EXPECT_EQ(stored::text(numberOf(&SaverFramework::notifiedVersion)), "v2.5");
+    EXPECT_EQ(stored::size(numberOf(&SaverFramework::notifiedVersion)), 32u);
+    PostMessageA(GetDlgItem(notice, IDNO), BM_CLICK, 0, 0);
+    ASSERT_TRUE(dialog.waitForSetup());
+    EXPECT_EQ(itemTextOf(dialog.dialog(), kVersionLabel), plainText(texts::kNewVersionLabel));
+    EXPECT_EQ(dialog.pressCancel(), 0u);
+  }
+  ConfigDialog again;
+  ASSERT_TRUE(again.ready());
+  EXPECT_EQ(again.waitForOtherDialog(IDNO, 0), nullptr) << "the same version was announced twice";
+  EXPECT_EQ(itemTextOf(again.dialog(), kVersionLabel), plainText(texts::kNewVersionLabel));
+  EXPECT_EQ(stored::integer(kDialogOpenCountNumber), 2u);
+  EXPECT_EQ(again.pressCancel(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,268 @@
+#include "support/ConfigDialogDriver.h"
+
+#include <commctrl.h>
+
+#include <cstring>
+
+#include "config/DialogIds.h"
+#include "settings/SettingsStore.h"
+
+namespace wine_test {
+
+namespace {
+
+constexpr DWORD kStartTimeoutMs = 15000;
+
+HKEY openSettingsKey(REGSAM access) {
+  HKEY key = nullptr;
+  if (RegCreateKeyExA(HKEY_CURRENT_USER, settingsKeyPath().c_str(), 0, nullptr, 0, access, nullptr, &key, nullptr) !=
+      ERROR_SUCCESS)
+    return nullptr;
+  return key;
+}
+
+std::optional<std::vector<unsigned char>> storedBytes(int number) {
+  HKEY key = nullptr;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, settingsKeyPath().c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+    return std::nullopt;
+  std::vector<unsigned char> data(4096);
+  DWORD size = static_cast<DWORD>(data.size());
+  const LONG result = RegQueryValueExA(key, valueName(0, number).c_str(), nullptr, nullptr, data.data(), &size);
+  RegCloseKey(key);
+  if (result != ERROR_SUCCESS) return std::nullopt;
+  data.resize(size);
+  return data;
+}
+
+struct ProcessWindows {
+  DWORD processId;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK collectWindow(HWND window, LPARAM context) {
+  auto* search = reinterpret_cast<ProcessWindows*>(context);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  char name[64] = {};
+  GetClassNameA(window, name, sizeof name);
+  if (owner == search->processId && std::strcmp(name, "#32770") == 0) search->found.push_back(window);
+  return TRUE;
+}
+
+std::vector<HWND> topLevelDialogs(DWORD processId) {
+  ProcessWindows search{processId, {}};
+  EnumWindows(collectWindow, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+BOOL CALLBACK collectChildDialog(HWND window, LPARAM context) {
+  auto* found = reinterpret_cast<std::vector<HWND>*>(context);
+  char name[64] = {};
+  GetClassNameA(window, name, sizeof name);
+  if (std::strcmp(name, "#32770") == 0) found->push_back(window);
+  return TRUE;
+}
+
+}  // namespace
+
+namespace stored {
+
+std::optional<DWORD> integer(int number) {
+  const auto bytes = storedBytes(number);
+  if (!bytes || bytes->size() != 4) return std::nullopt;
+  DWORD value = 0;
+  std::memcpy(&value, bytes->data(), 4);
+  return value;
+}
+
+std::optional<float> real(int number) {
+  const auto bytes = storedBytes(number);
+  if (!bytes || bytes->size() != 4) return std::nullopt;
+  float value = 0;
+  std::memcpy(&value, bytes->data(), 4);
+  return value;
+}
+
+std::optional<std::string> text(int number) {
+  const auto bytes = storedBytes(number);
+  if (!bytes) return std::nullopt;
+  return std::string(reinterpret_cast<const char*>(bytes->data()), strnlen(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+}
+
+std::optional<DWORD> size(int number) {
+  const auto bytes = storedBytes(number);
+  if (!bytes) return std::nullopt;
+  return static_cast<DWORD>(bytes->size());
+}
+
+std::vector<std::string> valueNames() {
+  std::vector<std::string> names;
+  HKEY key = nullptr;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, settingsKeyPath().c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return names;
+  for (DWORD index = 0;; ++index) {
+    char name[256] = {};
+    DWORD length = sizeof name;
+    if (RegEnumValueA(key, index, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+    names.push_back(name);
+  }
+  RegCloseKey(key);
+  return names;
+}
+
+void putInteger(int number, DWORD value) {
+  HKEY key = openSettingsKey(KEY_WRITE);
+  RegSetValueExA(key, valueName(0, number).c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), 4);
+  RegCloseKey(key);
+}
+
+void putText(int number, const std::string& text) {
+  HKEY key = openSettingsKey(KEY_WRITE);
+  RegSetValueExA(key, valueName(0, number).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                 static_cast<DWORD>(text.size() + 1));
+  RegCloseKey(key);
+}
+
+}  // namespace stored
+
+ConfigDialog::ConfigDialog(bool waitForSetupToEnd) : process_("/c") {
+  if (waitForSetupToEnd) waitForSetup();
+}
+
+bool ConfigDialog::waitForSetup() {
+  if (!process_.started()) return false;
+  const DWORD start = GetTickCount();
+  while (GetTickCount() - start < kStartTimeoutMs) {
+    for (HWND window : topLevelDialogs(process_.processId()))
+      if (GetDlgItem(window, dialog_ids::kTabControl)) dialog_ = window;
+    if (dialog_) {
+      findPages();
+      // Setup is over once the effect's page shows its read-outs.
+      if (glyphPage_ && aboutPage_ && itemTextOf(glyphPage_, dialog_ids::kDensityReadOut) != "Static" &&
+          !itemTextOf(glyphPage_, dialog_ids::kDensityReadOut).empty())
+        return true;
+    }
+    Sleep(20);
+  }
+  glyphPage_ = nullptr;
+  return false;
+}
+
+void ConfigDialog::findPages() {
+  std::vector<HWND> pages;
+  EnumChildWindows(dialog_, collectChildDialog, reinterpret_cast<LPARAM>(&pages));
+  for (HWND page : pages) {
+    if (GetDlgItem(page, dialog_ids::kCharacterSet)) glyphPage_ = page;
+    if (GetDlgItem(page, dialog_ids::kMusicPath)) musicPage_ = page;
+    if (GetDlgItem(page, dialog_ids::kTargetFrameRate)) screenPage_ = page;
+    if (GetDlgItem(page, dialog_ids::kAboutText)) aboutPage_ = page;
+  }
+}
+
+std::vector<std::string> ConfigDialog::tabCaptions() {
+  std::vector<std::string> captions;
+  HWND tabs = GetDlgItem(dialog_, dialog_ids::kTabControl);
+  HANDLE target = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, process_.processId());
+  if (!target) return captions;
+  // The tab control fills a TCITEMA and its text buffer inside its own process.
+  constexpr SIZE_T kTextBytes = 256;
+  auto* remote = static_cast<unsigned char*>(
+      VirtualAllocEx(target, nullptr, sizeof(TCITEMA) + kTextBytes, MEM_COMMIT, PAGE_READWRITE));
+  const int count = static_cast<int>(SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i) {
+    TCITEMA item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = reinterpret_cast<char*>(remote + sizeof(TCITEMA));
+    item.cchTextMax = kTextBytes;
+    WriteProcessMemory(target, remote, &item, sizeof item, nullptr);
+    SendMessageA(tabs, TCM_GETITEMA, i, reinterpret_cast<LPARAM>(remote));
+    char text[kTextBytes] = {};
+    ReadProcessMemory(target, remote + sizeof(TCITEMA), text, kTextBytes - 1, nullptr);
+    captions.push_back(text);
+  }
+  VirtualFreeEx(target, remote, 0, MEM_RELEASE);
+  CloseHandle(target);
+  return captions;
+}
+
+void ConfigDialog::selectTab(int index) {
+  SendMessageA(GetDlgItem(dialog_, dialog_ids::kTabControl), TCM_SETCURFOCUS, index, 0);
+}
+
+DWORD ConfigDialog::pressOk() {
+  PostMessageA(GetDlgItem(dialog_, IDOK), BM_CLICK, 0, 0);
+  return process_.waitForExit(10000);
+}
+
+DWORD ConfigDialog::pressCancel() {
+  PostMessageA(GetDlgItem(dialog_, IDCANCEL), BM_CLICK, 0, 0);
+  return process_.waitForExit(10000);
+}
+
+HWND ConfigDialog::waitForOtherDialog(int childId, DWORD timeoutMs) {
+  const DWORD start = GetTickCount();
+  do {
+    for (HWND window : topLevelDialogs(process_.processId()))
+      if (window != dialog_ && GetDlgItem(window, childId) && IsWindowVisible(window)) return window;
+    Sleep(20);
+  } while (GetTickCount() - start < timeoutMs);
+  return nullptr;
+}
+
+std::string textOf(HWND window) {
+  // WM_GETTEXT itself: GetWindowText answers for another process's window
+  // without asking it, which misses what an edit box holds.
+  wchar_t wide[2048] = {};
+  SendMessageW(window, WM_GETTEXT, 2048, reinterpret_cast<LPARAM>(wide));
+  std::string text;
+  for (const wchar_t* c = wide; *c; ++c) text += static_cast<char>(*c);  // the dialog's texts are ASCII
+  return text;
+}
+
+std::string itemTextOf(HWND page, int id) { return textOf(GetDlgItem(page, id)); }
+
+int selectionOf(HWND page, int id) { return static_cast<int>(SendDlgItemMessageA(page, id, CB_GETCURSEL, 0, 0)); }
+
+std::string listTextOf(HWND page, int id, int index) {
+  wchar_t wide[256] = {};
+  if (SendDlgItemMessageW(page, id, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(wide)) == CB_ERR) return {};
+  std::string text;
+  for (const wchar_t* c = wide; *c; ++c) text += static_cast<char>(*c);
+  return text;
+}
+
+int checkOf(HWND page, int id) { return static_cast<int>(SendDlgItemMessageA(page, id, BM_GETCHECK, 0, 0)); }
+int sliderPositionOf(HWND page, int id) { return static_cast<int>(SendDlgItemMessageA(page, id, TBM_GETPOS, 0, 0)); }
+int sliderMaximumOf(HWND page, int id) { return static_cast<int>(SendDlgItemMessageA(page, id, TBM_GETRANGEMAX, 0, 0)); }
+int sliderMinimumOf(HWND page, int id) { return static_cast<int>(SendDlgItemMessageA(page, id, TBM_GETRANGEMIN, 0, 0)); }
+
+void chooseListEntry(HWND page, int id, int index, WORD notification) {
+  HWND list = GetDlgItem(page, id);
+  SendMessageA(list, CB_SETCURSEL, index, 0);
+  SendMessageA(page, WM_COMMAND, MAKEWPARAM(id, notification), reinterpret_cast<LPARAM>(list));
+}
+
+void moveSlider(HWND page, int id, int position) {
+  HWND slider = GetDlgItem(page, id);
+  SendMessageA(slider, TBM_SETPOS, TRUE, position);
+  SendMessageA(page, WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, position), reinterpret_cast<LPARAM>(slider));
+}
+
+void typeText(HWND page, int id, const std::string& text) {
+  const std::wstring wide(text.begin(), text.end());
+  SendMessageW(GetDlgItem(page, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+}
+
+void click(HWND page, int id) { SendDlgItemMessageA(page, id, BM_CLICK, 0, 0); }
+void postClick(HWND page, int id) { PostMessageA(GetDlgItem(page, id), BM_CLICK, 0, 0); }
+
+void clickOver(HWND page, int id) {
+  RECT area{};
+  GetWindowRect(GetDlgItem(page, id), &area);
+  POINT centre{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
+  SetCursorPos(centre.x, centre.y);
+  ScreenToClient(page, &centre);
+  PostMessageA(page, WM_MOUSEMOVE, 0, MAKELPARAM(centre.x, centre.y));
+  PostMessageA(page, WM_LBUTTONUP, 0, MAKELPARAM(centre.x, centre.y));
+}
+
+}  // namespace wine_test
