@@ -208,9 +208,7 @@ void SaverFramework::runSaver(WindowHandle parentWindow, int showCommand) {
   notReady = false;
   if (runMode != Preview) SetForegroundWindow(mainWindow);
   ShowWindow(mainWindow, showCommand);
-  if (runMode != Preview) {
-    // The online version check is scheduled here, on mainWindow, once the window shows.
-  }
+  // Full screen: the online version check is scheduled here, on mainWindow, once the window shows.
 
   if (runFrameLoop(*this, run) == LoopEnd::WindowReplaceFailed) return;
 

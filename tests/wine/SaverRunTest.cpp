@@ -83,6 +83,7 @@ struct ProbeResult {
   float longestGap = 0.0f;
   int depthDuring = 0;
   int depthAfter = 0;
+  int setUps = 0;
   std::string output;
 };
 
@@ -105,9 +106,10 @@ ProbeResult runProbe(const std::string& arguments, PreviewHost* host = nullptr,
   result.ran = run.exitCode == 0 &&
                std::sscanf(run.output.c_str(),
                            "frames=%d seconds=%f readback=%7s pixelFormat=%d initialized=%d shutDown=%d longestGap=%f "
-                           "depthDuring=%d depthAfter=%d",
+                           "depthDuring=%d depthAfter=%d setUps=%d",
                            &result.frames, &result.seconds, result.readback, &result.pixelFormat, &result.initialized,
-                           &result.shutDown, &result.longestGap, &result.depthDuring, &result.depthAfter) == 9;
+                           &result.shutDown, &result.longestGap, &result.depthDuring, &result.depthAfter,
+                           &result.setUps) == 10;
   return result;
 }
 
@@ -245,6 +247,16 @@ TEST_F(SaverRunTest, BlendingOnOpenFadesInAndEndsOnAnOrdinaryWindow) {
   sendKey(VK_SPACE, false);
   sendKey(VK_SPACE, true);
   EXPECT_EQ(saver.waitForExit(10000), 0u);
+}
+
+TEST_F(SaverRunTest, AfterTheFadeInTheEffectSetsUpAgainAndDrawsOnTheNewWindow) {
+  storeSetting(kSettingBlendOnOpen, 1);
+  const ProbeResult probe = runProbe("fullscreen 6");
+  ASSERT_TRUE(probe.ran) << probe.output;
+  EXPECT_EQ(probe.setUps, 2);  // from initialize, then for the ordinary window
+  EXPECT_EQ(probe.readback, readbackOk());
+  EXPECT_GT(probe.frames, 100);  // frames went on after the window was replaced
+  EXPECT_EQ(probe.shutDown, 1);
 }
 
 TEST_F(SaverRunTest, FramesArePacedToTheTargetRate) {

@@ -2,14 +2,16 @@
 // rain, so the end-to-end tests can see what the run hands to an effect:
 //   saver_run_probe fullscreen SECONDS [fail-initialize]
 //   saver_run_probe preview HOST_WINDOW SECONDS
-// The probe makes an OpenGL context in initialize, clears every frame to a
-// fixed blue and reads a pixel back (with fail-initialize its initialize
-// fails instead, after making the context), counts the frames, and ends the run by
+// Like the glyph rain, the probe makes its OpenGL context in setUpGraphics
+// (called from its initialize, and by the run for a re-created window); it
+// clears every frame to a fixed blue and reads a pixel back (with
+// fail-initialize its initialize fails instead, after making the context), counts the frames, and ends the run by
 // returning -1 from runFrame SECONDS after its first frame. It prints
 //   frames=N seconds=S readback=OK|BAD pixelFormat=I initialized=1 shutDown=1 longestGap=G
-//   depthDuring=D depthAfter=A
+//   depthDuring=D depthAfter=A setUps=U
 // (G: the longest time between two frames, in seconds; D and A: the display's
-// colour depth as this process sees it during and after the run) and exits
+// colour depth as this process sees it during and after the run; U: the calls
+// of setUpGraphics) and exits
 // with 0 (2 on bad arguments).
 #include <windows.h>
 #include <GL/gl.h>
@@ -38,8 +40,15 @@ class ProbeSaver : public SaverFramework {
   int initialize(WindowHandle window, DeviceContext dc) override {
     initialized = true;
     depthDuringRun = currentDisplayDepth();
-    const bool made = createGlContext(dc, &context, &pixelFormat);
-    return made && !failInitialize ? 0 : -1;
+    return setUpGraphics(window, dc) >= 0 && !failInitialize ? 0 : -1;
+  }
+
+  int setUpGraphics(WindowHandle window, DeviceContext dc) override {
+    ++setUps;
+    releaseContext();
+    if (!createGlContext(dc, &context, &pixelFormat)) return -1;
+    contextDc = dc;
+    return 0;
   }
 
   int runFrame(WindowHandle window, DeviceContext dc) override {
@@ -60,9 +69,14 @@ class ProbeSaver : public SaverFramework {
 
   int shutDown(WindowHandle window, DeviceContext dc) override {
     shutDownCalled = true;
-    if (context) destroyGlContext(dc, context);
-    context = nullptr;
+    releaseContext();
     return 0;
+  }
+
+  void releaseContext() {
+    if (context) destroyGlContext(contextDc, context);
+    context = nullptr;
+    contextDc = nullptr;
   }
 
   float stopAfterSeconds;
@@ -77,7 +91,9 @@ class ProbeSaver : public SaverFramework {
   bool shutDownCalled = false;
   int pixelFormat = 0;
   int depthDuringRun = 0;
+  int setUps = 0;
   GlRenderContext context = nullptr;
+  DeviceContext contextDc = nullptr;
 };
 }  // namespace
 
@@ -97,9 +113,9 @@ int main(int argc, char** argv) {
   activeSaver = nullptr;
 
   std::printf("frames=%d seconds=%.3f readback=%s pixelFormat=%d initialized=%d shutDown=%d longestGap=%.3f "
-              "depthDuring=%d depthAfter=%d\n",
+              "depthDuring=%d depthAfter=%d setUps=%d\n",
               saver.frames, saver.measuredSeconds, saver.readbackOk ? "OK" : "BAD", saver.pixelFormat,
               saver.initialized ? 1 : 0, saver.shutDownCalled ? 1 : 0, saver.longestGap, saver.depthDuringRun,
-              currentDisplayDepth());
+              currentDisplayDepth(), saver.setUps);
   return 0;
 }
