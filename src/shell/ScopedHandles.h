@@ -7,7 +7,8 @@
 
 class LoadedLibrary {
  public:
-  explicit LoadedLibrary(const char* name);  // LoadLibraryA; isLoaded() tells whether it worked
+  // Loads the system library `name` from the system folder only; isLoaded() tells whether it worked.
+  explicit LoadedLibrary(const char* name);
   ~LoadedLibrary();
   LoadedLibrary(const LoadedLibrary&) = delete;
   LoadedLibrary& operator=(const LoadedLibrary&) = delete;

@@ -2,7 +2,10 @@
 
 #include "shell/ScopedHandles.h"
 
-LoadedLibrary::LoadedLibrary(const char* name) : module_(LoadLibraryA(name)) {}
+// Only the system folder is searched: a file of the same name beside the program
+// (a downloads folder, say) must never be loaded in the system library's place.
+LoadedLibrary::LoadedLibrary(const char* name)
+    : module_(LoadLibraryExA(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) {}
 
 LoadedLibrary::~LoadedLibrary() {
   if (module_) FreeLibrary(module_);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "shell/ProductTexts.h"
 #include "support/SaverProcess.h"
 
 using wine_test::SaverProcess;
@@ -102,4 +103,32 @@ TEST(EntryModes, SettingsDialogOwnerIsTheNamedOrTheForegroundWindow) {
   EXPECT_EQ(ownerOfSettingsDialog("/c"), owner.get());   // a bare c: the foreground window
   EXPECT_EQ(ownerOfSettingsDialog("/g"), nullptr);       // no switch that names an owner
   EXPECT_EQ(ownerOfSettingsDialog(""), nullptr);
+}
+
+// The password provider is a system library: one planted beside the program
+// (say, in a downloads folder) must not be loaded in its place.
+TEST(EntryModes, ChangePasswordLoadsThePasswordLibraryOnlyFromTheSystem) {
+  char temp[MAX_PATH] = {};
+  GetTempPathA(MAX_PATH, temp);
+  const std::string folder = std::string(temp) + "glyphrain-planted\\";
+  CreateDirectoryA(folder.c_str(), nullptr);
+  const std::string program = folder + "glyphrain.scr";
+  const std::string marker = folder + "planted-library-loaded";
+  DeleteFileA(marker.c_str());
+  ASSERT_TRUE(CopyFileA(wine_test::besideTestProgram("glyphrain.scr").c_str(), program.c_str(), FALSE));
+  ASSERT_TRUE(CopyFileA(wine_test::besideTestProgram("..\\planted\\planted_library.dll").c_str(),
+                        (folder + plainText(texts::kPasswordLibrary)).c_str(), FALSE));
+
+  // Wine prefers its own built-in copy of a system library wherever it is asked
+  // to load one; told to prefer files for the saver, it searches like Windows.
+  const char* kOverrides = "Software\\Wine\\AppDefaults\\glyphrain.scr\\DllOverrides";
+  ASSERT_EQ(RegSetKeyValueA(HKEY_CURRENT_USER, kOverrides, "mpr", REG_SZ, "native,builtin", 15), ERROR_SUCCESS);
+  DWORD exitCode = STILL_ACTIVE;
+  {
+    SaverProcess saver(program, "/a 42");
+    if (saver.started()) exitCode = saver.waitForExit(kPromptlyMs);
+  }
+  RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Wine\\AppDefaults\\glyphrain.scr");
+  EXPECT_EQ(exitCode, 0u);
+  EXPECT_EQ(GetFileAttributesA(marker.c_str()), INVALID_FILE_ATTRIBUTES) << "the planted library was loaded";
 }

@@ -12,8 +12,11 @@ std::string besideTestProgram(const char* fileName) {
   return folder + fileName;
 }
 
-SaverProcess::SaverProcess(const std::string& arguments) {
-  std::string commandLine = "\"" + besideTestProgram("glyphrain.scr") + "\"";
+SaverProcess::SaverProcess(const std::string& arguments)
+    : SaverProcess(besideTestProgram("glyphrain.scr"), arguments) {}
+
+SaverProcess::SaverProcess(const std::string& programPath, const std::string& arguments) {
+  std::string commandLine = "\"" + programPath + "\"";
   if (!arguments.empty()) commandLine += " " + arguments;
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;

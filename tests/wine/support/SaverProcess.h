@@ -20,6 +20,8 @@ class SaverProcess {
   // Starts "glyphrain.scr <arguments>" (the quoted path alone for no arguments);
   // started() tells whether it started.
   explicit SaverProcess(const std::string& arguments);
+  // The same for the saver program at programPath (a copy elsewhere).
+  SaverProcess(const std::string& programPath, const std::string& arguments);
   ~SaverProcess();  // terminates the process if it still runs
   SaverProcess(const SaverProcess&) = delete;
   SaverProcess& operator=(const SaverProcess&) = delete;
