@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "ContactSheet.h"
+#include "SheetPictures.h"
 #include "Icon.h"
 #include "MeshPreview.h"
 #include "ScenePreview.h"

@@ -1,4 +1,4 @@
-#include "ContactSheet.h"
+#include "SheetPictures.h"
 
 #include <algorithm>
 #include <cmath>
