@@ -45,8 +45,8 @@ bool writeContactSheets(const Artwork& art, const std::string& folder) {
   }
   const ArtImage& reflection = reflectionOf(art);
   for (const ArtMeshSet& set : art.meshSets) {
-    const ArtImage mirrored = previewMeshes(set.meshes, reflection, 8, 128, true);
-    const ArtImage plain = previewMeshes(set.meshes, reflection, 8, 128, false);
+    const ArtImage mirrored = previewMeshes(set.meshes, reflection, 8, 176, true);
+    const ArtImage plain = previewMeshes(set.meshes, reflection, 8, 176, false);
     ok &= save(folder + "/" + set.resource + ".png", sideBySide({mirrored, plain}, 8));
   }
   // The rain at full screen with each glyph pair, the first with the overlays.

@@ -1,7 +1,9 @@
 // Turns a filled shape into a solid slab: the shape as front and back faces,
-// joined by walls along its outline. Faces are flat; along the walls the
-// normals are shared across gentle bends of an outline (curves stay smooth
-// under a sphere map) and split at sharper corners (corners stay crisp).
+// joined by walls along its outline, with a narrow 45-degree chamfer between
+// faces and walls that catches the reflection map at the edges. Faces are
+// flat; along the walls and chamfers the normals are shared across gentle
+// bends of an outline (curves stay smooth under a sphere map) and split at
+// sharper corners (corners stay crisp).
 #pragma once
 #include <string>
 
@@ -13,7 +15,11 @@ struct SlabOptions {
   double frontZ = 2.5;      // the face towards the viewer (+z)
   double backZ = -2.5;
   double creaseDegrees = 35.0;  // bends sharper than this keep separate normals
+  double chamfer = 0.3;     // width and depth of the edge chamfer, mesh units
+  double tolerance = 0.05;  // outline points nearer than this to a straight line are dropped
 };
 
-// The slab of `shape`, centred on the origin in x and y. Empty when the shape is empty.
+// The slab of `shape`, centred on the origin in x and y. Empty when the shape
+// is empty. Where the outline is too thin or too sharp for the chamfer (its
+// inset would fold over), a narrower one is tried, and none at last.
 ArtMesh extrudeSlab(const Shape& shape, const std::string& name, const SlabOptions& options);
