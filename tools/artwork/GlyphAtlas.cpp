@@ -17,9 +17,16 @@ Shape placedInCell(const Shape& shape, int cell, const AtlasLayout& layout) {
 
   double scale = layout.pixelsPerUnit;
   const double roomX = cw - 2 * layout.marginPixels, roomY = ch - 2 * layout.marginPixels;
-  if (b.width() * scale * layout.squeezeX > roomX) scale = roomX / (b.width() * layout.squeezeX);
+  // A glyph too wide for its cell (M, W) is first narrowed, down to 80 % of
+  // its width, so that it keeps the height of its neighbours; only then shrunk.
+  double narrowing = 1.0;
+  const double naturalWidth = b.width() * scale * layout.squeezeX;
+  if (naturalWidth > roomX) {
+    narrowing = std::max(0.8, roomX / naturalWidth);
+    if (naturalWidth * narrowing > roomX) scale = roomX / (b.width() * layout.squeezeX * narrowing);
+  }
 
-  const double scaleX = scale * layout.squeezeX;
+  const double scaleX = scale * layout.squeezeX * narrowing;
   const double centreX = left + cw * 0.5;
   const double offsetX = centreX - (b.minX + b.maxX) * 0.5 * scaleX;
   double offsetY;
