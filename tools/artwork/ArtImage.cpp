@@ -66,30 +66,3 @@ std::vector<std::uint8_t> encodePng(const ArtImage& image) {
       &bytes, image.width, image.height, image.channels, image.pixels.data(), image.width * image.channels);
   return bytes;
 }
-
-ArtImage scaledBox(const ArtImage& source, int width, int height) {
-  ArtImage result(width, height, source.channels);
-  const double fx = double(source.width) / width, fy = double(source.height) / height;
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      // Average of the source pixels under the destination pixel, weighted
-      // by alpha where there is one so that transparent pixels do not darken.
-      const int x0 = int(x * fx), x1 = std::max(x0 + 1, int((x + 1) * fx));
-      const int y0 = int(y * fy), y1 = std::max(y0 + 1, int((y + 1) * fy));
-      double sum[4] = {0, 0, 0, 0}, weight = 0.0;
-      for (int sy = y0; sy < y1; ++sy)
-        for (int sx = x0; sx < x1; ++sx) {
-          const std::uint8_t* p = source.at(sx, sy);
-          const double w = source.channels == 4 ? p[3] / 255.0 : 1.0;
-          for (int c = 0; c < std::min(3, source.channels); ++c) sum[c] += p[c] * w;
-          if (source.channels == 4) sum[3] += p[3];
-          weight += w;
-        }
-      const int count = (x1 - x0) * (y1 - y0);
-      std::uint8_t* d = result.at(x, y);
-      for (int c = 0; c < std::min(3, source.channels); ++c)
-        d[c] = weight > 0 ? std::uint8_t(std::lround(sum[c] / weight)) : 0;
-      if (source.channels == 4) d[3] = std::uint8_t(std::lround(sum[3] / count));
-    }
-  return result;
-}

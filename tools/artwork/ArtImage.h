@@ -45,5 +45,3 @@ bool writePng(const std::string& path, const ArtImage& image);
 // Encodes a PNG into memory (used for the large icon image).
 std::vector<std::uint8_t> encodePng(const ArtImage& image);
 
-// Nearest-neighbour or box-filtered rescale of an RGBA picture.
-ArtImage scaledBox(const ArtImage& source, int width, int height);

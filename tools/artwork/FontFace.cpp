@@ -119,7 +119,3 @@ double FontFace::capHeight() const {
   const Bounds2 h = outline(U'H', 0.01).bounds();
   return h.maxY;
 }
-
-double FontFace::ascender() const {
-  return impl_->face ? double(impl_->face->ascender) / impl_->face->units_per_EM : 0.0;
-}

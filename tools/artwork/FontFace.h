@@ -20,9 +20,8 @@ class FontFace {
   // Outline of the glyph for a code point; empty when the font lacks it.
   // Curves are split until no piece strays more than `tolerance` em units.
   Shape outline(char32_t codePoint, double tolerance) const;
-  // Height of the capital letters and the ascender, in em units.
+  // Height of the capital letters, in em units.
   double capHeight() const;
-  double ascender() const;
 
  private:
   struct Impl;
