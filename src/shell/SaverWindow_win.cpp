@@ -80,8 +80,7 @@ MessageResult SaverFramework::handleWindowMessage(WindowHandle window, MessageId
 
     case WM_ACTIVATE:
     case WM_ACTIVATEAPP:
-      // Only the run's window: the layered one it replaces loses activation on the way out.
-      if (window == mainWindow && rules.activationLossClosesSaver(w != 0)) requestClose(window);
+      if (rules.activationLossClosesSaver(w != 0)) requestClose(window);
       break;
 
     case WM_PAINT:
