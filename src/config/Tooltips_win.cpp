@@ -61,7 +61,9 @@ bool tooltipRelay(WindowHandle currentPage, MessageId message, MessageWParam, Me
   if (keyPress || (message == WM_MOUSEMOVE && isOutsideForcedControl(forcedTipControl))) {
     HWND tip = tooltipOf(forcedTipControl);
     if (!tip) return false;
-    SendMessageA(tip, TTM_SETDELAYTIME, TTDT_AUTOMATIC, -1);
+    // The platform's default delays: the initial delay is the double-click time and
+    // the others follow from it. (Wine reads the documented -1 as 65535 ms.)
+    SendMessageA(tip, TTM_SETDELAYTIME, TTDT_AUTOMATIC, MAKELPARAM(GetDoubleClickTime(), 0));
     SendMessageA(tip, TTM_SETDELAYTIME, TTDT_AUTOPOP, kAutoPopDelayMs);
     forcedTipControl = nullptr;
     return true;

@@ -350,3 +350,59 @@ TEST_F(ConfigDialogTest, ANewerVersionIsAnnouncedOnceAndNamedInTheVersionLabel) 
 }
 
 }  // namespace
+
+namespace {
+
+struct TipCase {
+  int page;  // tab index
+  int id;
+  std::string text;
+};
+
+TEST_F(ConfigDialogTest, ControlsCarryTheirTooltipsAndTheHelpButtonShowsThemAtOnce) {
+  ConfigDialog dialog;
+  ASSERT_TRUE(dialog.ready());
+  const HWND pages[] = {dialog.glyphPage(), dialog.musicPage(), dialog.screenPage(), dialog.aboutPage()};
+  const TipCase tips[] = {
+      {0, kDensitySlider, plainText(texts::kTipDensity)},        {0, kFallSpeedSlider, plainText(texts::kTipFallSpeed)},
+      {0, kZoomSpeedSlider, plainText(texts::kTipZoomSpeed)},    {0, kMessageLine1, plainText(texts::kTipMessageLine1)},
+      {0, kMessageLine2, plainText(texts::kTipMessageLine2)},    {0, kCharacterSet, plainText(texts::kTipCharacterSet)},
+      {0, kGlyphMode3D, plainText(texts::kTipGlyphMode3D)},      {0, kBaseColorSwatch, plainText(texts::kTipBaseColor)},
+      {0, kHighlightColorSwatch, plainText(texts::kTipHighlightColor)},
+      {0, kBackgroundColorSwatch, plainText(texts::kTipBackgroundColor)},
+      {0, kSparks, plainText(texts::kTipSparks)},                {0, kBackgroundNoise, plainText(texts::kTipBackgroundNoise)},
+      {0, kBackgroundLines, plainText(texts::kTipBackgroundLines)}, {0, kHallucinogenic, plainText(texts::kTipHallucinogenic)},
+      {0, kGlyphRotation, plainText(texts::kTipGlyphRotation)},  {0, kResetToDefaults, plainText(texts::kTipResetToDefaults)},
+      {2, kShowFrameRate, plainText(texts::kTipShowFrameRate)},  {2, kSupportPowerDown, plainText(texts::kTipPowerDown)},
+      {2, kUseOtherMode, plainText(texts::kTipUseOtherMode)},    {2, kResolution, plainText(texts::kTipResolution)},
+      {2, kRefreshRate, plainText(texts::kTipRefreshRate)},      {2, kColorDepth, plainText(texts::kTipColorDepth)},
+      {2, kShowDateTime, plainText(texts::kTipShowDateTime)},    {2, kBlendOnOpen, plainText(texts::kTipBlendOnOpen)},
+      {2, kBlendOnClose, plainText(texts::kTipBlendOnClose)},    {2, kExitOnEscapeOnly, plainText(texts::kTipEscapeOnly)},
+      {2, kTargetFrameRate, plainText(texts::kTipTargetFrameRate)}, {3, kEmailButton, plainText(texts::kTipEmailButton)},
+  };
+  for (const TipCase& tip : tips) {
+    HWND control = GetDlgItem(pages[tip.page], tip.id);
+    HWND tooltip = tooltipOf(control);
+    ASSERT_TRUE(IsWindow(tooltip)) << "control " << tip.id;
+    EXPECT_EQ(dialog.tooltipText(tooltip, control), tip.text) << "control " << tip.id;
+    EXPECT_EQ(SendMessageA(tooltip, TTM_GETMAXTIPWIDTH, 0, 0), 300) << "control " << tip.id;
+    EXPECT_EQ(SendMessageA(tooltip, TTM_GETDELAYTIME, TTDT_AUTOPOP, 0), 30000) << "control " << tip.id;
+  }
+  EXPECT_EQ(tooltipOf(GetDlgItem(dialog.glyphPage(), kNoiseColorSwatch)), nullptr);
+  EXPECT_EQ(tooltipOf(GetDlgItem(dialog.musicPage(), kBrowseMusic)), nullptr);
+
+  // Help on the density slider shows its tip without delay; the next key press puts the delays back.
+  HWND slider = GetDlgItem(dialog.glyphPage(), kDensitySlider);
+  HWND tooltip = tooltipOf(slider);
+  const LRESULT usualDelay = SendMessageA(tooltip, TTM_GETDELAYTIME, TTDT_INITIAL, 0);
+  ASSERT_GT(usualDelay, 0);
+  dialog.requestHelp(dialog.glyphPage(), slider);
+  EXPECT_EQ(SendMessageA(tooltip, TTM_GETDELAYTIME, TTDT_INITIAL, 0), 0);
+  EXPECT_EQ(SendMessageA(tooltip, TTM_GETDELAYTIME, TTDT_RESHOW, 0), 0);
+  SendMessageA(dialog.glyphPage(), WM_KEYDOWN, 'A', 1);
+  EXPECT_EQ(SendMessageA(tooltip, TTM_GETDELAYTIME, TTDT_INITIAL, 0), usualDelay);
+  EXPECT_EQ(SendMessageA(tooltip, TTM_GETDELAYTIME, TTDT_AUTOPOP, 0), 30000);
+  EXPECT_EQ(dialog.pressCancel(), 0u);
+}
+
+}  // namespace

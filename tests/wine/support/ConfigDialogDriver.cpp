@@ -198,6 +198,61 @@ DWORD ConfigDialog::pressCancel() {
   return process_.waitForExit(10000);
 }
 
+namespace {
+// Memory inside the saver's process, for messages that carry a pointer.
+class RemoteBuffer {
+ public:
+  RemoteBuffer(DWORD processId, SIZE_T bytes)
+      : process_(OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId)) {
+    if (process_) address_ = VirtualAllocEx(process_, nullptr, bytes, MEM_COMMIT, PAGE_READWRITE);
+  }
+  ~RemoteBuffer() {
+    if (address_) VirtualFreeEx(process_, address_, 0, MEM_RELEASE);
+    if (process_) CloseHandle(process_);
+  }
+  RemoteBuffer(const RemoteBuffer&) = delete;
+  RemoteBuffer& operator=(const RemoteBuffer&) = delete;
+
+  unsigned char* at(SIZE_T offset) const { return static_cast<unsigned char*>(address_) + offset; }
+  void write(SIZE_T offset, const void* data, SIZE_T bytes) { WriteProcessMemory(process_, at(offset), data, bytes, nullptr); }
+  void read(SIZE_T offset, void* data, SIZE_T bytes) { ReadProcessMemory(process_, at(offset), data, bytes, nullptr); }
+
+ private:
+  HANDLE process_;
+  void* address_ = nullptr;
+};
+}  // namespace
+
+std::string ConfigDialog::tooltipText(HWND tooltip, HWND control) {
+  constexpr SIZE_T kTextChars = 1024;
+  RemoteBuffer remote(process_.processId(), sizeof(TTTOOLINFOW) + kTextChars * sizeof(wchar_t));
+  TTTOOLINFOW tool{};
+  tool.cbSize = sizeof tool;
+  tool.hwnd = control;
+  tool.uId = static_cast<UINT_PTR>(GetDlgCtrlID(control));
+  tool.lpszText = reinterpret_cast<wchar_t*>(remote.at(sizeof tool));
+  remote.write(0, &tool, sizeof tool);
+  // The wide request with the buffer size given: the narrow one cuts the text at 80 characters.
+  SendMessageW(tooltip, TTM_GETTEXTW, kTextChars, reinterpret_cast<LPARAM>(remote.at(0)));
+  wchar_t wide[kTextChars] = {};
+  remote.read(sizeof tool, wide, (kTextChars - 1) * sizeof(wchar_t));
+  std::string text;
+  for (const wchar_t* c = wide; *c; ++c) text += static_cast<char>(*c);  // the tips are ASCII
+  return text;
+}
+
+void ConfigDialog::requestHelp(HWND window, HWND control) {
+  // Wine carries WM_HELP's HELPINFO across to the receiving process.
+  HELPINFO help{};
+  help.cbSize = sizeof help;
+  help.iContextType = HELPINFO_WINDOW;
+  help.iCtrlId = GetDlgCtrlID(control);
+  help.hItemHandle = control;
+  SendMessageA(window, WM_HELP, 0, reinterpret_cast<LPARAM>(&help));
+}
+
+HWND tooltipOf(HWND control) { return reinterpret_cast<HWND>(GetWindowLongPtrA(control, GWLP_USERDATA)); }
+
 HWND ConfigDialog::waitForOtherDialog(int childId, DWORD timeoutMs) {
   const DWORD start = GetTickCount();
   do {

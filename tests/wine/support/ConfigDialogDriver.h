@@ -47,6 +47,12 @@ class ConfigDialog {
   DWORD pressOk();
   DWORD pressCancel();
 
+  // The text a tooltip window of the saver shows for the control.
+  std::string tooltipText(HWND tooltip, HWND control);
+  // Sends the window a context-help request (WM_HELP) for the control, as a
+  // click with the caption's help button on it would.
+  void requestHelp(HWND window, HWND control);
+
   // A top-level dialog of the saver other than the Settings dialog (message box,
   // colour or file chooser) that holds a child with the id; polled.
   HWND waitForOtherDialog(int childId, DWORD timeoutMs);
@@ -61,6 +67,9 @@ class ConfigDialog {
   HWND screenPage_ = nullptr;
   HWND aboutPage_ = nullptr;
 };
+
+// The tooltip window a control of the saver keeps in its user data; none when it has none.
+HWND tooltipOf(HWND control);
 
 // Controls of another process.
 std::string textOf(HWND window);
