@@ -1,13 +1,15 @@
 // The object through which the effect drives OpenGL. This part holds what the
 // assets need: the texture cache, texture binding with its upload, the slot
-// textures of meshes and mesh drawing. (Text drawing is in BitmapText.h.)
+// textures of meshes and mesh drawing; the OpenGL state helpers and the 2D
+// overlay projection come from GlStateHelpers. (Text drawing is in BitmapText.h.)
 // All of it runs on the thread that owns the OpenGL context.
 #pragma once
+#include "assets/GlStateHelpers.h"
 #include "assets/Matrix4.h"
 #include "assets/Mesh.h"
 #include "assets/TextureCache.h"
 
-class RenderContext {
+class RenderContext : public GlStateHelpers {
  public:
   RenderContext() = default;
   virtual ~RenderContext() = default;

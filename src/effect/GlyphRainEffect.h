@@ -1,26 +1,55 @@
-// The glyph rain effect: the one SaverFramework the program creates.
+// The glyph rain effect: the one SaverFramework the program creates. It owns
+// the artwork, the rain's simulation and the OpenGL state it draws with. The
+// operations are spread over files by concern: SceneSetup.cpp (initialise,
+// graphics set-up, resize, release), GlyphDrawing.cpp (paint and the glyph
+// passes), Overlays.cpp (date and time, frame rate, start-up message, logo).
 #pragma once
 #include <optional>
 
+#include "assets/Matrix4.h"
+#include "assets/MeshSet.h"
+#include "assets/RenderContext.h"
+#include "assets/Texture.h"
 #include "effect/BackgroundLines.h"
 #include "effect/GlyphRainSettings.h"
 #include "effect/GlyphStreams.h"
+#include "effect/GraphicsHost.h"
+#include "effect/LocalDateTime.h"
+#include "effect/OverlayTiming.h"
 #include "effect/RandomGenerator.h"
 #include "shell/FrameClock.h"
 #include "shell/SaverFramework.h"
 
 class GlyphRainEffect : public SaverFramework {
  public:
-  GlyphRainEffect();
+  // `host` provides the client size, the OpenGL context and the buffer swap;
+  // it must outlive the effect.
+  explicit GlyphRainEffect(GraphicsHost& host = platformGraphicsHost());
   ~GlyphRainEffect() override;
 
   // Slot 0: the sixteen settings, numbered from firstNumber.
   void accessOwnSettings(WindowHandle owner, int save, SettingsKey& key, int group, int firstNumber) override;
-  // Advances the rain by the time since the previous update, then draws the
-  // frame through paint (twice in hallucinogenic mode, so that both buffers
+  // Slot 2: places the camera, seeds the randomness, loads the artwork of the
+  // chosen character set, fills the tapes, restarts the intro clock and sets
+  // up OpenGL. kResultFail when the glyph meshes are missing or empty, or no
+  // OpenGL context can be made.
+  int initialize(WindowHandle window, DeviceContext dc) override;
+  // Slot 3: a new OpenGL context on `dc` (the old one destroyed first), with
+  // the lights, projection, material and state the drawing expects, and every
+  // texture uploaded into it. kResultFail when no context can be made.
+  int setUpGraphics(WindowHandle window, DeviceContext dc) override;
+  // Slot 4: advances the rain by the time since the previous update, then draws
+  // the frame through paint (twice in hallucinogenic mode, so that both buffers
   // hold the same faded picture). Always succeeds.
   int runFrame(WindowHandle window, DeviceContext dc) override;
+  // Slot 5: draws one whole frame and presents it.
+  int paint(WindowHandle window, DeviceContext dc) override;
+  // Slot 6: drops the meshes' textures and the OpenGL context; the artwork,
+  // tapes and glyphs stay in memory.
+  int shutDown(WindowHandle window, DeviceContext dc) override;
   void setDefaults(WindowHandle owner, int unused) override { settings.setDefaults(); }
+  // Slot 10: the viewport follows the client area; the projection stays.
+  void resize(WindowHandle window) override;
 
 #if defined(_WIN32)
   // Slots 8 and 9: the glyph options page of the configuration dialog
@@ -32,16 +61,46 @@ class GlyphRainEffect : public SaverFramework {
 #endif
 
   // The camera's z translation, which sets how large a field new streams fill.
-  float cameraZTranslation() const;
+  float cameraZTranslation() const { return camera.m[14]; }
+
+  // --- the frame's passes (GlyphDrawing.cpp, Overlays.cpp) ------------------
+  // The flat glyphs, then the solid ones, each with its spark.
+  void drawGlyphs();
+  // Date and time in the top right corner, when showDateTime is on. With
+  // keepColour false they are written in white, else in the current colour.
+  void drawDateTime(Texture& font, bool keepColour);
+  // The frame-rate read-out in the top left corner, when showFrameRate is on.
+  void drawFrameRate(Texture& font, bool keepColour);
+  // The two message lines and the caption, fading out by the intro clock.
+  void drawIntroMessage();
+  // The logo, once per process, fading out by the logo clock; the opacity
+  // used, or 0 when nothing was drawn.
+  float drawLogo(Texture& texture);
 
   GlyphRainSettings settings;  // the effect's stored settings and their colour triples
   bool pageEditFlag = false;   // set while the options page writes the message lines itself
   RandomGenerator random;      // all of the effect's randomness; scene setup seeds it
   GlyphStreams glyphStreams{settings, random};      // tapes and glyph list
   BackgroundLines backgroundLines{settings, random};
+
+  DeviceContext deviceContext = nullptr;  // where the OpenGL context was made; none until set-up
+  GlRenderContext glContext = nullptr;    // none when released
+  RenderContext renderContext;            // state helpers, texture binding and cache, mesh drawing
+  Texture reflectionMap;                  // sphere map of the mirrored solid glyphs
+  Texture overlayFont;                    // the date and time and the frame rate
+  Texture logo;
+  Texture messageFont;                    // the start-up message and caption
+  Texture spark;                          // sprite around sparking heads
+  Texture glyphTexture;                   // the 96 glyph cells of the character set
+  MeshSet glyphMeshes;                    // the solid glyph shapes of the character set
+  FrameClock introClock;                  // since the scene was initialised
+  Matrix4 camera = Matrix4().setIdentity();
   int viewWidth = 0;   // client size in pixels recorded by the graphics set-up; 0 when released
   int viewHeight = 0;
+  LocalDateTimeSource dateTimeSource = readLocalDateTime;  // tests put a fixed clock here
+  ProcessOverlays* overlayState = &processOverlays();      // tests give an effect its own
 
  private:
+  GraphicsHost& host;
   std::optional<FrameClock> updateClock;  // started by the first update
 };

@@ -37,3 +37,8 @@ int FrameRateCounter::countFrame() {
   }
   return shownRate;
 }
+
+ProcessOverlays& processOverlays() {
+  static ProcessOverlays overlays;
+  return overlays;
+}

@@ -1,0 +1,21 @@
+// The screen-space layers behind the rain: random 2 × 2 noise points and the
+// falling background lines, each drawn in a 2D overlay pass over the view's
+// pixels (origin at the bottom left). The veil is in BackgroundVeil.h.
+#pragma once
+#include <vector>
+
+#include "assets/GlStateHelpers.h"
+#include "effect/BackgroundLines.h"
+#include "effect/GlyphRainSettings.h"
+#include "effect/RandomGenerator.h"
+
+inline constexpr float kNoisePerPixel = 0.005f;
+
+// The integer part of width × height × fraction random points, new every call;
+// each draws y then x from `random`. The caller sets the point size and colour.
+void drawNoise(GlStateHelpers& gl, int viewWidth, int viewHeight, float fraction, RandomGenerator& random);
+
+// Every line from its lower end in 0.4 × highlight up to its upper end in
+// 0.3 × base, one pixel wide, the colour shading between the two.
+void drawLines(GlStateHelpers& gl, int viewWidth, int viewHeight, const std::vector<LineRecord>& lines,
+               const ColorRgb& highlight, const ColorRgb& base);

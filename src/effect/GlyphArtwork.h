@@ -1,0 +1,12 @@
+// Which built-in glyph texture and glyph mesh set go with a character set.
+#pragma once
+#include <string>
+
+struct GlyphArtworkNames {
+  std::string glyphTexture;
+  std::string glyphMeshes;
+};
+
+// "Rain1" (0) and "Rain2" (1) and "Invaders" (8) have their own pairs; the
+// character sets and any other value use the typewriter character pair.
+GlyphArtworkNames glyphArtworkFor(int characterSet);

@@ -1,0 +1,172 @@
+// One frame of the effect: paint, and the two glyph passes that turn the glyph
+// list into textured quads (flat glyphs) and meshes (solid glyphs), each head
+// optionally with a spark.
+#include "assets/OpenGL.h"
+#include "effect/BackgroundDrawing.h"
+#include "effect/BackgroundVeil.h"
+#include "effect/GlyphCells.h"
+#include "effect/GlyphRainEffect.h"
+#include "effect/SceneView.h"
+
+namespace {
+constexpr float kGlyphHalfSize = 5.0f;   // a glyph is one 10-unit cell of a flat stream
+constexpr float kSparkHalfSize = 20.0f;
+constexpr float kFieldOffsetZ = 300.0f;  // from the camera's place to the middle of the field
+constexpr float kSparkShare = 0.5f;      // of the glyph's brightness
+constexpr float kGlyphNearPlane = 1.0f;
+constexpr float kGlyphFarPlane = 2500.0f;
+
+// A square textured quad of the given half size, corners counter-clockwise from
+// the lower left, with the texture's whole area on it.
+void buildQuad(Mesh& quad, float half) {
+  (void)quad.setPrimitives(PrimitiveKind::Quads, 1);
+  (void)quad.allocateVertices(4, false, true, false, false);
+  (void)quad.setQuadIndices(0, 0, 1, 2, 3);
+  (void)quad.setVertex(0, 0.0f, 0.0f, -half, -half, 0.0f);
+  (void)quad.setVertex(1, 1.0f, 0.0f, half, -half, 0.0f);
+  (void)quad.setVertex(2, 1.0f, 1.0f, half, half, 0.0f);
+  (void)quad.setVertex(3, 0.0f, 1.0f, -half, half, 0.0f);
+}
+
+void showCell(Mesh& quad, int code) {
+  const GlyphCell cell = glyphCell(code);
+  (void)quad.setVertex(0, cell.u0, cell.vBottom, -kGlyphHalfSize, -kGlyphHalfSize, 0.0f);
+  (void)quad.setVertex(1, cell.u1, cell.vBottom, kGlyphHalfSize, -kGlyphHalfSize, 0.0f);
+  (void)quad.setVertex(2, cell.u1, cell.vTop, kGlyphHalfSize, kGlyphHalfSize, 0.0f);
+  (void)quad.setVertex(3, cell.u0, cell.vTop, -kGlyphHalfSize, kGlyphHalfSize, 0.0f);
+}
+
+bool isShown(const GlyphRecord& glyph) { return glyph.delay <= 0; }
+}  // namespace
+
+int GlyphRainEffect::paint(WindowHandle window, DeviceContext dc) {
+  if (settings.hallucinogenic) {
+    // The old picture stays under the veil: only depth is cleared.
+    drawVeil(renderContext, settings.backgroundRgb);
+    glClear(GL_DEPTH_BUFFER_BIT);
+  } else {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  glLoadIdentity();
+  if (settings.backgroundNoise) {
+    glPointSize(2.0f);
+    glColor3f(settings.noiseRgb.red, settings.noiseRgb.green, settings.noiseRgb.blue);
+    drawNoise(renderContext, viewWidth, viewHeight, kNoisePerPixel, random);
+  }
+  if (settings.backgroundLines)
+    drawLines(renderContext, viewWidth, viewHeight, backgroundLines.lineList(), settings.highlightRgb,
+              settings.baseRgb);
+  drawGlyphs();
+
+  const ColorRgb& highlight = settings.highlightRgb;
+  glColor3f(highlight.red, highlight.green, highlight.blue);  // the date, time and frame rate are written in it
+  drawDateTime(overlayFont, true);
+  drawFrameRate(overlayFont, true);
+  drawIntroMessage();
+  (void)drawLogo(logo);
+  host.presentFrame(dc);
+  return kResultOk;
+}
+
+void GlyphRainEffect::drawGlyphs() {
+  glLoadIdentity();
+  renderContext.setPerspective(kFieldOfViewDegrees, kViewAspect, kGlyphNearPlane, kGlyphFarPlane);
+  glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
+  glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
+  Matrix4 base;
+  base.copy(camera);
+  base.translate(0.0f, 0.0f, kFieldOffsetZ);
+  (void)renderContext.loadMatrix(&base);
+
+  Mesh sparkQuad;
+  Mesh glyphQuad;
+  buildQuad(sparkQuad, kSparkHalfSize);
+  buildQuad(glyphQuad, kGlyphHalfSize);
+
+  // Left off for good: the drawing order alone decides what covers what.
+  renderContext.setEnabled(GL_DEPTH_TEST, false);
+
+  const GlyphList& glyphs = glyphStreams.glyphList();
+  Matrix4 transform;
+  auto loadGlyphMatrix = [&](const GlyphRecord& glyph) {
+    transform.copy(base);
+    transform.translate(glyph.position);
+    if (settings.glyphRotation) transform.rotateY(glyph.angle);
+    (void)renderContext.loadMatrix(&transform);
+  };
+  auto setGlyphColour = [&](const GlyphRecord& glyph, float share) {
+    renderContext.setColor(glyph.color.red, glyph.color.green, glyph.color.blue, glyph.brightness * share);
+  };
+
+  // Flat pass: textured quads blended over with the glyph's brightness as alpha.
+  renderContext.pushAttrib(GL_ENABLE_BIT);
+  renderContext.setEnabled(GL_TEXTURE_GEN_S, false);
+  renderContext.setEnabled(GL_TEXTURE_GEN_T, false);
+  renderContext.setEnabled(GL_BLEND, true);
+  renderContext.setEnabled(GL_TEXTURE_2D, true);
+  renderContext.setEnabled(GL_LIGHTING, false);
+  renderContext.setEnabled(GL_CULL_FACE, false);
+  renderContext.setTexEnvMode(GL_MODULATE);
+  renderContext.setBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  (void)renderContext.bindTexture(&glyphTexture);
+  for (int i = 0; i < glyphs.count(); ++i) {
+    const GlyphRecord& glyph = glyphs[i];
+    if (glyph.solid || !isShown(glyph)) continue;
+    loadGlyphMatrix(glyph);
+    setGlyphColour(glyph, 1.0f);
+    showCell(glyphQuad, glyph.code);
+    (void)renderContext.drawMesh(&glyphQuad);
+    if (glyph.spark) {
+      setGlyphColour(glyph, kSparkShare);
+      renderContext.pushAttrib(GL_ENABLE_BIT);
+      renderContext.setEnabled(GL_TEXTURE_2D, true);
+      renderContext.setEnabled(GL_TEXTURE_GEN_S, false);
+      renderContext.setEnabled(GL_TEXTURE_GEN_T, false);
+      (void)renderContext.bindTexture(&spark);
+      (void)renderContext.drawMesh(&sparkQuad);
+      (void)renderContext.bindTexture(&glyphTexture);
+      renderContext.popAttrib();
+    }
+  }
+  renderContext.popAttrib();
+
+  // Solid pass: glyph meshes, unlit silhouettes, or sphere-mapped in "Mirrory".
+  const bool mirrored = settings.glyphMode3D == 2;
+  renderContext.pushAttrib(GL_ENABLE_BIT);
+  renderContext.setEnabled(GL_TEXTURE_GEN_S, true);
+  renderContext.setEnabled(GL_TEXTURE_GEN_T, true);
+  renderContext.setEnabled(GL_BLEND, true);
+  renderContext.setEnabled(GL_TEXTURE_2D, false);
+  renderContext.setEnabled(GL_CULL_FACE, true);
+  renderContext.setEnabled(GL_LIGHTING, false);
+  renderContext.setTexEnvMode(GL_MODULATE);
+  renderContext.setBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  if (mirrored) {
+    renderContext.setEnabled(GL_TEXTURE_2D, true);
+    renderContext.setEnabled(GL_TEXTURE_GEN_S, true);
+    renderContext.setEnabled(GL_TEXTURE_GEN_T, true);
+    (void)renderContext.bindTexture(&reflectionMap);
+  }
+  const GlyphTapes& tapes = glyphStreams.glyphTapes();
+  for (int i = 0; i < glyphs.count(); ++i) {
+    const GlyphRecord& glyph = glyphs[i];
+    if (!glyph.solid || !isShown(glyph)) continue;
+    loadGlyphMatrix(glyph);
+    setGlyphColour(glyph, 1.0f);
+    // Chosen at draw time: a glyph changes shape as soon as its tape place moves.
+    (void)renderContext.drawMesh(glyphMeshes.mesh(tapes.meshTape[tapePlace(glyph)]));
+    if (glyph.spark) {
+      setGlyphColour(glyph, kSparkShare);
+      renderContext.pushAttrib(GL_ENABLE_BIT);
+      renderContext.setEnabled(GL_TEXTURE_2D, true);
+      renderContext.setEnabled(GL_LIGHTING, false);
+      renderContext.setEnabled(GL_TEXTURE_GEN_S, false);
+      renderContext.setEnabled(GL_TEXTURE_GEN_T, false);
+      (void)renderContext.bindTexture(&spark);
+      (void)renderContext.drawMesh(&sparkQuad);
+      if (mirrored) (void)renderContext.bindTexture(&reflectionMap);
+      renderContext.popAttrib();
+    }
+  }
+  renderContext.popAttrib();
+}

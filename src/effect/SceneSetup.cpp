@@ -1,0 +1,122 @@
+// Scene initialisation, the OpenGL set-up, resize and release of the effect.
+#include "assets/OpenGL.h"
+#include "assets/PackedContainer.h"
+#include "effect/GlyphArtwork.h"
+#include "effect/GlyphRainEffect.h"
+#include "effect/SceneView.h"
+#include "shell/ProductTexts.h"
+
+namespace {
+constexpr float kNearPlane = 1.0f;
+constexpr float kFarPlane = 2500.0f;
+
+void setLight0(GLenum parameter, float a, float b, float c, float d) {
+  const float value[4] = {a, b, c, d};
+  glLightfv(GL_LIGHT0, parameter, value);
+}
+
+void setMaterial(GLenum parameter, float a, float b, float c, float d) {
+  const float value[4] = {a, b, c, d};
+  glMaterialfv(GL_FRONT_AND_BACK, parameter, value);
+}
+}  // namespace
+
+int GlyphRainEffect::initialize(WindowHandle window, DeviceContext dc) {
+  camera.setIdentity();
+  camera.translate(0.0f, 0.0f, cameraStartZ(settings.zoomSpeed));
+  random.seed(platformClockSource().tickCount());
+
+  // A missing picture only leaves its texture empty: the scene still starts.
+  (void)loadFromResource(logo, plainText(texts::kLogoResource).c_str());
+  (void)loadFromResource(overlayFont, plainText(texts::kOverlayFontResource).c_str());
+  (void)loadFromResource(reflectionMap, plainText(texts::kReflectionMapResource).c_str());
+  (void)loadFromResource(messageFont, plainText(texts::kMessageFontResource).c_str());
+  (void)loadFromResource(spark, plainText(texts::kSparkResource).c_str());
+  const GlyphArtworkNames artwork = glyphArtworkFor(settings.characterSet);
+  (void)loadFromResource(glyphTexture, artwork.glyphTexture.c_str());
+  // Without glyph meshes there is nothing to draw solid glyphs with.
+  if (failed(loadFromResource(glyphMeshes, artwork.glyphMeshes.c_str())) || glyphMeshes.count() < 1)
+    return kResultFail;
+
+  glyphStreams.fillTapes(glyphMeshes.count());
+  introClock.start();
+  const int result = setUpGraphics(window, dc);
+  return result < 0 ? result : kResultOk;
+}
+
+int GlyphRainEffect::setUpGraphics(WindowHandle window, DeviceContext dc) {
+  host.clientSize(window, viewWidth, viewHeight);
+  if (deviceContext && glContext) {
+    if (!host.destroyContext(deviceContext, glContext)) return kResultFail;
+    deviceContext = nullptr;
+    glContext = nullptr;
+  }
+  GlRenderContext newContext = nullptr;
+  if (!dc || !host.createContext(dc, &newContext)) return kResultFail;
+  deviceContext = dc;
+  glContext = newContext;
+
+  glEnable(GL_NORMALIZE);
+  setLight0(GL_POSITION, 0.0f, 0.0f, 1.0f, 1.0f);
+  setLight0(GL_AMBIENT, 0.5f, 0.5f, 0.5f, 1.0f);
+  setLight0(GL_DIFFUSE, 1.0f, 1.0f, 1.0f, 1.0f);
+  setLight0(GL_SPECULAR, 1.0f, 1.0f, 1.0f, 1.0f);
+  glEnable(GL_LIGHTING);
+  glEnable(GL_LIGHT0);
+  glViewport(0, 0, viewWidth, viewHeight);
+  // The aspect stays 1.33 whatever the window's shape: a wide view stretches the picture.
+  renderContext.setPerspective(kFieldOfViewDegrees, kViewAspect, kNearPlane, kFarPlane);
+  glLoadIdentity();
+  glShadeModel(GL_SMOOTH);
+  glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_TEXTURE_2D);
+  glDisable(GL_BLEND);
+  glDisable(GL_ALPHA_TEST);
+  const ColorRgb& background = settings.backgroundRgb;
+  glClearColor(background.red, background.green, background.blue, 1.0f);
+  setMaterial(GL_AMBIENT, 0.1f, 0.1f, 0.1f, 1.0f);
+  setMaterial(GL_DIFFUSE, 0.0f, 0.0f, 1.0f, 1.0f);
+  setMaterial(GL_SPECULAR, 1.0f, 1.0f, 1.0f, 1.0f);
+  glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 50.0f);
+  setMaterial(GL_EMISSION, 0.0f, 0.0f, 0.0f, 1.0f);
+  glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+  glEnable(GL_COLOR_MATERIAL);
+  glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+
+  // The glyph passes never bind the meshes' own texture; it is loaded so that
+  // every mesh holds one, as the mesh format expects.
+  const std::string meshTextureName = plainText(texts::kGlyphMeshTextureName);
+  for (int i = 0; i < glyphMeshes.count(); ++i) {
+    Mesh* mesh = glyphMeshes.mesh(i);
+    (void)mesh->setSlotName(meshTextureName.c_str(), 0);
+    (void)renderContext.ensureSlotTexture(mesh);
+  }
+
+  // The names belonged to the old context: binding each once uploads it into the new one.
+  Texture* const uploadOrder[] = {&logo, &overlayFont, &reflectionMap, &glyphTexture, &messageFont, &spark};
+  for (Texture* texture : uploadOrder) texture->setGlName(0);
+  for (Texture* texture : uploadOrder) (void)renderContext.bindTexture(texture);
+  return kResultOk;
+}
+
+void GlyphRainEffect::resize(WindowHandle window) {
+  int width = 0;
+  int height = 0;
+  host.clientSize(window, width, height);
+  glViewport(0, 0, width, height);
+}
+
+int GlyphRainEffect::shutDown(WindowHandle window, DeviceContext dc) {
+  viewWidth = 0;
+  viewHeight = 0;
+  for (int i = 0; i < glyphMeshes.count(); ++i) (void)renderContext.releaseSlotTexture(glyphMeshes.mesh(i));
+  if (deviceContext && glContext) {
+    host.destroyContext(deviceContext, glContext);
+    deviceContext = nullptr;
+    glContext = nullptr;
+  }
+  return kResultOk;
+}
