@@ -5,6 +5,7 @@
 
 #include "ManualClock.h"
 #include "effect/GlyphRainEffect.h"
+#include "effect/SceneView.h"
 #include "shell/ResultCode.h"
 
 namespace {
@@ -93,6 +94,8 @@ TEST_F(EffectUpdate, SpawnFillsTheFieldOfTheCamera) {
   for (float zoom : {-100.0f, 10.0f, 100.0f}) {
     RecordingEffect effect;
     effect.settings.zoomSpeed = zoom;
+    // Where scene initialisation puts the camera; the spawn reads it back.
+    effect.camera.setIdentity().translate(0.0f, 0.0f, cameraStartZ(zoom));
     EXPECT_EQ(effect.cameraZTranslation(), -500.0f - 2.0f * zoom);
     ASSERT_EQ(effect.runFrame(nullptr, nullptr), kResultOk);
     const GlyphList& list = effect.glyphStreams.glyphList();
