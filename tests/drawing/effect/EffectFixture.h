@@ -38,7 +38,7 @@ class OffscreenHost final : public GraphicsHost {
     glFinish();
   }
 
-  int created = 0;
+  int created = 0;  // contexts "made" and "destroyed" through the host
   int destroyed = 0;
   int presented = 0;
 

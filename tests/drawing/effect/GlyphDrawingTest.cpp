@@ -35,22 +35,22 @@ TEST_F(EffectDrawing, ClearedFrameHasTheBackgroundColour) {
 
 TEST_F(EffectDrawing, FlatGlyphLandsWhereItsTransformPutsItInItsColourAndCell) {
   paintSingleCell(effect.glyphTexture, 17);
-  GlyphRecord& glyph = addGlyph(4.0f, -3.0f, false);
+  GlyphRecord& glyph = addGlyph(4.0f, 3.0f, false);
   glyph.code = 17;
   glyph.color = {1.0f, 0.5f, 0.0f};
   glyph.brightness = 0.5f;
   paint();
-  const ScreenPoint centre = onScreen(4.0f, -3.0f);
+  const ScreenPoint centre = onScreen(4.0f, 3.0f);
   const auto p = frame.pixel(centre.x, centre.y);
   EXPECT_NEAR(p.r, 128, 2);  // colour × brightness blended over black
   EXPECT_NEAR(p.g, 64, 2);
   EXPECT_EQ(p.b, 0);
   // The quad is 10 units: about 32 pixels either side of its centre here, nothing beyond.
-  const ScreenPoint inside = onScreen(4.0f + 3.0f, -3.0f + 3.0f);
+  const ScreenPoint inside = onScreen(4.0f + 3.0f, 3.0f + 3.0f);
   EXPECT_GT(frame.pixel(inside.x, inside.y).r, 100);
-  const ScreenPoint outside = onScreen(4.0f + 6.5f, -3.0f);
-  EXPECT_EQ(frame.pixel(outside.x, outside.y).r, 0);
-  const ScreenPoint below = onScreen(4.0f, -3.0f - 6.5f);
+  const ScreenPoint right = onScreen(4.0f + 6.5f, 3.0f);
+  EXPECT_EQ(frame.pixel(right.x, right.y).r, 0);
+  const ScreenPoint below = onScreen(4.0f, 3.0f - 6.5f);
   EXPECT_EQ(frame.pixel(below.x, below.y).r, 0);
 
   glyph.code = 16;  // the neighbouring cell is dark in this texture

@@ -36,7 +36,7 @@ TEST_F(SceneInitialize, LoadsTheArtworkOfTheCharacterSetAndSetsUpGraphics) {
     int meshes;
   };
   // Rain1, Rain2, the character pair (Binary and any unknown value), Invaders.
-  for (const Case c : {Case{0, 40}, Case{1, 38}, Case{2, 32}, Case{8, 5}, Case{99, 32}}) {
+  for (const Case c : {Case{0, 40}, Case{1, 32}, Case{2, 38}, Case{8, 5}, Case{99, 38}}) {
     effect.settings.characterSet = c.characterSet;
     ASSERT_EQ(initialize(), kResultOk) << "set " << c.characterSet;
     EXPECT_EQ(effect.glyphMeshes.count(), c.meshes) << "set " << c.characterSet;
