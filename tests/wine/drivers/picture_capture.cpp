@@ -1,0 +1,116 @@
+// Runs the real saver run with the real glyph rain and reads its frames back
+// from OpenGL, for the preview (whose child window X screenshots cannot show)
+// and for full screen alike:
+//   picture_capture preview|fullscreen OUTDIR SECONDS...
+// At each of the given times after the first frame, the frame about to be
+// presented is read back and written to OUTDIR/<mode>-<seconds>s.ppm; the run
+// ends after the last. Settings come from the registry as in a normal run, the
+// artwork from this program's own resources. Prints one line per frame
+// written ("wrote PATH WIDTHxHEIGHT") and exits with 0 (2 on bad arguments,
+// 1 when no frame could be written).
+#include <windows.h>
+#include <GL/gl.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "effect/GlyphRainEffect.h"
+#include "effect/GraphicsHost.h"
+#include "shell/RunMode.h"
+
+namespace {
+// The platform's host, reading the back buffer before the swaps that are due.
+class CapturingHost final : public GraphicsHost {
+ public:
+  CapturingHost(std::string prefix, std::vector<double> times) : prefix(std::move(prefix)), times(std::move(times)) {}
+
+  bool clientSize(WindowHandle window, int& width, int& height) override {
+    return platformGraphicsHost().clientSize(window, width, height);
+  }
+  bool createContext(DeviceContext dc, GlRenderContext* context) override {
+    return platformGraphicsHost().createContext(dc, context);
+  }
+  bool destroyContext(DeviceContext dc, GlRenderContext context) override {
+    return platformGraphicsHost().destroyContext(dc, context);
+  }
+  void presentFrame(DeviceContext dc) override {
+    if (!started) {
+      sinceFirstFrame.start();
+      started = true;
+    }
+    if (next < times.size() && sinceFirstFrame.elapsedSeconds() >= times[next]) {
+      if (writeFrame(times[next])) ++written;
+      if (++next == times.size()) PostQuitMessage(0);
+    }
+    platformGraphicsHost().presentFrame(dc);
+  }
+
+  int written = 0;
+
+ private:
+  bool writeFrame(double seconds) {
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const int width = viewport[2];
+    const int height = viewport[3];
+    if (width <= 0 || height <= 0) return false;
+    std::vector<unsigned char> rgb(static_cast<std::size_t>(width) * height * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    char suffix[32];
+    std::snprintf(suffix, sizeof suffix, "-%gs.ppm", seconds);
+    const std::string path = prefix + suffix;
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return false;
+    std::fprintf(file, "P6\n%d %d\n255\n", width, height);
+    for (int y = height - 1; y >= 0; --y)  // OpenGL rows run bottom up, the picture's top down
+      std::fwrite(rgb.data() + static_cast<std::size_t>(y) * width * 3, 1, static_cast<std::size_t>(width) * 3, file);
+    std::fclose(file);
+    std::printf("wrote %s %dx%d\n", path.c_str(), width, height);
+    std::fflush(stdout);
+    return true;
+  }
+
+  std::string prefix;
+  std::vector<double> times;
+  std::size_t next = 0;
+  bool started = false;
+  FrameClock sinceFirstFrame;
+};
+
+HWND createPreviewHost() {
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = DefWindowProcA;
+  windowClass.hInstance = GetModuleHandleA(nullptr);
+  windowClass.lpszClassName = "GlyphRainCapturePreviewHost";
+  RegisterClassA(&windowClass);
+  RECT frame = {0, 0, 320, 240};
+  AdjustWindowRect(&frame, WS_OVERLAPPEDWINDOW, FALSE);
+  return CreateWindowExA(0, windowClass.lpszClassName, "preview host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40,
+                         frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, windowClass.hInstance,
+                         nullptr);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 4) return 2;
+  const bool preview = std::strcmp(argv[1], "preview") == 0;
+  if (!preview && std::strcmp(argv[1], "fullscreen") != 0) return 2;
+  std::vector<double> times;
+  for (int i = 3; i < argc; ++i) times.push_back(std::atof(argv[i]));
+
+  CapturingHost host(std::string(argv[2]) + "/" + argv[1], times);
+  GlyphRainEffect effect(host);
+  const HWND previewHost = preview ? createPreviewHost() : nullptr;
+  runMode = preview ? Preview : FullScreen;
+  instanceHandle = GetModuleHandleA(nullptr);
+  activeSaver = &effect;
+  effect.runSaver(previewHost, SW_SHOWNORMAL);
+  activeSaver = nullptr;
+  if (previewHost) DestroyWindow(previewHost);
+  return host.written > 0 ? 0 : 1;
+}
