@@ -30,9 +30,9 @@ inline constexpr auto kDefaultMessageLine1 = packText("Take a break,");
 inline constexpr auto kDefaultMessageLine2 = packText("watch it rain.");
 
 // Picture: the frame-rate read-out's label (takes one integer) and the
-// caption under the start-up message
+// caption under the start-up message (25 cells wide)
 inline constexpr auto kFrameRateLabel = packText("Frames per second: %d");
-inline constexpr auto kIntroCaption = packText("Glyph Rain by Quillfen Graphics");
+inline constexpr auto kIntroCaption = packText("by Quillfen Graphics");
 
 // Saver run: window class and titles, the layered-window library, the shell
 // verb for the music file, and the failure messages of a run

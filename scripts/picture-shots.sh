@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Looks at the picture the way a user would: for each of a set of settings, the
+# real glyphrain.scr full screen with X screenshots at about 1, 5 and 10 seconds,
+# and the preview (which X screenshots cannot show under Wine) through the
+# picture capture driver's OpenGL read-back at the same times.
+#   scripts/picture-shots.sh [OUTDIR] [CONFIG...]    (default build/shots, all configs)
+# Needs build/windows (scripts/build.sh windows). Writes OUTDIR/CONFIG-full-Ns.png
+# and OUTDIR/CONFIG-preview-Ns.png.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=$(realpath -m "${1:-build/shots}"); shift || true
+mkdir -p "$out"
+scripts/with-wine.sh build/windows/shots-prefix bash -s "$out" "$@" <<'SESSION'
+set -euo pipefail
+out=$1; shift
+wine=/usr/lib/wine/wine64
+scr=build/windows/bin/glyphrain.scr
+capture=build/windows/bin/picture_capture.exe
+key='HKCU\Software\Glyph Rain'
+# Effect values are 000_100 (3D glyph mode) to 000_115; 000_001 and 000_013 are
+# the frame-rate and date-and-time switches.
+declare -A configs=(
+  [default]=""
+  [rain2]="000_111=1"
+  [binary]="000_111=2"
+  [allchars]="000_111=3"
+  [numeric]="000_111=4"
+  [symbols]="000_111=5"
+  [alphabet]="000_111=6"
+  [alphanumeric]="000_111=7"
+  [invaders]="000_111=8"
+  [mirrory]="000_100=2"
+  [hallucinogenic]="000_109=1"
+  [plain]="000_102=0 000_108=0 000_109=0"
+  [overlays]="000_001=1 000_013=1"
+)
+names=("$@")
+[ ${#names[@]} -gt 0 ] || names=(default rain2 binary allchars numeric symbols alphabet alphanumeric invaders mirrory hallucinogenic plain overlays)
+for name in "${names[@]}"; do
+  $wine reg delete "$key" /f >/dev/null 2>&1 || true
+  for setting in ${configs[$name]}; do
+    $wine reg add "$key" /v "${setting%%=*}" /t REG_DWORD /d "${setting#*=}" /f >/dev/null
+  done
+  $wine "$scr" /s & pid=$!
+  last=0
+  for at in 1 5 10; do
+    sleep $((at - last)); last=$at
+    xwd -root -silent | convert xwd:- "$out/$name-full-${at}s.png"
+  done
+  kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true
+  $wine "$capture" preview "$(winepath -w "$out" 2>/dev/null || echo Z:$out)" 1 5 10 >/dev/null || echo "preview capture failed: $name" >&2
+  for at in 1 5 10; do
+    [ -f "$out/preview-${at}s.ppm" ] && convert "$out/preview-${at}s.ppm" "$out/$name-preview-${at}s.png" && rm "$out/preview-${at}s.ppm"
+  done
+  echo "shots: $name"
+done
+SESSION
