@@ -36,7 +36,10 @@ void showCell(Mesh& quad, int code) {
   (void)quad.setVertex(3, cell.u0, cell.vTop, -kGlyphHalfSize, kGlyphHalfSize, 0.0f);
 }
 
-bool isShown(const GlyphRecord& glyph) { return glyph.delay <= 0; }
+// A glyph still waiting to enter is hidden. One of brightness 0 or less (the
+// upper half of every stream) would blend in at no opacity, its spark too:
+// leaving it out draws the same picture with half the draw calls.
+bool isShown(const GlyphRecord& glyph) { return glyph.delay <= 0 && glyph.brightness > 0.0f; }
 }  // namespace
 
 int GlyphRainEffect::paint(WindowHandle window, DeviceContext dc) {

@@ -10,41 +10,8 @@
 
 #include "ManualClock.h"
 #include "OffscreenContext.h"
+#include "OffscreenHost.h"
 #include "effect/GlyphRainEffect.h"
-#include "effect/GraphicsHost.h"
-
-// The offscreen frame behind the effect's graphics host: the client area is
-// the frame, "creating" a context keeps the OSMesa one current, presenting
-// finishes the frame so it can be read.
-class OffscreenHost final : public GraphicsHost {
- public:
-  explicit OffscreenHost(OffscreenContext& frame) : frame(frame) {}
-  bool clientSize(WindowHandle, int& width, int& height) override {
-    width = frame.width();
-    height = frame.height();
-    return true;
-  }
-  bool createContext(DeviceContext, GlRenderContext* context) override {
-    ++created;
-    *context = reinterpret_cast<GlRenderContext>(&frame);
-    return true;
-  }
-  bool destroyContext(DeviceContext, GlRenderContext) override {
-    ++destroyed;
-    return true;
-  }
-  void presentFrame(DeviceContext) override {
-    ++presented;
-    glFinish();
-  }
-
-  int created = 0;  // contexts "made" and "destroyed" through the host
-  int destroyed = 0;
-  int presented = 0;
-
- private:
-  OffscreenContext& frame;
-};
 
 struct Rgba {
   std::uint8_t r, g, b, a;
