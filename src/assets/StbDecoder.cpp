@@ -45,18 +45,24 @@ void* boundedRealloc(void* block, std::size_t size) {
 #include "assets/StbDecoder.h"
 
 namespace imagekit {
+namespace {
+// stb_image leaves the reason unset on a few failure paths.
+[[noreturn]] void throwStbFailure() {
+  const char* reason = stbi_failure_reason();
+  throw ImageKitError(reason ? reason : "image cannot be decoded");
+}
+}  // namespace
 
 KitBitmap decodeWithStb(const std::uint8_t* bytes, std::size_t size) {
   if (size > static_cast<std::size_t>(INT_MAX)) throw ImageKitError("image file too large");
   const int length = static_cast<int>(size);
   int width = 0, height = 0, channels = 0;
-  if (!stbi_info_from_memory(bytes, length, &width, &height, &channels))
-    throw ImageKitError(stbi_failure_reason());
+  if (!stbi_info_from_memory(bytes, length, &width, &height, &channels)) throwStbFailure();
   requireSupportedSize(width, height);  // before stb_image allocates for it
 
   std::unique_ptr<stbi_uc, void (*)(void*)> rgba(stbi_load_from_memory(bytes, length, &width, &height, &channels, 4),
                                                  &stbi_image_free);
-  if (!rgba) throw ImageKitError(stbi_failure_reason());
+  if (!rgba) throwStbFailure();
   KitBitmap bitmap;
   bitmap.allocate(width, height);
   const std::size_t count = static_cast<std::size_t>(width) * height;

@@ -1,0 +1,88 @@
+// Asset costs: unpacking and reading the largest built-in texture and mesh
+// set, and drawing one glyph mesh and one 40-character line of text on an
+// offscreen context (including the index check done before each draw).
+#include <GL/osmesa.h>
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "assets/BitmapText.h"
+#include "assets/MeshSet.h"
+#include "assets/OpenGL.h"
+#include "assets/PackedContainer.h"
+#include "shell/ProductTexts.h"
+
+namespace {
+
+// An offscreen context current for the life of the object.
+class Offscreen {
+ public:
+  Offscreen() : frame_(64 * 64 * 4) {
+    context_ = OSMesaCreateContextExt(OSMESA_RGBA, 24, 0, 0, nullptr);
+    if (context_) OSMesaMakeCurrent(context_, frame_.data(), GL_UNSIGNED_BYTE, 64, 64);
+  }
+  ~Offscreen() {
+    if (context_) OSMesaDestroyContext(context_);
+  }
+  bool isValid() const { return context_ != nullptr; }
+
+ private:
+  OSMesaContext context_ = nullptr;
+  std::vector<unsigned char> frame_;
+};
+
+void loadGlyphAtlas(benchmark::State& state) {
+  const std::string name = plainText(texts::kRain1GlyphsResource);
+  for (auto _ : state) {
+    Texture texture;
+    if (failed(loadFromResource(texture, name.c_str()))) state.SkipWithError("no atlas");
+    benchmark::DoNotOptimize(texture.pixels());
+  }
+}
+
+void loadMeshSet(benchmark::State& state) {
+  const std::string name = plainText(texts::kCharMeshesResource);
+  for (auto _ : state) {
+    MeshSet set;
+    if (failed(loadFromResource(set, name.c_str()))) state.SkipWithError("no mesh set");
+    benchmark::DoNotOptimize(set.count());
+  }
+}
+
+void drawLargestGlyphMesh(benchmark::State& state) {
+  Offscreen offscreen;
+  MeshSet set;
+  const std::string name = plainText(texts::kCharMeshesResource);
+  if (!offscreen.isValid() || failed(loadFromResource(set, name.c_str()))) {
+    state.SkipWithError("no context or mesh set");
+    return;
+  }
+  const Mesh* largest = set.mesh(0);
+  for (std::int32_t i = 1; i < set.count(); ++i)
+    if (set.mesh(i)->indices.size() > largest->indices.size()) largest = set.mesh(i);
+  RenderContext context;
+  for (auto _ : state) benchmark::DoNotOptimize(context.drawMesh(largest));
+  glFinish();
+  state.counters["indices"] = largest->indices.size();
+}
+
+void drawTextLine40(benchmark::State& state) {
+  Offscreen offscreen;
+  if (!offscreen.isValid()) {
+    state.SkipWithError("no context");
+    return;
+  }
+  RenderContext context;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(drawText(context, 1.0f, 48.0f, 0, "%s", "Frames per second: 60.0 at 1024 x 768 px"));
+  glFinish();
+}
+
+}  // namespace
+
+BENCHMARK(loadGlyphAtlas)->Unit(benchmark::kMillisecond);
+BENCHMARK(loadMeshSet)->Unit(benchmark::kMillisecond);
+BENCHMARK(drawLargestGlyphMesh)->Unit(benchmark::kMicrosecond);
+BENCHMARK(drawTextLine40)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
