@@ -12,6 +12,12 @@ void requireSupportedSize(int width, int height) {
     throw ImageKitError("picture size out of range");
 }
 
+void requirePlausibleSize(int width, int height, std::size_t fileSize, std::uint64_t pixelsPerByte) {
+  requireSupportedSize(width, height);
+  if (std::uint64_t(width) * std::uint64_t(height) > std::uint64_t(fileSize) * pixelsPerByte)
+    throw ImageKitError("picture larger than its file could hold");
+}
+
 void KitBitmap::allocate(int newWidth, int newHeight) {
   requireSupportedSize(newWidth, newHeight);
   width = newWidth;
@@ -27,13 +33,7 @@ KitBitmap decodeFile(const char* path) {
 
 KitBitmap decodeMemory(const std::uint8_t* bytes, std::size_t size) {
   if (!bytes || size == 0) throw ImageKitError("no image data");
-  if (looksLikePcx(bytes, size)) {
-    try {
-      return decodePcx(bytes, size);
-    } catch (const ImageKitError&) {
-      // A few TGA headers begin like PCX ones: let stb_image have a try.
-    }
-  }
+  if (looksLikePcx(bytes, size)) return decodePcx(bytes, size);
   return decodeWithStb(bytes, size);
 }
 

@@ -21,6 +21,11 @@ class ImageKitError : public std::runtime_error {
 
 // Throws ImageKitError unless width × height is a picture size the kit takes.
 void requireSupportedSize(int width, int height);
+// The same, and a file of `fileSize` bytes packing at most `pixelsPerByte`
+// pixels a byte (the densest its format allows) must be able to hold the
+// picture: a file claiming more is damaged (cut short), and refusing it early
+// spares decoding a picture of zeros.
+void requirePlausibleSize(int width, int height, std::size_t fileSize, std::uint64_t pixelsPerByte);
 
 // Rows from the top, each pixel four bytes B, G, R, A, no padding.
 struct KitBitmap {

@@ -82,6 +82,11 @@ KitBitmap decodePcx(const std::uint8_t* bytes, std::size_t size) {
     dataSize -= kPaletteBytes + 1;
   }
 
+  requireSupportedSize(width, height);
+  // A run packs at most 63 bytes into two, so shorter data cannot be whole.
+  const std::uint64_t pictureBytes = std::uint64_t(bytesPerLine) * planes * height;
+  if (dataSize < (encoded ? 2 * ((pictureBytes + 62) / 63) : pictureBytes))
+    throw ImageKitError("PCX picture data ends early");
   KitBitmap bitmap;
   bitmap.allocate(width, height);
   ScanlineSource source(bytes + kHeaderBytes, dataSize, encoded);

@@ -40,12 +40,28 @@ void* boundedRealloc(void* block, std::size_t size) {
 #endif
 
 #include <climits>
+#include <cstring>
 #include <memory>
 
 #include "assets/StbDecoder.h"
 
 namespace imagekit {
 namespace {
+
+bool startsWith(const std::uint8_t* bytes, std::size_t size, const char* signature, std::size_t length) {
+  return size >= length && std::memcmp(bytes, signature, length) == 0;
+}
+
+// The densest each format packs pixels, told by its signature: a 1-bit PNG at
+// deflate's best ratio (8 × 1032), a JPEG at one bit per 8 × 8 block (512),
+// PSD and TGA runs of 128 pixels in two bytes (64), a 1-bit BMP (8). TGA has
+// no signature: stb_image tries it last.
+std::uint64_t densestPixelsPerByte(const std::uint8_t* bytes, std::size_t size) {
+  if (startsWith(bytes, size, "\x89PNG", 4)) return 8 * 1032;
+  if (startsWith(bytes, size, "\xFF\xD8", 2)) return 512;
+  if (startsWith(bytes, size, "BM", 2)) return 8;
+  return 64;
+}
 // stb_image leaves the reason unset on a few failure paths.
 [[noreturn]] void throwStbFailure() {
   const char* reason = stbi_failure_reason();
@@ -58,7 +74,7 @@ KitBitmap decodeWithStb(const std::uint8_t* bytes, std::size_t size) {
   const int length = static_cast<int>(size);
   int width = 0, height = 0, channels = 0;
   if (!stbi_info_from_memory(bytes, length, &width, &height, &channels)) throwStbFailure();
-  requireSupportedSize(width, height);  // before stb_image allocates for it
+  requirePlausibleSize(width, height, size, densestPixelsPerByte(bytes, size));  // before stb_image allocates
 
   std::unique_ptr<stbi_uc, void (*)(void*)> rgba(stbi_load_from_memory(bytes, length, &width, &height, &channels, 4),
                                                  &stbi_image_free);

@@ -85,6 +85,29 @@ TEST(ImageImport, MissingOrDamagedFileFailsAndLeavesTheTextureEmpty) {
   }
 }
 
+TEST(ImageImport, PictureLargerThanItsFileCouldHoldIsRefused) {
+  struct Case {
+    ImageFormat format;
+    std::size_t widthOffset, heightOffset;  // little-endian 32-bit (BMP) or 16-bit (PCX) fields
+    int fieldBytes;
+    std::uint32_t width, height;
+  };
+  const Case cases[] = {
+      {ImageFormat::Bmp, 18, 22, 4, 3000, 3000},
+      {ImageFormat::Pcx24, 8, 10, 2, 2999, 2999},  // the window's far corner
+  };
+  for (const Case& c : cases) {
+    Bytes file = encodeImage(RgbPicture::gradient(2, 2), c.format);
+    for (int i = 0; i < c.fieldBytes; ++i) {
+      file[c.widthOffset + i] = static_cast<std::uint8_t>(c.width >> (8 * i));
+      file[c.heightOffset + i] = static_cast<std::uint8_t>(c.height >> (8 * i));
+    }
+    const std::string path = writeTempFile("claims-too-much", file);
+    Texture texture;
+    EXPECT_EQ(texture.loadImage(path.c_str(), true), kResultFail) << static_cast<int>(c.format);
+  }
+}
+
 TEST(ImageImport, SelfAlphaNameTakesAlphaFromRed) {
   const RgbPicture picture = RgbPicture::gradient(4, 4);
   const std::string path = writeTempFile("clouds-a.png", encodeImage(picture, ImageFormat::Png));
