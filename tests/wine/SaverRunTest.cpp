@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <map>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -24,6 +26,7 @@ constexpr DWORD kSettingModeDepth = 10;
 constexpr DWORD kSettingModeRefresh = 11;
 constexpr DWORD kSettingBlendOnOpen = 14;
 constexpr DWORD kSettingBlendOnClose = 16;
+constexpr DWORD kSettingMusicPath = 17;
 constexpr DWORD kSettingTargetFrameRate = 18;
 
 class SaverRunTest : public ::testing::Test {
@@ -73,10 +76,10 @@ DWORD waitPumping(SaverProcess& saver, DWORD timeoutMs) {
 }
 
 struct ProbeResult {
-  bool ran = false;
+  bool ran = false;  // exited with 0 and reported every field
   int frames = 0;
   float seconds = 0.0f;
-  char readback[8] = {};
+  std::string readback;
   int pixelFormat = 0;
   int initialized = 0;
   int shutDown = 0;
@@ -84,8 +87,39 @@ struct ProbeResult {
   int depthDuring = 0;
   int depthAfter = 0;
   int setUps = 0;
+  int saverRunningDuring = -1;
+  int saverRunningAfter = -1;
   std::string output;
 };
+
+// Fills the result from the probe's "name=value" report.
+bool parseProbeReport(ProbeResult& result) {
+  std::map<std::string, std::string> fields;
+  std::istringstream words(result.output);
+  for (std::string word; words >> word;) {
+    const auto equals = word.find('=');
+    if (equals != std::string::npos) fields[word.substr(0, equals)] = word.substr(equals + 1);
+  }
+  bool complete = true;
+  const auto text = [&](const char* name) -> std::string {
+    const auto found = fields.find(name);
+    if (found == fields.end()) complete = false;
+    return found == fields.end() ? std::string() : found->second;
+  };
+  result.frames = std::atoi(text("frames").c_str());
+  result.seconds = static_cast<float>(std::atof(text("seconds").c_str()));
+  result.readback = text("readback");
+  result.pixelFormat = std::atoi(text("pixelFormat").c_str());
+  result.initialized = std::atoi(text("initialized").c_str());
+  result.shutDown = std::atoi(text("shutDown").c_str());
+  result.longestGap = static_cast<float>(std::atof(text("longestGap").c_str()));
+  result.depthDuring = std::atoi(text("depthDuring").c_str());
+  result.depthAfter = std::atoi(text("depthAfter").c_str());
+  result.setUps = std::atoi(text("setUps").c_str());
+  result.saverRunningDuring = std::atoi(text("saverRunningDuring").c_str());
+  result.saverRunningAfter = std::atoi(text("saverRunningAfter").c_str());
+  return complete;
+}
 
 // Runs the probe driver to its end; with a host, serves it meanwhile, and
 // `whileRunning` gets the chance to work the probe's window.
@@ -103,17 +137,10 @@ ProbeResult runProbe(const std::string& arguments, PreviewHost* host = nullptr,
   worker.join();
   ProbeResult result;
   result.output = run.output;
-  result.ran = run.exitCode == 0 &&
-               std::sscanf(run.output.c_str(),
-                           "frames=%d seconds=%f readback=%7s pixelFormat=%d initialized=%d shutDown=%d longestGap=%f "
-                           "depthDuring=%d depthAfter=%d setUps=%d",
-                           &result.frames, &result.seconds, result.readback, &result.pixelFormat, &result.initialized,
-                           &result.shutDown, &result.longestGap, &result.depthDuring, &result.depthAfter,
-                           &result.setUps) == 10;
+  result.ran = parseProbeReport(result) && run.exitCode == 0;
   return result;
 }
 
-std::string readbackOk() { return "OK"; }
 }  // namespace
 
 TEST_F(SaverRunTest, PreviewIsAChildOfTheHostThatIgnoresInputAndEndsWithTheHost) {
@@ -170,7 +197,7 @@ TEST_F(SaverRunTest, PreviewFramesAreDrawnWithOpenGLInsideTheHost) {
   const ProbeResult probe = runProbe("preview " + host.handleText() + " 1", &host);
   ASSERT_TRUE(probe.ran) << probe.output;
   EXPECT_GT(probe.frames, 5);
-  EXPECT_EQ(probe.readback, readbackOk());
+  EXPECT_EQ(probe.readback, "OK");
   EXPECT_GT(probe.pixelFormat, 0);
 }
 
@@ -254,7 +281,7 @@ TEST_F(SaverRunTest, AfterTheFadeInTheEffectSetsUpAgainAndDrawsOnTheNewWindow) {
   const ProbeResult probe = runProbe("fullscreen 6");
   ASSERT_TRUE(probe.ran) << probe.output;
   EXPECT_EQ(probe.setUps, 2);  // from initialize, then for the ordinary window
-  EXPECT_EQ(probe.readback, readbackOk());
+  EXPECT_EQ(probe.readback, "OK");
   EXPECT_GT(probe.frames, 100);  // frames went on after the window was replaced
   EXPECT_EQ(probe.shutDown, 1);
 }
@@ -263,7 +290,7 @@ TEST_F(SaverRunTest, FramesArePacedToTheTargetRate) {
   // Rates are checked loosely: the point is the pacing, not this machine's timer.
   const ProbeResult defaultRate = runProbe("fullscreen 3");
   ASSERT_TRUE(defaultRate.ran) << defaultRate.output;
-  EXPECT_EQ(defaultRate.readback, readbackOk());
+  EXPECT_EQ(defaultRate.readback, "OK");
   EXPECT_EQ(defaultRate.initialized, 1);
   EXPECT_EQ(defaultRate.shutDown, 1);  // a frame's stop request still leads to shutDown
   const float perSecond = defaultRate.frames / defaultRate.seconds;
@@ -354,10 +381,12 @@ TEST_F(SaverRunTest, AnotherResolutionIsUsedForTheRunAndTheDisplayIsRestoredAfte
   ASSERT_TRUE(probe.ran) << probe.output;
   EXPECT_EQ(probe.depthDuring, static_cast<int>(wanted.dmBitsPerPel));
   EXPECT_EQ(probe.depthAfter, static_cast<int>(current.dmBitsPerPel));
+  EXPECT_EQ(probe.saverRunningDuring, 1);
+  EXPECT_EQ(probe.saverRunningAfter, 0);
   EXPECT_GT(probe.frames, 0);
 
   // An effect that fails to start ends the run at once, without frames or
-  // shutDown, and the display is still put back.
+  // shutDown, and the display and the screen-saver-running state are still put back.
   const ProbeResult failed = runProbe("fullscreen 1 fail-initialize");
   ASSERT_TRUE(failed.ran) << failed.output;
   EXPECT_EQ(failed.initialized, 1);
@@ -365,4 +394,67 @@ TEST_F(SaverRunTest, AnotherResolutionIsUsedForTheRunAndTheDisplayIsRestoredAfte
   EXPECT_EQ(failed.shutDown, 0);
   EXPECT_EQ(failed.depthDuring, static_cast<int>(wanted.dmBitsPerPel));
   EXPECT_EQ(failed.depthAfter, static_cast<int>(current.dmBitsPerPel));
+  EXPECT_EQ(failed.saverRunningDuring, 1);
+  EXPECT_EQ(failed.saverRunningAfter, 0);
+}
+
+// A file type whose "open" verb starts Notepad, standing in for a music player
+// (registered in the classes root: Wine's shell does not look at the user's own classes).
+class TestSongType {
+ public:
+  TestSongType() {
+    setDefault(".glyphrainsong", "GlyphRainTestSong");
+    setDefault("GlyphRainTestSong\\shell\\open\\command",
+               "\"C:\\windows\\system32\\notepad.exe\" \"%1\"");
+  }
+  ~TestSongType() {
+    RegDeleteTreeA(HKEY_CLASSES_ROOT, ".glyphrainsong");
+    RegDeleteTreeA(HKEY_CLASSES_ROOT, "GlyphRainTestSong");
+  }
+
+ private:
+  static void setDefault(const char* path, const std::string& value) {
+    HKEY key = nullptr;
+    RegCreateKeyExA(HKEY_CLASSES_ROOT, path, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr);
+    RegSetValueExA(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                   static_cast<DWORD>(value.size() + 1));
+    RegCloseKey(key);
+  }
+};
+
+TEST_F(SaverRunTest, TheStoredSongIsOpenedWithItsApplicationWhenTheRunStarts) {
+  TestSongType songType;
+  char folder[MAX_PATH] = {};
+  GetTempPathA(MAX_PATH, folder);
+  const std::string song = std::string(folder) + "glyphrain-test-song.glyphrainsong";
+  HANDLE file = CreateFileA(song.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  CloseHandle(file);
+  storeTextSetting(kSettingMusicPath, song);
+
+  SaverProcess saver("/s");
+  ASSERT_NE(waitForSaverWindow(saver.processId(), 10000), nullptr);
+  HWND player = nullptr;
+  for (int i = 0; i < 200 && !player; ++i) {
+    Sleep(50);
+    player = FindWindowA("Notepad", nullptr);
+  }
+  ASSERT_NE(player, nullptr) << "the song was not opened";
+  char title[256] = {};
+  GetWindowTextA(player, title, sizeof title);
+  EXPECT_NE(std::string(title).find("glyphrain-test-song"), std::string::npos) << title;
+  EXPECT_TRUE(IsIconic(player));  // opened minimised, behind the saver
+
+  sendKey(VK_SPACE, false);
+  sendKey(VK_SPACE, true);
+  EXPECT_EQ(saver.waitForExit(10000), 0u);
+
+  DWORD playerProcessId = 0;
+  GetWindowThreadProcessId(player, &playerProcessId);
+  HANDLE playerProcess = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, playerProcessId);
+  ASSERT_NE(playerProcess, nullptr);
+  TerminateProcess(playerProcess, 0);
+  WaitForSingleObject(playerProcess, 5000);
+  CloseHandle(playerProcess);
+  DeleteFileA(song.c_str());
 }

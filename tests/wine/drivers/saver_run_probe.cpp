@@ -8,10 +8,11 @@
 // fail-initialize its initialize fails instead, after making the context), counts the frames, and ends the run by
 // returning -1 from runFrame SECONDS after its first frame. It prints
 //   frames=N seconds=S readback=OK|BAD pixelFormat=I initialized=1 shutDown=1 longestGap=G
-//   depthDuring=D depthAfter=A setUps=U
+//   depthDuring=D depthAfter=A setUps=U saverRunningDuring=R saverRunningAfter=Q
 // (G: the longest time between two frames, in seconds; D and A: the display's
 // colour depth as this process sees it during and after the run; U: the calls
-// of setUpGraphics) and exits
+// of setUpGraphics; R and Q: whether the system's screen-saver-running state
+// was set during and after the run) and exits
 // with 0 (2 on bad arguments).
 #include <windows.h>
 #include <GL/gl.h>
@@ -33,6 +34,11 @@ int currentDisplayDepth() {
   return EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &mode) ? static_cast<int>(mode.dmBitsPerPel) : 0;
 }
 
+int screenSaverRunning() {
+  BOOL running = FALSE;
+  return SystemParametersInfoA(SPI_GETSCREENSAVERRUNNING, 0, &running, 0) ? (running ? 1 : 0) : -1;
+}
+
 class ProbeSaver : public SaverFramework {
  public:
   ProbeSaver(float seconds, bool failInitialize) : stopAfterSeconds(seconds), failInitialize(failInitialize) {}
@@ -40,6 +46,7 @@ class ProbeSaver : public SaverFramework {
   int initialize(WindowHandle window, DeviceContext dc) override {
     initialized = true;
     depthDuringRun = currentDisplayDepth();
+    saverRunningDuringRun = screenSaverRunning();
     return setUpGraphics(window, dc) >= 0 && !failInitialize ? 0 : -1;
   }
 
@@ -92,6 +99,7 @@ class ProbeSaver : public SaverFramework {
   int pixelFormat = 0;
   int depthDuringRun = 0;
   int setUps = 0;
+  int saverRunningDuringRun = -1;
   GlRenderContext context = nullptr;
   DeviceContext contextDc = nullptr;
 };
@@ -113,9 +121,9 @@ int main(int argc, char** argv) {
   activeSaver = nullptr;
 
   std::printf("frames=%d seconds=%.3f readback=%s pixelFormat=%d initialized=%d shutDown=%d longestGap=%.3f "
-              "depthDuring=%d depthAfter=%d setUps=%d\n",
+              "depthDuring=%d depthAfter=%d setUps=%d saverRunningDuring=%d saverRunningAfter=%d\n",
               saver.frames, saver.measuredSeconds, saver.readbackOk ? "OK" : "BAD", saver.pixelFormat,
               saver.initialized ? 1 : 0, saver.shutDownCalled ? 1 : 0, saver.longestGap, saver.depthDuringRun,
-              currentDisplayDepth(), saver.setUps);
+              currentDisplayDepth(), saver.setUps, saver.saverRunningDuringRun, screenSaverRunning());
   return 0;
 }

@@ -28,6 +28,13 @@ void storeSetting(int number, DWORD value) {
   RegCloseKey(key);
 }
 
+void storeTextSetting(int number, const std::string& text) {
+  HKEY key = createSettingsKey();
+  RegSetValueExA(key, valueName(number).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                 static_cast<DWORD>(text.size() + 1));
+  RegCloseKey(key);
+}
+
 float storedTotalShownSeconds(bool* found) {
   float seconds = 0.0f;
   DWORD size = sizeof seconds;

@@ -9,6 +9,8 @@ namespace wine_test {
 
 // Stores integer setting 000_NNN in the saver's key (created when missing).
 void storeSetting(int number, DWORD value);
+// Stores text setting 000_NNN (REG_SZ with its terminator).
+void storeTextSetting(int number, const std::string& text);
 // The stored total running time 000_081; `found` tells whether it exists.
 float storedTotalShownSeconds(bool* found);
 
