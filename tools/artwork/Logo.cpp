@@ -16,7 +16,7 @@ Shape lettering(double capPixels, double widthPixels) {
   const FontFace face(fonts::kLogoBold);
   const char32_t* text = U"GLYPH RAIN";
   const double unit = 1.0 / face.capHeight();
-  const double gap = 0.22, spaceWidth = 0.45;
+  const double gap = 0.22, spaceWidth = 0.85;  // in capital heights
   Shape line;
   double pen = 0.0;
   for (const char32_t* c = text; *c; ++c) {
