@@ -32,7 +32,7 @@ bool showHandIfOver(WindowHandle window);
 bool clickIfOver(WindowHandle dialog, int id);
 
 // --- colour -----------------------------------------------------------------------
-// Fills the child control's area with the packed colour 0x00BBGGRR.
+// Fills the child control's area inside its frame with the packed colour 0x00BBGGRR.
 void paintSwatch(WindowHandle dialog, DeviceContext dc, int id, std::uint32_t colour);
 // The platform's colour chooser with the colour preselected; the given colour
 // when the user cancels. Custom colours start black on every call.

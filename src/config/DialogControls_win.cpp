@@ -35,6 +35,8 @@ void paintSwatch(WindowHandle dialog, DeviceContext dc, int id, std::uint32_t co
   RECT area{};
   GetWindowRect(child, &area);
   MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&area), 2);
+  // Inside the swatch's one-pixel frame, which a repaint of the page alone would not draw again.
+  InflateRect(&area, -1, -1);
   HBRUSH brush = CreateSolidBrush(colour & 0x00FFFFFF);
   FillRect(dc, &area, brush);
   DeleteObject(brush);

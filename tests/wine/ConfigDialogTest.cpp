@@ -406,3 +406,68 @@ TEST_F(ConfigDialogTest, ControlsCarryTheirTooltipsAndTheHelpButtonShowsThemAtOn
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ConfigDialogTest, StoredValuesWithoutAControlOrOutOfRangeAreSavedBackUnchanged) {
+  stored::putInteger(numberOf(&SaverFramework::blendOnClose), 1);
+  stored::putInteger(numberOf(&SaverFramework::targetFrameRate), 9);
+  stored::putInteger(numberOf(&SaverFramework::noVersionNotice), 1);
+  ConfigDialog dialog;
+  ASSERT_TRUE(dialog.ready());
+  HWND screen = dialog.screenPage();
+  dialog.selectTab(2);
+  EXPECT_EQ(selectionOf(screen, kTargetFrameRate), -1);
+  // The list tells the page about focus and opening too; none of that is a choice.
+  for (WORD notification : {CBN_SETFOCUS, CBN_DROPDOWN, CBN_CLOSEUP, CBN_KILLFOCUS})
+    SendMessageA(screen, WM_COMMAND, MAKEWPARAM(kTargetFrameRate, notification),
+                 reinterpret_cast<LPARAM>(GetDlgItem(screen, kTargetFrameRate)));
+  ASSERT_EQ(dialog.pressOk(), 0u);
+  EXPECT_EQ(stored::integer(numberOf(&SaverFramework::blendOnClose)), 1u);
+  EXPECT_EQ(stored::integer(numberOf(&SaverFramework::targetFrameRate)), 9u);
+  EXPECT_EQ(stored::integer(numberOf(&SaverFramework::noVersionNotice)), 1u);
+}
+
+TEST_F(ConfigDialogTest, WithTheNoticeSwitchedOffANewerVersionOnlyChangesTheLabel) {
+  stored::putText(numberOf(&SaverFramework::latestVersion), "v2.5");
+  stored::putInteger(numberOf(&SaverFramework::noVersionNotice), 1);
+  ConfigDialog dialog;
+  ASSERT_TRUE(dialog.ready());
+  EXPECT_EQ(dialog.waitForOtherDialog(IDNO, 0), nullptr);
+  EXPECT_EQ(itemTextOf(dialog.dialog(), kVersionLabel), plainText(texts::kNewVersionLabel));
+  EXPECT_EQ(stored::text(numberOf(&SaverFramework::notifiedVersion)), std::nullopt);
+  EXPECT_EQ(dialog.pressCancel(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+COLORREF screenPixel(int x, int y) {
+  HDC screen = GetDC(nullptr);
+  const COLORREF pixel = GetPixel(screen, x, y);
+  ReleaseDC(nullptr, screen);
+  return pixel;
+}
+
+TEST_F(ConfigDialogTest, PickingAColourRepaintsItsSwatchAtOnce) {
+  ConfigDialog dialog;
+  ASSERT_TRUE(dialog.ready());
+  RECT swatch{};
+  GetWindowRect(GetDlgItem(dialog.glyphPage(), kNoiseColorSwatch), &swatch);
+  const int middleX = (swatch.left + swatch.right) / 2, middleY = (swatch.top + swatch.bottom) / 2;
+  // The page paints once it is shown; wait for that first.
+  const DWORD start = GetTickCount();
+  while (screenPixel(middleX, middleY) != kDefaults.noiseColor && GetTickCount() - start < 10000) Sleep(20);
+  ASSERT_EQ(screenPixel(middleX, middleY), kDefaults.noiseColor);
+  pickColour(dialog, kNoiseColorSwatch, 200, 40, 60);
+  EXPECT_EQ(screenPixel(middleX, middleY), RGB(200, 40, 60));
+  // The frame looks like the frame of a swatch that was not changed.
+  RECT other{};
+  GetWindowRect(GetDlgItem(dialog.glyphPage(), kBaseColorSwatch), &other);
+  EXPECT_EQ(screenPixel(swatch.left, middleY), screenPixel(other.left, (other.top + other.bottom) / 2))
+      << "the swatch lost its frame";
+  EXPECT_EQ(dialog.pressCancel(), 0u);
+}
+
+}  // namespace

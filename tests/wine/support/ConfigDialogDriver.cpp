@@ -315,6 +315,13 @@ void clickOver(HWND page, int id) {
   GetWindowRect(GetDlgItem(page, id), &area);
   POINT centre{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
   SetCursorPos(centre.x, centre.y);
+  // The saver tests the cursor's position itself; let the move land first.
+  for (int tries = 0; tries < 100; ++tries) {
+    POINT now{};
+    GetCursorPos(&now);
+    if (now.x == centre.x && now.y == centre.y) break;
+    Sleep(10);
+  }
   ScreenToClient(page, &centre);
   PostMessageA(page, WM_MOUSEMOVE, 0, MAKELPARAM(centre.x, centre.y));
   PostMessageA(page, WM_LBUTTONUP, 0, MAKELPARAM(centre.x, centre.y));
