@@ -53,6 +53,9 @@ TEST_F(SaverWindowTest, FullScreenCoversTheScreenTopMostAndHidesTheCursor) {
   GetWindowTextA(window, title, sizeof title);
   EXPECT_EQ(title, fullScreenTitle());
   EXPECT_EQ(GetForegroundWindow(), window);
+  // WM_APP asks for the password check; this platform checks passwords itself, so it allows closing.
+  EXPECT_EQ(SendMessageA(window, WM_APP, 0, 0), 1);
+  EXPECT_EQ(saver.waitForExit(300), STILL_ACTIVE);
 
   // The window removes the cursor whenever the platform asks it for one.
   EXPECT_EQ(SendMessageA(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)),
