@@ -10,6 +10,9 @@ seconds=5
 shopt -s nullglob
 targets=(build/fuzz/bin/fuzz_*)
 [ ${#targets[@]} -eq 0 ] && { echo "fuzz: no targets built"; exit 0; }
+# The targets run side by side (each is one process on one core), so the smoke
+# run takes about as long as one target.
+pids=(); names=()
 for target in "${targets[@]}"; do
   [ -x "$target" ] || continue
   name=$(basename "$target")
@@ -18,7 +21,14 @@ for target in "${targets[@]}"; do
   extra=(); [ -d "$seeds" ] && extra+=("$seeds")
   echo "fuzz: $name for ${seconds}s"
   "$target" -max_total_time="$seconds" -rss_limit_mb=2048 -malloc_limit_mb=512 \
-    -print_final_stats=0 "$corpus" "${extra[@]}" 2>"build/fuzz/$name.log" \
-    || { tail -50 "build/fuzz/$name.log"; exit 1; }
+    -print_final_stats=0 "$corpus" "${extra[@]}" 2>"build/fuzz/$name.log" &
+  pids+=($!); names+=("$name")
 done
+failed=0
+for i in "${!pids[@]}"; do
+  if ! wait "${pids[$i]}"; then
+    echo "fuzz: ${names[$i]} found a failure:"; tail -50 "build/fuzz/${names[$i]}.log"; failed=1
+  fi
+done
+[ "$failed" -eq 0 ] || exit 1
 echo "fuzz: every target ran clean"

@@ -5,22 +5,24 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
+phase() { echo "== $1 (at ${SECONDS}s)"; }
 
-echo "== native build and tests"
+phase "native build and tests"
 scripts/build.sh native
 ctest --test-dir build/native -j "$jobs" --output-on-failure
 
-echo "== sanitizer build and tests"
+phase "sanitizer build and tests"
 scripts/build.sh asan
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan-suppressions.txt \
   UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/asan -j "$jobs" --output-on-failure
 
-echo "== fuzz smoke run"
+phase "fuzz smoke run"
 scripts/build.sh fuzz
 scripts/fuzz.sh smoke
 
-echo "== Windows build and end-to-end tests under Wine"
+phase "Windows build and end-to-end tests under Wine"
 scripts/build.sh windows
 scripts/with-wine.sh build/windows/wineprefix \
   ctest --test-dir build/windows --output-on-failure
+echo "== every tier passed in ${SECONDS}s"
