@@ -20,7 +20,10 @@ for target in "${targets[@]}"; do
   seeds="tests/fuzz/seeds/$name"
   extra=(); [ -d "$seeds" ] && extra+=("$seeds")
   echo "fuzz: $name for ${seconds}s"
+  # Crash, leak and slow inputs go under build/fuzz/artifacts, never into the tree.
+  mkdir -p build/fuzz/artifacts
   "$target" -max_total_time="$seconds" -rss_limit_mb=2048 -malloc_limit_mb=512 \
+    -artifact_prefix="build/fuzz/artifacts/$name-" \
     -print_final_stats=0 "$corpus" "${extra[@]}" 2>"build/fuzz/$name.log" &
   pids+=($!); names+=("$name")
 done
