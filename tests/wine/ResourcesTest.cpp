@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "BuildConfig.h"
@@ -56,11 +57,15 @@ TEST_F(SaverResources, IconHundredComesInEverySize) {
     DeleteObject(info.hbmMask);
     DestroyIcon(icon);
   }
-  // Exactly those four images: the group lists them, no stray placeholder.
+  // LoadImage scales the nearest image, so read the group itself: each size is drawn, not scaled.
   const HRSRC group = FindResourceA(module, MAKEINTRESOURCEA(100), MAKEINTRESOURCEA(14) /* RT_GROUP_ICON */);
   ASSERT_NE(group, nullptr);
-  const auto* header = static_cast<const WORD*>(LockResource(LoadResource(module, group)));
-  EXPECT_EQ(header[2], 4);
+  const auto* bytes = static_cast<const BYTE*>(LockResource(LoadResource(module, group)));
+  const WORD count = *reinterpret_cast<const WORD*>(bytes + 4);
+  ASSERT_LE(6u + 14u * count, SizeofResource(module, group));
+  std::set<int> widths;
+  for (WORD i = 0; i < count; ++i) widths.insert(bytes[6 + 14 * i] == 0 ? 256 : bytes[6 + 14 * i]);
+  for (int size : {16, 32, 48, 256}) EXPECT_TRUE(widths.count(size)) << "no " << size << " px image";
 }
 
 TEST_F(SaverResources, VersionBlockNamesProductMakerAndVersion) {
