@@ -226,12 +226,20 @@ TEST_F(ConfigDialogTest, OkStoresExactlyTheChangedValues) {
   DeleteFileA(song.c_str());
 }
 
-TEST_F(ConfigDialogTest, MusicClearStoresAnEmptyPath) {
+TEST_F(ConfigDialogTest, BrowseCancelledKeepsThePathAndClearStoresAnEmptyOne) {
   stored::putText(numberOf(&SaverFramework::musicPath), "C:\\music\\rain.m3u");
   ConfigDialog dialog;
   ASSERT_TRUE(dialog.ready());
   EXPECT_EQ(itemTextOf(dialog.musicPage(), kMusicPath), "C:\\music\\rain.m3u");
   dialog.selectTab(1);
+  postClick(dialog.musicPage(), kBrowseMusic);
+  HWND chooser = dialog.waitForOtherDialog(0x47C, 10000);  // the file chooser's file name box
+  ASSERT_NE(chooser, nullptr);
+  PostMessageA(GetDlgItem(chooser, IDCANCEL), BM_CLICK, 0, 0);
+  const DWORD start = GetTickCount();
+  while (IsWindow(chooser) && GetTickCount() - start < 10000) Sleep(20);
+  EXPECT_EQ(itemTextOf(dialog.musicPage(), kMusicPath), "C:\\music\\rain.m3u");
+
   click(dialog.musicPage(), kClearMusic);
   EXPECT_EQ(itemTextOf(dialog.musicPage(), kMusicPath), "");
   ASSERT_EQ(dialog.pressOk(), 0u);
