@@ -433,20 +433,25 @@ TEST_F(SaverRunTest, TheStoredSongIsOpenedWithItsApplicationWhenTheRunStarts) {
   storeTextSetting(kSettingMusicPath, song);
 
   SaverProcess saver("/s");
-  ASSERT_NE(waitForSaverWindow(saver.processId(), 10000), nullptr);
+  HWND window = waitForSaverWindow(saver.processId(), 10000);
+  ASSERT_NE(window, nullptr);
+  // The player's window, once it has its title and has gone minimised behind the saver.
   HWND player = nullptr;
-  for (int i = 0; i < 200 && !player; ++i) {
+  std::string title;
+  for (int i = 0; i < 200; ++i) {
     Sleep(50);
     player = FindWindowA("Notepad", nullptr);
+    char text[256] = {};
+    if (player) GetWindowTextA(player, text, sizeof text);
+    title = text;
+    if (player && title.find("glyphrain-test-song") != std::string::npos && IsIconic(player)) break;
   }
   ASSERT_NE(player, nullptr) << "the song was not opened";
-  char title[256] = {};
-  GetWindowTextA(player, title, sizeof title);
-  EXPECT_NE(std::string(title).find("glyphrain-test-song"), std::string::npos) << title;
-  EXPECT_TRUE(IsIconic(player));  // opened minimised, behind the saver
+  EXPECT_NE(title.find("glyphrain-test-song"), std::string::npos) << title;
+  EXPECT_TRUE(IsIconic(player));
 
-  sendKey(VK_SPACE, false);
-  sendKey(VK_SPACE, true);
+  // The player may hold the keyboard focus while it starts, so the key goes to the saver's window directly.
+  PostMessageA(window, WM_KEYDOWN, VK_SPACE, 0);
   EXPECT_EQ(saver.waitForExit(10000), 0u);
 
   DWORD playerProcessId = 0;
