@@ -410,6 +410,16 @@ TEST_F(ConfigDialogTest, ControlsCarryTheirTooltipsAndTheHelpButtonShowsThemAtOn
   SendMessageA(dialog.glyphPage(), WM_KEYDOWN, 'A', 1);
   EXPECT_EQ(SendMessageA(tooltip, TTM_GETDELAYTIME, TTDT_INITIAL, 0), usualDelay);
   EXPECT_EQ(SendMessageA(tooltip, TTM_GETDELAYTIME, TTDT_AUTOPOP, 0), 30000);
+  // A mouse move away from the control restores them too; one over it does not.
+  RECT area{};
+  GetWindowRect(slider, &area);
+  dialog.requestHelp(dialog.glyphPage(), slider);
+  moveCursorTo((area.left + area.right) / 2, (area.top + area.bottom) / 2);
+  SendMessageA(dialog.glyphPage(), WM_MOUSEMOVE, 0, 0);
+  EXPECT_EQ(SendMessageA(tooltip, TTM_GETDELAYTIME, TTDT_INITIAL, 0), 0);
+  moveCursorTo(area.left, area.bottom + 40);
+  SendMessageA(dialog.glyphPage(), WM_MOUSEMOVE, 0, 0);
+  EXPECT_EQ(SendMessageA(tooltip, TTM_GETDELAYTIME, TTDT_INITIAL, 0), usualDelay);
   EXPECT_EQ(dialog.pressCancel(), 0u);
 }
 

@@ -310,18 +310,22 @@ void typeText(HWND page, int id, const std::string& text) {
 void click(HWND page, int id) { SendDlgItemMessageA(page, id, BM_CLICK, 0, 0); }
 void postClick(HWND page, int id) { PostMessageA(GetDlgItem(page, id), BM_CLICK, 0, 0); }
 
+void moveCursorTo(int x, int y) {
+  SetCursorPos(x, y);
+  // The saver reads the cursor's position itself; let the move land first.
+  for (int tries = 0; tries < 100; ++tries) {
+    POINT now{};
+    GetCursorPos(&now);
+    if (now.x == x && now.y == y) return;
+    Sleep(10);
+  }
+}
+
 void clickOver(HWND page, int id) {
   RECT area{};
   GetWindowRect(GetDlgItem(page, id), &area);
   POINT centre{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
-  SetCursorPos(centre.x, centre.y);
-  // The saver tests the cursor's position itself; let the move land first.
-  for (int tries = 0; tries < 100; ++tries) {
-    POINT now{};
-    GetCursorPos(&now);
-    if (now.x == centre.x && now.y == centre.y) break;
-    Sleep(10);
-  }
+  moveCursorTo(centre.x, centre.y);
   ScreenToClient(page, &centre);
   PostMessageA(page, WM_MOUSEMOVE, 0, MAKELPARAM(centre.x, centre.y));
   PostMessageA(page, WM_LBUTTONUP, 0, MAKELPARAM(centre.x, centre.y));

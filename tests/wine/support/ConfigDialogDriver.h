@@ -90,6 +90,8 @@ void typeText(HWND page, int id, const std::string& text);
 void click(HWND page, int id);
 // A click that does not wait (buttons that open a modal dialog).
 void postClick(HWND page, int id);
+// Moves the mouse cursor, waiting until the move has landed.
+void moveCursorTo(int x, int y);
 // Moves the mouse over the control and releases the left button there.
 void clickOver(HWND page, int id);
 
