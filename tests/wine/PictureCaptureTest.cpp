@@ -1,0 +1,75 @@
+// The glyph rain in a preview window, seen through OpenGL read-back (a child
+// window's frames do not reach X screenshots under Wine): the picture capture
+// driver runs the real saver run with the real effect inside its own host
+// window and writes two frames.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/CapturedProcess.h"
+#include "support/SaverProcess.h"
+
+using namespace wine_test;
+
+namespace {
+struct Frame {
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned char> rgb;
+};
+
+Frame readPpm(const std::string& path) {
+  Frame frame;
+  FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return frame;
+  if (std::fscanf(file, "P6 %d %d 255", &frame.width, &frame.height) == 2 && std::fgetc(file) == '\n' &&
+      frame.width > 0 && frame.height > 0 && frame.width <= 4096 && frame.height <= 4096) {
+    frame.rgb.resize(static_cast<std::size_t>(frame.width) * frame.height * 3);
+    if (std::fread(frame.rgb.data(), 1, frame.rgb.size(), file) != frame.rgb.size()) frame.rgb.clear();
+  }
+  std::fclose(file);
+  return frame;
+}
+
+std::string temporaryFolder() {
+  char path[MAX_PATH] = {};
+  GetTempPathA(MAX_PATH, path);
+  std::string folder = std::string(path) + "glyphrain-capture";
+  CreateDirectoryA(folder.c_str(), nullptr);
+  return folder;
+}
+}  // namespace
+
+TEST(PictureCapture, PreviewShowsAMovingRain) {
+  const std::string folder = temporaryFolder();
+  const std::string command = "\"" + besideTestProgram("picture_capture.exe") + "\" preview \"" + folder + "\" 1 3";
+  const CapturedRun run = runCaptured(command, 60000);
+  ASSERT_TRUE(run.started);
+  ASSERT_EQ(run.exitCode, 0u) << run.output;
+
+  const Frame early = readPpm(folder + "\\preview-1s.ppm");
+  const Frame later = readPpm(folder + "\\preview-3s.ppm");
+  ASSERT_FALSE(early.rgb.empty());
+  ASSERT_FALSE(later.rgb.empty());
+  EXPECT_EQ(early.width, 320) << "the host window's client area";
+  EXPECT_EQ(early.height, 240);
+
+  // Glyphs in many shades over the background, not an empty or flat frame.
+  std::set<unsigned> colours;
+  for (std::size_t i = 0; i + 2 < early.rgb.size(); i += 3)
+    colours.insert(early.rgb[i] << 16 | early.rgb[i + 1] << 8 | early.rgb[i + 2]);
+  EXPECT_GT(colours.size(), 100u);
+
+  // Two seconds later the rain has moved on: a good share of the pixels changed.
+  ASSERT_EQ(later.rgb.size(), early.rgb.size());
+  std::size_t changed = 0;
+  for (std::size_t i = 0; i < early.rgb.size(); i += 3)
+    if (early.rgb[i + 1] != later.rgb[i + 1]) ++changed;
+  EXPECT_GT(changed, early.rgb.size() / 3 / 10);
+  DeleteFileA((folder + "\\preview-1s.ppm").c_str());
+  DeleteFileA((folder + "\\preview-3s.ppm").c_str());
+}
