@@ -13,8 +13,8 @@ class OffscreenHost final : public GraphicsHost {
  public:
   explicit OffscreenHost(OffscreenContext& frame) : frame(frame) {}
   bool clientSize(WindowHandle, int& width, int& height) override {
-    width = frame.width();
-    height = frame.height();
+    width = clientWidth > 0 ? clientWidth : frame.width();
+    height = clientHeight > 0 ? clientHeight : frame.height();
     return true;
   }
   bool createContext(DeviceContext, GlRenderContext* context) override {
@@ -31,6 +31,9 @@ class OffscreenHost final : public GraphicsHost {
     glFinish();
   }
 
+  // A client area other than the frame's, when set (a window being resized).
+  int clientWidth = 0;
+  int clientHeight = 0;
   int created = 0;  // contexts "made" and "destroyed" through the host
   int destroyed = 0;
   int presented = 0;

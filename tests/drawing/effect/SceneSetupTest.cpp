@@ -56,6 +56,20 @@ TEST_F(EffectDrawing, SetUpSetsTheViewStateTheDrawingExpects) {
   EXPECT_EQ(shininess, 50.0f);
 }
 
+TEST_F(EffectDrawing, ResizeMovesTheViewportButKeepsTheRecordedSizeAndProjection) {
+  const float projectionBefore = projectionElement(0);
+  host.clientWidth = 100;
+  host.clientHeight = 50;
+  effect.resize(nullptr);
+  GLint viewport[4] = {};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  EXPECT_EQ(viewport[2], 100);
+  EXPECT_EQ(viewport[3], 50);
+  EXPECT_EQ(effect.viewWidth, kWidth);
+  EXPECT_EQ(effect.viewHeight, kHeight);
+  EXPECT_EQ(projectionElement(0), projectionBefore);
+}
+
 TEST(SceneSetupWideView, ProjectionKeepsTheFixedAspectWhateverTheWindowsShape) {
   ManualClock clock;
   OffscreenContext frame(300, 100);
