@@ -3,17 +3,20 @@
 #   native   portable library, unit and drawing tests, benchmarks, tools
 #   asan     the same with AddressSanitizer and UndefinedBehaviorSanitizer
 #   fuzz     libFuzzer targets (clang)
-#   windows  glyphrain.scr and the Wine test drivers (MinGW-w64)
+#   windows  glyphrain.scr and the Wine test drivers (MinGW-w64), with the
+#            loopback version-file address and short check delays of the tests
+#   release  glyphrain.scr with the product's addresses and delays (MinGW-w64)
 # Extra arguments go to CMake's configure step (for example -DGLYPHRAIN_...=...).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-kind=${1:?usage: scripts/build.sh native|asan|fuzz|windows [cmake options]}; shift
+kind=${1:?usage: scripts/build.sh native|asan|fuzz|windows|release [cmake options]}; shift
 jobs=$(nproc)
 case "$kind" in
   native)  opts=() ;;
   asan)    opts=(-DGLYPHRAIN_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug) ;;
   fuzz)    opts=(-DGLYPHRAIN_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
-  windows) opts=(-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake) ;;
+  windows) opts=(-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DGLYPHRAIN_TEST_ENDPOINTS=ON) ;;
+  release) opts=(-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DGLYPHRAIN_TEST_ENDPOINTS=OFF -DCMAKE_BUILD_TYPE=Release) ;;
   *) echo "unknown build: $kind" >&2; exit 2 ;;
 esac
 cmake -S . -B "build/$kind" -G Ninja "${opts[@]}" "$@" >/dev/null

@@ -21,7 +21,7 @@ constexpr FrameworkSetting kFrameworkSettings[] = {
     {15, [](S& s) { return ValueTarget::integer(s.exitOnEscapeOnly); }},
     {16, [](S& s) { return ValueTarget::integer(s.blendOnClose); }},
     {17, [](S& s) { return ValueTarget::text(s.musicPath); }},
-    {75, [](S& s) { return ValueTarget::text(s.latestVersion); }},
+    {kLatestVersionNumber, [](S& s) { return ValueTarget::text(s.latestVersion); }},
     {76, [](S& s) { return ValueTarget::text(s.notifiedVersion); }},
     {18, [](S& s) { return ValueTarget::integer(s.targetFrameRate); }},
 };

@@ -168,4 +168,72 @@ inline constexpr auto kAboutText2 = packText(
     "filled in to help us help you.");
 inline constexpr auto kTipEmailButton = packText("Writes an e-mail to us with a short description of your computer filled in.");
 
+// Diagnostics: crash report (files next to the program, report and warning texts)
+inline constexpr auto kCrashFilePrefix = packText("Tolv ");
+inline constexpr auto kDumpExtension = packText(".dmp");
+inline constexpr auto kLogExtension = packText(".log");
+inline constexpr auto kSupportAddress = packText(GLYPHRAIN_SUPPORT_ADDRESS);
+inline constexpr auto kDebugToolsAddress = packText(GLYPHRAIN_DEBUG_TOOLS_PAGE);
+inline constexpr auto kCrashOpening = packText("A fatal program error occured, the file ");
+inline constexpr auto kCrashDumpWritten = packText(
+    " has been created which contains details about the program error and will allow us to debug and fix the "
+    "problem.  Please email this file to ");
+inline constexpr auto kCrashDumpWrittenClosing = packText(
+    " at your earliest convience, thank you.  You may be able to fix the problem now by installing the latest video "
+    "card drivers, outdated drivers count for a large percentage of OpenGL problems.");
+inline constexpr auto kCrashFailedOpening = packText("A fatal program error occured, unfortunately the file ");
+inline constexpr auto kCrashNotCreated = packText(
+    " could not be created to allow us to debug and fix the problem.  The reason the file could not be created was ");
+inline constexpr auto kCrashHelperMissing = packText("because the file DBGHELP.DLL is not on your system.");
+inline constexpr auto kCrashHelperWrongVersion = packText("because the file DBGHELP.DLL is the wrong version on your system.");
+inline constexpr auto kCrashInstallTools = packText(
+    "If you would like to help us in fixing this problem by issueing a report, then all you have to do is download "
+    "and install the Microsoft Debugging Tools for your operating system.  Available at:");
+inline constexpr auto kCrashRunAgain = packText(
+    "After you have installed the debug tools simply run this program again to obtain a diagnostic file which you "
+    "can send to us.");
+inline constexpr auto kCrashOtherReason = packText(".  Please email a screenshot of this dialog as well as steps to reproduce the error to ");
+inline constexpr auto kCrashOtherClosing = packText(" so we can look into this issue, thank you.");
+inline constexpr auto kCrashCaption = packText("Fatal Program Error");
+inline constexpr auto kPreviousCrashText = packText(
+    "A fatal program error occured the last time this program was run.  The details of the error are below.");
+inline constexpr auto kPreviousCrashCaption = packText("Fatal Program Warning");
+
+// Diagnostics: system summary (labels padded to 13 characters)
+inline constexpr auto kSummaryWindowsLabel = packText("Windows:     ");
+inline constexpr auto kSummaryServerWord = packText(" Server");
+inline constexpr auto kSummaryVersionFormat = packText("%d.%d.%d %s");
+inline constexpr auto kSummaryProcessorLabel = packText("Processor:   ");
+inline constexpr auto kSummaryProcessorError = packText(
+    "CPU:         There was an error getting your CPU info, please fill this in.");
+inline constexpr auto kSummaryMemoryFormat = packText("Memory:      %d MB");
+inline constexpr auto kSummaryGlVendorLabel = packText("GL_VENDOR:   ");
+inline constexpr auto kSummaryGlRendererLabel = packText("GL_RENDERER: ");
+inline constexpr auto kSummaryGlVersionLabel = packText("GL_VERSION:  ");
+inline constexpr auto kSummaryGlError = packText(
+    "OpenGL: There was an error getting your OpenGL info, please fill this in.");
+inline constexpr auto kProcessorDescriptionFormat = packText("%s %.0f MHz");
+
+// About page: support mail and the maker's pages
+inline constexpr auto kSupportMailAddress = packText("mailto:" GLYPHRAIN_SUPPORT_ADDRESS);
+inline constexpr auto kMailKeyCc = packText("cc");
+inline constexpr auto kMailKeyBcc = packText("bcc");
+inline constexpr auto kMailKeySubject = packText("subject");
+inline constexpr auto kMailKeyVersion = packText("x-glyphrain-version");
+inline constexpr auto kMailKeyBody = packText("body");
+inline constexpr auto kMakerQueryProduct = packText("?product=");
+inline constexpr auto kMakerQueryVersion = packText("&version=");
+inline constexpr auto kMakerQueryTag = packText("&from=");
+inline constexpr auto kMakerQueryBlank = packText(" ");
+inline constexpr auto kMakerQueryBlankEncoded = packText("%20");
+inline constexpr auto kBrowserFailureText = packText("The web browser could not be started, please visit the ");
+inline constexpr auto kBrowserFailureCaption = packText("Error Opening Web Browser");
+
+// Online version check: the agent, the file's address and what the file must hold
+inline constexpr auto kCheckAgentFormat = packText("GlyphRain/%d (%.1f)");
+inline constexpr auto kCheckAddress = packText(GLYPHRAIN_VERSION_FILE_URL);
+inline constexpr auto kCheckSignature = packText("#QFG-VERSIONS-1#");
+inline constexpr auto kCheckSectionFormat = packText("[%s]");
+inline constexpr auto kCheckVersionKey = packText("latest=");
+
 }  // namespace texts

@@ -7,6 +7,7 @@
 
 #include "config/PageContainer.h"
 #include "shell/FrameClock.h"
+#include "shell/OnlineCheck.h"
 #include "shell/PlatformTypes.h"
 
 class SettingsKey;  // an open settings-store key (settings/SettingsStore.h)
@@ -115,6 +116,7 @@ class SaverFramework {
   int closingFade = 0;
   TextBuffer<260> musicPath;
   PageContainer pages;  // the configuration dialog's tab pages
+  OnlineCheck onlineCheck;  // the once-per-user version check of full-screen runs
 
  private:
   // The configuration dialog's setup, once it exists: the framework's pages,

@@ -1,0 +1,32 @@
+// The words of the crash report: the dump results with the names the user sees,
+// the report text for each result, the warning shown at the next configuration
+// start, and the names of the two crash files. Portable; the handler that
+// writes the files and shows the texts is CrashHandler_win.cpp.
+#pragma once
+#include <string>
+
+enum class DumpResult : int {
+  InvalidError = 0,            // no result was produced
+  DeathError = 1,              // the worker thread that writes the dump could not be started
+  DumpSucceeded = 2,           // the dump file was written
+  MiniDumpWriteDumpFailed = 3, // the dump function reported failure
+  OpenDumpFailed = 4,          // the dump file could not be created
+  DbghelpMissingExports = 5,   // the debugging-help library lacks the dump function
+  DbghelpNotFound = 6,         // the debugging-help library could not be found
+  BadParam = 7,                // the path or the exception record was not readable
+};
+
+// "DUMP_SUCCEEDED" and so on; any code outside the table is "INVALID_ERROR".
+const char* dumpResultName(int code);
+
+// The report for a dump attempt that ended with `code`; dumpPath is the dump
+// file's name as written (or tried).
+std::string crashReportText(int code, const std::string& dumpPath);
+
+// The message of the next configuration start, with the saved report appended.
+std::string previousCrashWarning(const std::string& savedReport);
+
+// "<directory>Tolv Glyph Rain<extension>"; directory ends in a separator or is empty.
+std::string crashFileName(const std::string& directory, const std::string& extension);
+// The directory part of a program path, its last backslash kept; empty when there is none.
+std::string programDirectory(const std::string& programPath);

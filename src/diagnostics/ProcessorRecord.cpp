@@ -1,0 +1,75 @@
+#include "diagnostics/ProcessorRecord.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "shell/ProductTexts.h"
+
+namespace {
+
+constexpr std::size_t kMaxNameLength = 127;
+constexpr std::uint32_t kTimeStampCounterBit = 1u << 4;  // CPUID leaf 1, EDX
+
+std::string vendorText(const CpuidRegisters& leaf0) {
+  char text[13] = {};
+  std::memcpy(text, &leaf0.ebx, 4);
+  std::memcpy(text + 4, &leaf0.edx, 4);
+  std::memcpy(text + 8, &leaf0.ecx, 4);
+  return text;
+}
+
+}  // namespace
+
+std::uint64_t ProcessorRecord::measureClock(int milliseconds) {
+  if (milliseconds == 0) return clockHz;
+  if (!platform_.hasCpuid() || (platform_.cpuid(1).edx & kTimeStampCounterBit) == 0) return 0;
+  std::int64_t frequency = 0;
+  if (!platform_.counterFrequency(frequency) || frequency <= 0) return 0;
+
+  platform_.beginUndisturbed();
+  platform_.cpuid(0);  // serialises the instruction stream before the first reading
+  const std::int64_t counterStart = platform_.readCounter();
+  const std::uint64_t stampStart = platform_.readTimeStampCounter();
+  platform_.sleepMs(milliseconds);
+  const std::int64_t counterEnd = platform_.readCounter();
+  const std::uint64_t stampEnd = platform_.readTimeStampCounter();
+  platform_.endUndisturbed();
+
+  const std::int64_t counterTicks = counterEnd - counterStart;
+  if (counterTicks <= 0 || stampEnd < stampStart) return 0;  // a clock that did not move cannot divide
+  const long double seconds = static_cast<long double>(counterTicks) / static_cast<long double>(frequency);
+  clockHz = static_cast<std::uint64_t>(static_cast<long double>(stampEnd - stampStart) / seconds);
+  return clockHz;
+}
+
+void ProcessorRecord::identify() {
+  if (!platform_.hasCpuid()) return;
+  const CpuidRegisters leaf0 = platform_.cpuid(0);
+  vendor = vendorText(leaf0);
+  maxLeaf = leaf0.eax & 0xFFFF;
+  maxExtendedLeaf = platform_.cpuid(0x80000000u).eax;
+
+  const bool amd = vendor.rfind("Auth", 0) == 0;
+  const bool intel = vendor.rfind("Genu", 0) == 0;
+  if (!amd && !intel) {
+    name = "Unknown";
+    return;
+  }
+  const CpuidRegisters leaf1 = platform_.cpuid(1);
+  family = (leaf1.eax >> 8) & 0xF;
+  model = (leaf1.eax >> 4) & 0xF;
+  type = (leaf1.eax >> 12) & 0x3;
+  brand = leaf1.ebx & 0xF;
+  name = processorTypePrefix(type);
+  name += amd ? amdModelText(family, model) : intelModelText(family, model, brand);
+  if (name.size() > kMaxNameLength) name.resize(kMaxNameLength);
+}
+
+std::string ProcessorRecord::describe() {
+  measureClock(50);
+  identify();
+  char text[192];
+  std::snprintf(text, sizeof text, plainText(texts::kProcessorDescriptionFormat).c_str(), name.c_str(),
+                static_cast<double>(clockHz) / 1000000.0);
+  return text;
+}

@@ -1,0 +1,82 @@
+// The online check's platform on Windows: WinInet for the download, the
+// window's timers and posted messages, threads of the C++ library.
+#include <windows.h>
+#include <wininet.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <thread>
+
+#include "shell/OnlineCheckPlatform.h"
+
+namespace {
+
+class WindowsCheckPlatform : public OnlineCheckPlatform {
+ public:
+  bool isConnected() override {
+    DWORD flags = 0;
+    return InternetGetConnectedState(&flags, 0) == TRUE;
+  }
+
+  InternetHandle openSession(const std::string& agent) override {
+    return InternetOpenA(agent.c_str(), INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0);
+  }
+
+  InternetHandle openAddress(InternetHandle session, const char* address, std::uint32_t flags,
+                             std::uint32_t& error) override {
+    HINTERNET request = InternetOpenUrlA(static_cast<HINTERNET>(session), address, nullptr, 0, flags, 0);
+    error = request ? 0 : GetLastError();
+    return request;
+  }
+
+  bool contentLength(InternetHandle request, std::uint32_t& length) override {
+    DWORD value = 0;
+    DWORD size = sizeof value;
+    if (!HttpQueryInfoA(static_cast<HINTERNET>(request), HTTP_QUERY_CONTENT_LENGTH | HTTP_QUERY_FLAG_NUMBER, &value,
+                        &size, nullptr))
+      return false;
+    length = value;
+    return true;
+  }
+
+  bool read(InternetHandle request, char* buffer, std::uint32_t capacity, std::uint32_t& received,
+            std::uint32_t& error) override {
+    DWORD got = 0;
+    if (!InternetReadFile(static_cast<HINTERNET>(request), buffer, capacity, &got)) {
+      error = GetLastError();
+      received = 0;
+      return false;
+    }
+    received = got;
+    return true;
+  }
+
+  void close(InternetHandle handle) override { InternetCloseHandle(static_cast<HINTERNET>(handle)); }
+
+  void setTimer(WindowHandle window, std::uintptr_t id, std::uint32_t delayMs) override {
+    SetTimer(window, id, delayMs, nullptr);
+  }
+  void killTimer(WindowHandle window, std::uintptr_t id) override { KillTimer(window, id); }
+  void postMessage(WindowHandle window, MessageId message, MessageWParam w, MessageLParam l) override {
+    PostMessageA(window, message, w, l);
+  }
+  bool startThread(void (*work)(void*), void* context) override {
+    try {
+      std::thread(work, context).detach();
+      return true;
+    } catch (...) {  // std::system_error when no thread can be made
+      return false;
+    }
+  }
+  void sleepMs(std::uint32_t milliseconds) override { Sleep(milliseconds); }
+  std::uint32_t tickMs() override { return GetTickCount(); }
+  std::int64_t timeSeconds() override { return static_cast<std::int64_t>(std::time(nullptr)); }
+  int random() override { return std::rand(); }
+};
+
+}  // namespace
+
+OnlineCheckPlatform& thisMachinesCheckPlatform() {
+  static WindowsCheckPlatform platform;
+  return platform;
+}

@@ -1,0 +1,71 @@
+#include "diagnostics/CrashReport.h"
+
+#include <gtest/gtest.h>
+
+#include "BuildConfig.h"
+
+namespace {
+const std::string kDump = "C:\\Savers\\Tolv Glyph Rain.dmp";
+}
+
+TEST(CrashReport, ResultNamesFollowTheCodesAndUnknownCodesAreInvalid) {
+  const struct {
+    int code;
+    const char* name;
+  } cases[] = {{0, "INVALID_ERROR"},    {1, "DEATH_ERROR"},        {2, "DUMP_SUCCEEDED"},
+               {3, "MINIDUMPWRITEDUMP_FAILED"}, {4, "OPEN_DUMP_FAILED"}, {5, "DBGHELP_MISSING_EXPORTS"},
+               {6, "DBGHELP_NOT_FOUND"}, {7, "BAD_PARAM"},          {8, "INVALID_ERROR"},
+               {-1, "INVALID_ERROR"},   {1000, "INVALID_ERROR"}};
+  for (const auto& c : cases) EXPECT_STREQ(dumpResultName(c.code), c.name) << c.code;
+}
+
+TEST(CrashReport, WrittenDumpNamesTheFileAndTheSupportAddress) {
+  EXPECT_EQ(crashReportText(2, kDump),
+            "A fatal program error occured, the file \"C:\\Savers\\Tolv Glyph Rain.dmp\" has been created which "
+            "contains details about the program error and will allow us to debug and fix the problem.  Please email "
+            "this file to " GLYPHRAIN_SUPPORT_ADDRESS
+            " at your earliest convience, thank you.  You may be able to fix the problem now by installing the latest "
+            "video card drivers, outdated drivers count for a large percentage of OpenGL problems.");
+}
+
+TEST(CrashReport, MissingHelperLibrarySendsTheUserToTheDebuggingTools) {
+  const std::string expectedTail =
+      "\r\n\r\nIf you would like to help us in fixing this problem by issueing a report, then all you have to do is "
+      "download and install the Microsoft Debugging Tools for your operating system.  Available at:\r\n\r\n" GLYPHRAIN_DEBUG_TOOLS_PAGE
+      "\r\n\r\nAfter you have installed the debug tools simply run this program again to obtain a diagnostic file "
+      "which you can send to us.";
+  const std::string opening =
+      "A fatal program error occured, unfortunately the file \"C:\\Savers\\Tolv Glyph Rain.dmp\" could not be "
+      "created to allow us to debug and fix the problem.  The reason the file could not be created was because the "
+      "file DBGHELP.DLL is ";
+  EXPECT_EQ(crashReportText(6, kDump), opening + "not on your system." + expectedTail);
+  EXPECT_EQ(crashReportText(5, kDump), opening + "the wrong version on your system." + expectedTail);
+}
+
+TEST(CrashReport, OtherResultsNameTheReason) {
+  for (int code : {0, 1, 3, 4, 7, 42}) {
+    EXPECT_EQ(crashReportText(code, kDump),
+              std::string("A fatal program error occured, unfortunately the file \"C:\\Savers\\Tolv Glyph Rain.dmp\" "
+                          "could not be created to allow us to debug and fix the problem.  The reason the file could "
+                          "not be created was ") +
+                  dumpResultName(code) +
+                  ".  Please email a screenshot of this dialog as well as steps to reproduce the error to " GLYPHRAIN_SUPPORT_ADDRESS
+                  " so we can look into this issue, thank you.")
+        << code;
+  }
+}
+
+TEST(CrashReport, WarningPutsTheSavedReportAfterTwoLineBreaks) {
+  const std::string intro =
+      "A fatal program error occured the last time this program was run.  The details of the error are below.\r\n\r\n";
+  EXPECT_EQ(previousCrashWarning("saved text"), intro + "saved text");
+  EXPECT_EQ(previousCrashWarning(""), intro);
+}
+
+TEST(CrashReport, FileNamesSitInTheProgramDirectory) {
+  EXPECT_EQ(programDirectory("C:\\Windows\\System32\\glyphrain.scr"), "C:\\Windows\\System32\\");
+  EXPECT_EQ(programDirectory("glyphrain.scr"), "");
+  EXPECT_EQ(programDirectory(""), "");
+  EXPECT_EQ(crashFileName("C:\\Savers\\", ".log"), "C:\\Savers\\Tolv Glyph Rain.log");
+  EXPECT_EQ(crashFileName("", ".dmp"), "Tolv Glyph Rain.dmp");
+}
