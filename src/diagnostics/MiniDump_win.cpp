@@ -1,0 +1,120 @@
+// Writing a minidump with the platform's debugging-help library, found at run
+// time: one that is already loaded, else the debugging tools' own copy, else
+// the system's. The dump is written by a worker thread so that the dump
+// function never runs on the thread that failed.
+#include <windows.h>
+#include <dbghelp.h>
+
+#include <cstring>
+
+#include "diagnostics/CrashHandler.h"
+
+namespace {
+
+using MiniDumpWriteDumpFunction = BOOL(WINAPI*)(HANDLE, DWORD, HANDLE, MINIDUMP_TYPE,
+                                                PMINIDUMP_EXCEPTION_INFORMATION, PMINIDUMP_USER_STREAM_INFORMATION,
+                                                PMINIDUMP_CALLBACK_INFORMATION);
+
+// Resolved once per process; the library stays loaded.
+MiniDumpWriteDumpFunction dumpFunction = nullptr;
+int resolveStatus = 0;
+
+void resolveDumpFunction() {
+  HMODULE library = GetModuleHandleA("DBGHELP.DLL");
+  if (!library) library = LoadLibraryA("C:\\Program Files\\Debugging Tools for Windows\\dbghelp.dll");
+  if (!library) library = LoadLibraryA("DBGHELP.DLL");
+  if (!library) {
+    resolveStatus = static_cast<int>(DumpResult::DbghelpNotFound);
+    return;
+  }
+  dumpFunction = reinterpret_cast<MiniDumpWriteDumpFunction>(
+      reinterpret_cast<void*>(GetProcAddress(library, "MiniDumpWriteDump")));
+  resolveStatus = static_cast<int>(dumpFunction ? DumpResult::DumpSucceeded : DumpResult::DbghelpMissingExports);
+}
+
+class OwnedHandle {
+ public:
+  explicit OwnedHandle(HANDLE handle) : handle_(handle == INVALID_HANDLE_VALUE ? nullptr : handle) {}
+  ~OwnedHandle() {
+    if (handle_) CloseHandle(handle_);
+  }
+  OwnedHandle(const OwnedHandle&) = delete;
+  OwnedHandle& operator=(const OwnedHandle&) = delete;
+  HANDLE get() const { return handle_; }
+  explicit operator bool() const { return handle_ != nullptr; }
+
+ private:
+  HANDLE handle_;
+};
+
+// A zero-filled buffer from the process heap, freed on every way out.
+class HeapBuffer {
+ public:
+  explicit HeapBuffer(SIZE_T bytes) : data_(HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, bytes)) {}
+  ~HeapBuffer() {
+    if (data_) HeapFree(GetProcessHeap(), 0, data_);
+  }
+  HeapBuffer(const HeapBuffer&) = delete;
+  HeapBuffer& operator=(const HeapBuffer&) = delete;
+  wchar_t* text() const { return static_cast<wchar_t*>(data_); }
+
+ private:
+  void* data_;
+};
+
+struct DumpJob {
+  DWORD dumpType;
+  const wchar_t* path;
+  DWORD threadId;
+  EXCEPTION_POINTERS* exception;
+  int result = static_cast<int>(DumpResult::InvalidError);
+  DWORD lastError = 0;
+};
+
+DWORD WINAPI dumpWorker(void* context) {
+  DumpJob& job = *static_cast<DumpJob*>(context);
+  {
+    OwnedHandle file(CreateFileW(job.path, GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) {
+      job.result = static_cast<int>(DumpResult::OpenDumpFailed);
+    } else {
+      MINIDUMP_EXCEPTION_INFORMATION failure{};
+      failure.ThreadId = job.threadId;
+      failure.ExceptionPointers = job.exception;
+      failure.ClientPointers = TRUE;
+      const BOOL written = dumpFunction(GetCurrentProcess(), GetCurrentProcessId(), file.get(),
+                                        static_cast<MINIDUMP_TYPE>(job.dumpType),
+                                        job.exception ? &failure : nullptr, nullptr, nullptr);
+      job.result = static_cast<int>(written ? DumpResult::DumpSucceeded : DumpResult::MiniDumpWriteDumpFailed);
+    }
+  }
+  job.lastError = GetLastError();
+  return job.result == static_cast<int>(DumpResult::DumpSucceeded) ? 1 : 0;
+}
+
+}  // namespace
+
+int writeMiniDump(int dumpType, const char* path, std::uint32_t threadId, _EXCEPTION_POINTERS* exception) {
+  const int badParam = static_cast<int>(DumpResult::BadParam);
+  if (!path || IsBadStringPtrA(path, MAX_PATH + 1) || strnlen(path, MAX_PATH + 1) > MAX_PATH) return badParam;
+
+  const int length = static_cast<int>(std::strlen(path));
+  HeapBuffer widePath(static_cast<SIZE_T>(length) * 2 + 2);
+  if (!widePath.text()) return badParam;
+  if (length > 0 && MultiByteToWideChar(CP_ACP, MB_PRECOMPOSED, path, length, widePath.text(), length) == 0)
+    return badParam;
+  if (IsBadStringPtrW(widePath.text(), MAX_PATH + 1) || wcsnlen(widePath.text(), MAX_PATH + 1) > MAX_PATH)
+    return badParam;
+  if (exception && IsBadReadPtr(exception, sizeof(EXCEPTION_POINTERS))) return badParam;
+
+  if (!dumpFunction && resolveStatus == 0) resolveDumpFunction();
+  if (!dumpFunction) return resolveStatus;
+
+  DumpJob job{static_cast<DWORD>(dumpType), widePath.text(), threadId, exception};
+  OwnedHandle worker(CreateThread(nullptr, 0, dumpWorker, &job, 0, nullptr));
+  if (!worker) return static_cast<int>(DumpResult::DeathError);  // the creation error stays the last error
+  WaitForSingleObject(worker.get(), INFINITE);
+  SetLastError(job.lastError);
+  return job.result;
+}
