@@ -7,6 +7,8 @@
 #include <new>
 
 #include "config/ConfigDialog.h"
+
+#include "diagnostics/CrashHandler.h"
 #include "effect/GlyphRainEffect.h"
 #include "shell/CommandLine.h"
 #include "shell/Entry.h"
@@ -52,7 +54,7 @@ class Win32EntryPlatform final : public EntryPlatform {
   }
 
   void configure(HWND owner) override {
-    // The previous run's crash report is shown here, before the dialog.
+    showPreviousCrash();
     DialogBoxParamA(instanceHandle, MAKEINTRESOURCEA(kSettingsDialogTemplate), ownerOrNone(owner),
                     reinterpret_cast<DLGPROC>(configureDialogProcedure), 0);
   }
@@ -64,8 +66,7 @@ class Win32EntryPlatform final : public EntryPlatform {
 }  // namespace
 
 int runEntry(ModuleHandle instance, int showCommand) {
-  // Step 1, before anything else runs: the crash filter is installed here.
-
+  installCrashFilter();  // before anything else runs, so every failure is reported
   InitCommonControls();
   instanceHandle = instance;
 

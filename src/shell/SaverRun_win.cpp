@@ -208,7 +208,7 @@ void SaverFramework::runSaver(WindowHandle parentWindow, int showCommand) {
   notReady = false;
   if (runMode != Preview) SetForegroundWindow(mainWindow);
   ShowWindow(mainWindow, showCommand);
-  // Full screen: the online version check is scheduled here, on mainWindow, once the window shows.
+  if (runMode != Preview) onlineCheck.scheduleVersionCheck(mainWindow);
 
   if (runFrameLoop(*this, run) == LoopEnd::WindowReplaceFailed) return;
 

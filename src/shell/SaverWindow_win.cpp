@@ -63,8 +63,8 @@ MessageResult SaverFramework::handleWindowMessage(WindowHandle window, MessageId
                                                   MessageLParam l) {
   if (windowMessageHook(window, message, w, l) == 1) return 1;
 
-  // The online version check's share of the messages (its timer and its
-  // download result) is handed over here, before the saver's own handling.
+  // The online version check reacts to its timer and its download results only.
+  onlineCheck.handleCheckMessage(window, message, w, l);
 
   const bool fullScreen = runMode == FullScreen;
   ExitRules rules(exitRuleState, fullScreen, exitOnEscapeOnly != 0);
