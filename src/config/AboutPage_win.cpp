@@ -6,7 +6,10 @@
 
 #include "config/DialogControls.h"
 #include "config/DialogIds.h"
+#include "config/WebAddress.h"
+#include "config/WebLaunch.h"
 #include "config/FrameworkPages.h"
+#include "diagnostics/SystemSummary.h"
 #include "shell/ProductTexts.h"
 #include "shell/SaverFramework.h"
 
@@ -22,5 +25,8 @@ void showAboutText(WindowHandle page) {
 
 void onAboutCommand(SaverFramework& saver, WindowHandle page, int id) {
   if (id != dialog_ids::kEmailButton) return;
-  // The support e-mail (machine summary, address and launch) plugs in here.
+  const std::string summary = buildSystemSummary(page);
+  TextBuffer<32> version;
+  saver.versionText(version);
+  openAddress(supportMailAddress(version.c_str(), summary));
 }

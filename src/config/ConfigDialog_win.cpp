@@ -56,7 +56,7 @@ void SaverFramework::runVersionNotice(WindowHandle dialog) {
                 programVersion, latestVersion.c_str(), plainText(texts::kDownloadPage).c_str());
   if (MessageBoxA(dialog, text, plainText(texts::kNewVersionCaption).c_str(), MB_YESNO | MB_ICONINFORMATION) != IDYES)
     return;
-  // Opening the download page with kNewVersionPageTag plugs in here (web launching).
+  openMakerPage(plainText(texts::kDownloadPage).c_str(), plainText(texts::kNewVersionPageTag).c_str());
   EndDialog(dialog, 0);  // nothing is saved
 }
 

@@ -7,7 +7,6 @@
 #include <new>
 
 #include "config/ConfigDialog.h"
-
 #include "diagnostics/CrashHandler.h"
 #include "effect/GlyphRainEffect.h"
 #include "shell/CommandLine.h"

@@ -66,6 +66,10 @@ class SaverFramework {
   // effect's (slot 0). False when the settings key could not be opened.
   bool loadOrSaveSettings(WindowHandle owner, int save, int group);
 
+  // Opens a page of the maker (base address) with a query naming the product,
+  // its version and, when not empty, the tag; true when a program took it.
+  bool openMakerPage(const char* baseAddress, const char* tag);
+
   // Posts the quit message (exit code 0) that ends the frame loop.
   void quit();
 

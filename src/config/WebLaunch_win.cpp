@@ -1,0 +1,84 @@
+#include <windows.h>
+#include <shellapi.h>
+
+#include "config/WebAddress.h"
+#include "config/WebLaunch.h"
+#include "shell/ProductTexts.h"
+#include "shell/SaverFramework.h"
+
+namespace {
+
+constexpr int kShellSuccessAbove = 32;  // ShellExecute's results up to 32 are errors
+
+class RegistryKey {
+ public:
+  RegistryKey(HKEY root, const char* path) {
+    if (RegOpenKeyExA(root, path, 0, KEY_QUERY_VALUE, &key_) != ERROR_SUCCESS) key_ = nullptr;
+  }
+  ~RegistryKey() {
+    if (key_) RegCloseKey(key_);
+  }
+  RegistryKey(const RegistryKey&) = delete;
+  RegistryKey& operator=(const RegistryKey&) = delete;
+  HKEY get() const { return key_; }
+
+ private:
+  HKEY key_ = nullptr;
+};
+
+// The default value of HKEY_CLASSES_ROOT "http\shell\open\command"; empty when missing.
+std::string registeredBrowserCommand() {
+  RegistryKey key(HKEY_CLASSES_ROOT, "http\\shell\\open\\command");
+  if (!key.get()) return {};
+  char command[kBrowserCommandCapacity + 1] = {};
+  DWORD type = 0;
+  DWORD size = sizeof command - 1;  // room for a terminator the stored text may lack
+  if (RegQueryValueExA(key.get(), nullptr, nullptr, &type, reinterpret_cast<BYTE*>(command), &size) != ERROR_SUCCESS)
+    return {};
+  if (type != REG_SZ && type != REG_EXPAND_SZ) return {};
+  return command;
+}
+
+void showBrowserFailure(const std::string& address) {
+  MessageBoxA(nullptr, browserFailureMessage(address).c_str(), plainText(texts::kBrowserFailureCaption).c_str(),
+              MB_OK);
+}
+
+}  // namespace
+
+bool launchBrowser(const std::string& address) {
+  const std::string registered = registeredBrowserCommand();
+  const std::optional<std::string> command = registered.empty() ? std::nullopt : browserCommandLine(registered, address);
+  if (!command) {
+    showBrowserFailure(address);
+    return false;
+  }
+  std::string commandLine = *command;
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                      &process)) {
+    showBrowserFailure(address);
+    return false;
+  }
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return true;
+}
+
+bool openAddress(const std::string& address) {
+  if (!isWebOrMailAddress(address)) {
+    showBrowserFailure(address);
+    return false;
+  }
+  const HINSTANCE result = ShellExecuteA(nullptr, "open", address.c_str(), nullptr, nullptr, SW_SHOW);
+  if (reinterpret_cast<INT_PTR>(result) > kShellSuccessAbove) return true;
+  return launchBrowser(address);
+}
+
+bool SaverFramework::openMakerPage(const char* baseAddress, const char* tag) {
+  TextBuffer<32> version;
+  versionText(version);
+  return openAddress(makerPageAddress(baseAddress ? baseAddress : "", version.c_str(), tag ? tag : ""));
+}

@@ -1,0 +1,90 @@
+// Gathering the system summary's facts on Windows: the version query, the
+// product type, the memory status, the processor and the OpenGL strings of a
+// temporary context.
+#include <windows.h>
+#include <GL/gl.h>
+
+#include "diagnostics/ProcessorRecord.h"
+#include "diagnostics/SystemSummary.h"
+#include "diagnostics/WindowsVersionName.h"
+#include "shell/GlContext.h"
+
+namespace {
+
+WindowsVersionFacts windowsVersion() {
+  WindowsVersionFacts facts;
+  OSVERSIONINFOEXA extended{};
+  extended.dwOSVersionInfoSize = sizeof extended;  // 156 bytes
+  OSVERSIONINFOA& basic = reinterpret_cast<OSVERSIONINFOA&>(extended);
+  if (!GetVersionExA(&basic)) {
+    extended = {};
+    basic.dwOSVersionInfoSize = sizeof basic;  // 148 bytes
+    if (!GetVersionExA(&basic)) return facts;
+  }
+  facts.platform = basic.dwPlatformId;
+  facts.major = basic.dwMajorVersion;
+  facts.minor = basic.dwMinorVersion;
+  facts.build = basic.dwBuildNumber;
+  facts.servicePack.assign(basic.szCSDVersion, strnlen(basic.szCSDVersion, sizeof basic.szCSDVersion));
+  if (facts.platform == windows_platform::kNt) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SYSTEM\\CurrentControlSet\\Control\\ProductOptions", 0, KEY_QUERY_VALUE,
+                      &key) == ERROR_SUCCESS) {
+      char productType[80] = {};
+      DWORD size = sizeof productType - 1;
+      DWORD type = 0;
+      if (RegQueryValueExA(key, "ProductType", nullptr, &type, reinterpret_cast<BYTE*>(productType), &size) ==
+              ERROR_SUCCESS &&
+          type == REG_SZ)
+        facts.isServer = isServerProductType(productType);
+      RegCloseKey(key);
+    }
+  }
+  return facts;
+}
+
+std::uint64_t physicalMemoryBytes() {
+  MEMORYSTATUS status{};
+  status.dwLength = sizeof status;
+  GlobalMemoryStatus(&status);
+  return status.dwTotalPhys;
+}
+
+std::optional<std::string> glString(GLenum name) {
+  const GLubyte* text = glGetString(name);
+  if (!text) return std::nullopt;
+  return std::string(reinterpret_cast<const char*>(text));
+}
+
+// The strings of a context made on a hidden window of our own, so the caller's
+// window never gets a pixel format (a window keeps its first one for good).
+std::optional<OpenGlStrings> openGlStrings(WindowHandle owner) {
+  HWND window = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 16, 16, owner, nullptr, GetModuleHandleA(nullptr),
+                                nullptr);
+  if (!window) return std::nullopt;
+  std::optional<OpenGlStrings> strings;
+  if (HDC dc = GetDC(window)) {
+    GlRenderContext context = nullptr;
+    if (createGlContext(dc, &context)) {
+      const auto vendor = glString(GL_VENDOR);
+      const auto renderer = glString(GL_RENDERER);
+      const auto version = glString(GL_VERSION);
+      if (vendor && renderer && version) strings = OpenGlStrings{*vendor, *renderer, *version};
+      destroyGlContext(dc, context);
+    }
+    ReleaseDC(window, dc);
+  }
+  DestroyWindow(window);
+  return strings;
+}
+
+}  // namespace
+
+std::string buildSystemSummary(WindowHandle window) {
+  SystemFacts facts;
+  facts.windows = windowsVersion();
+  facts.physicalMemoryBytes = physicalMemoryBytes();
+  facts.processor = ProcessorRecord().describe();
+  facts.openGl = openGlStrings(window);
+  return assembleSystemSummary(facts);
+}

@@ -1,0 +1,15 @@
+// Prints the system summary the support e-mail carries, built on this machine,
+// for the summary test: system_summary_driver
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+
+#include "diagnostics/SystemSummary.h"
+
+int main() {
+  const std::string summary = buildSystemSummary(nullptr);
+  _setmode(_fileno(stdout), _O_BINARY);  // the summary's own CR LF, unchanged
+  std::fwrite(summary.data(), 1, summary.size(), stdout);
+  return summary.empty() ? 1 : 0;
+}
