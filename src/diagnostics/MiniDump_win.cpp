@@ -1,6 +1,7 @@
 // Writing a minidump with the platform's debugging-help library, found at run
 // time: one that is already loaded, else the debugging tools' own copy, else
-// the system's. The dump is written by a worker thread so that the dump
+// the system's (from the system folder only, never from the program's folder
+// or the current one, where anybody may have put a file of that name). The dump is written by a worker thread so that the dump
 // function never runs on the thread that failed.
 #include <windows.h>
 #include <dbghelp.h>
@@ -22,7 +23,7 @@ int resolveStatus = 0;
 void resolveDumpFunction() {
   HMODULE library = GetModuleHandleA("DBGHELP.DLL");
   if (!library) library = LoadLibraryA("C:\\Program Files\\Debugging Tools for Windows\\dbghelp.dll");
-  if (!library) library = LoadLibraryA("DBGHELP.DLL");
+  if (!library) library = LoadLibraryExA("DBGHELP.DLL", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
   if (!library) {
     resolveStatus = static_cast<int>(DumpResult::DbghelpNotFound);
     return;

@@ -1,5 +1,7 @@
 // The online check's platform on Windows: WinInet for the download, the
-// window's timers and posted messages, threads of the C++ library.
+// window's timers and posted messages, threads of the C++ library. WinInet is
+// loaded from the system folder when the check first asks for it, so a run
+// that never checks never loads it (nor the libraries it depends on).
 #include <windows.h>
 #include <wininet.h>
 
@@ -11,20 +13,55 @@
 
 namespace {
 
+// The WinInet functions the check uses; all null when the library is missing.
+struct WinInet {
+  decltype(&InternetGetConnectedState) getConnectedState = nullptr;
+  decltype(&InternetOpenA) open = nullptr;
+  decltype(&InternetOpenUrlA) openUrl = nullptr;
+  decltype(&HttpQueryInfoA) queryInfo = nullptr;
+  decltype(&InternetReadFile) readFile = nullptr;
+  decltype(&InternetCloseHandle) closeHandle = nullptr;
+
+  bool isComplete() const { return getConnectedState && open && openUrl && queryInfo && readFile && closeHandle; }
+};
+
+template <class Function>
+void resolve(HMODULE library, const char* name, Function& function) {
+  function = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(library, name)));
+}
+
+// Loaded once, on first use, and kept for the process (workers call it too).
+const WinInet& winInet() {
+  static const WinInet functions = [] {
+    WinInet f;
+    HMODULE library = LoadLibraryExA("wininet.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    if (!library) return f;
+    resolve(library, "InternetGetConnectedState", f.getConnectedState);
+    resolve(library, "InternetOpenA", f.open);
+    resolve(library, "InternetOpenUrlA", f.openUrl);
+    resolve(library, "HttpQueryInfoA", f.queryInfo);
+    resolve(library, "InternetReadFile", f.readFile);
+    resolve(library, "InternetCloseHandle", f.closeHandle);
+    return f.isComplete() ? f : WinInet{};
+  }();
+  return functions;
+}
+
 class WindowsCheckPlatform : public OnlineCheckPlatform {
  public:
   bool isConnected() override {
     DWORD flags = 0;
-    return InternetGetConnectedState(&flags, 0) == TRUE;
+    return winInet().isComplete() && winInet().getConnectedState(&flags, 0) == TRUE;
   }
 
   InternetHandle openSession(const std::string& agent) override {
-    return InternetOpenA(agent.c_str(), INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0);
+    if (!winInet().isComplete()) return nullptr;
+    return winInet().open(agent.c_str(), INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0);
   }
 
   InternetHandle openAddress(InternetHandle session, const char* address, std::uint32_t flags,
                              std::uint32_t& error) override {
-    HINTERNET request = InternetOpenUrlA(static_cast<HINTERNET>(session), address, nullptr, 0, flags, 0);
+    HINTERNET request = winInet().openUrl(static_cast<HINTERNET>(session), address, nullptr, 0, flags, 0);
     error = request ? 0 : GetLastError();
     return request;
   }
@@ -32,7 +69,7 @@ class WindowsCheckPlatform : public OnlineCheckPlatform {
   bool contentLength(InternetHandle request, std::uint32_t& length) override {
     DWORD value = 0;
     DWORD size = sizeof value;
-    if (!HttpQueryInfoA(static_cast<HINTERNET>(request), HTTP_QUERY_CONTENT_LENGTH | HTTP_QUERY_FLAG_NUMBER, &value,
+    if (!winInet().queryInfo(static_cast<HINTERNET>(request), HTTP_QUERY_CONTENT_LENGTH | HTTP_QUERY_FLAG_NUMBER, &value,
                         &size, nullptr))
       return false;
     length = value;
@@ -42,7 +79,7 @@ class WindowsCheckPlatform : public OnlineCheckPlatform {
   bool read(InternetHandle request, char* buffer, std::uint32_t capacity, std::uint32_t& received,
             std::uint32_t& error) override {
     DWORD got = 0;
-    if (!InternetReadFile(static_cast<HINTERNET>(request), buffer, capacity, &got)) {
+    if (!winInet().readFile(static_cast<HINTERNET>(request), buffer, capacity, &got)) {
       error = GetLastError();
       received = 0;
       return false;
@@ -51,7 +88,7 @@ class WindowsCheckPlatform : public OnlineCheckPlatform {
     return true;
   }
 
-  void close(InternetHandle handle) override { InternetCloseHandle(static_cast<HINTERNET>(handle)); }
+  void close(InternetHandle handle) override { winInet().closeHandle(static_cast<HINTERNET>(handle)); }
 
   void setTimer(WindowHandle window, std::uintptr_t id, std::uint32_t delayMs) override {
     SetTimer(window, id, delayMs, nullptr);
