@@ -21,7 +21,8 @@ class OffscreenContext {
   struct Pixel {
     std::uint8_t r, g, b, a;
   };
-  // Pixel at (x, y) with y = 0 at the bottom row, as OpenGL counts.
+  // Pixel at (x, y) with y = 0 at the bottom row, as OpenGL counts; throws
+  // std::out_of_range outside the frame.
   Pixel pixel(int x, int y) const;
 
  private:
