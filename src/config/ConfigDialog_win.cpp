@@ -21,6 +21,8 @@ namespace {
 
 using namespace dialog_ids;
 
+constexpr int kNotifiedVersionNumber = 76;  // notifiedVersion, also walked by the bulk load and save
+
 bool isMouseMessage(UINT message) {
   return message == WM_MOUSEMOVE || message == WM_LBUTTONDOWN || message == WM_LBUTTONUP;
 }
@@ -49,7 +51,7 @@ void SaverFramework::runVersionNotice(WindowHandle dialog) {
   if (!isVersionNoticeDue(noVersionNotice, latestVersion.c_str(), notifiedVersion.c_str())) return;
   // Remember the version before asking, so it is never announced twice whatever the answer.
   notifiedVersion = latestVersion;
-  accessSingleValue(1, SettingsRoot::CurrentUser, settingsKeyPath(), kSettingsGroup, 76,
+  accessSingleValue(1, SettingsRoot::CurrentUser, settingsKeyPath(), kSettingsGroup, kNotifiedVersionNumber,
                     ValueTarget::text(notifiedVersion), notifiedVersion.capacity());
   char text[1024] = {};
   std::snprintf(text, sizeof text, plainText(texts::kNewVersionFormat).c_str(), plainText(texts::kProductTitle).c_str(),
