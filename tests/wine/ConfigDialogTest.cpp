@@ -226,19 +226,23 @@ TEST_F(ConfigDialogTest, OkStoresExactlyTheChangedValues) {
   DeleteFileA(song.c_str());
 }
 
-TEST_F(ConfigDialogTest, BrowseCancelledKeepsThePathAndClearStoresAnEmptyOne) {
-  stored::putText(numberOf(&SaverFramework::musicPath), "C:\\music\\rain.m3u");
+TEST_F(ConfigDialogTest, BrowseStartsOnTheStoredFileAndCancelledKeepsItAndClearStoresAnEmptyPath) {
+  const std::string song = makeSongFile();
+  stored::putText(numberOf(&SaverFramework::musicPath), song);
   ConfigDialog dialog;
   ASSERT_TRUE(dialog.ready());
-  EXPECT_EQ(itemTextOf(dialog.musicPage(), kMusicPath), "C:\\music\\rain.m3u");
+  EXPECT_EQ(itemTextOf(dialog.musicPage(), kMusicPath), song);
   dialog.selectTab(1);
   postClick(dialog.musicPage(), kBrowseMusic);
-  HWND chooser = dialog.waitForOtherDialog(0x47C, 10000);  // the file chooser's file name box
+  constexpr int kFileNameBox = 0x47C;  // the file chooser's file name box (cmb13)
+  HWND chooser = dialog.waitForOtherDialog(kFileNameBox, 10000);
   ASSERT_NE(chooser, nullptr);
+  EXPECT_NE(itemTextOf(chooser, kFileNameBox).find("rain song.mp3"), std::string::npos) << itemTextOf(chooser, kFileNameBox);
   PostMessageA(GetDlgItem(chooser, IDCANCEL), BM_CLICK, 0, 0);
   const DWORD start = GetTickCount();
   while (IsWindow(chooser) && GetTickCount() - start < 10000) Sleep(20);
-  EXPECT_EQ(itemTextOf(dialog.musicPage(), kMusicPath), "C:\\music\\rain.m3u");
+  EXPECT_EQ(itemTextOf(dialog.musicPage(), kMusicPath), song);
+  DeleteFileA(song.c_str());
 
   click(dialog.musicPage(), kClearMusic);
   EXPECT_EQ(itemTextOf(dialog.musicPage(), kMusicPath), "");
