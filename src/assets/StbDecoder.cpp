@@ -10,7 +10,10 @@ namespace {
 // larger requests are refused and stb_image reports "out of memory".
 constexpr std::size_t kLargestDecoderBuffer = std::size_t{256} << 20;
 
-void* boundedMalloc(std::size_t size) { return size > kLargestDecoderBuffer ? nullptr : std::malloc(size); }
+// Zeroed, because stb_image reads decoder tables that a damaged file never
+// defined (a JPEG scan naming a Huffman table no segment gave): zero tables
+// decode as empty codes instead of sending lookups outside the tables.
+void* boundedMalloc(std::size_t size) { return size > kLargestDecoderBuffer ? nullptr : std::calloc(1, size); }
 void* boundedRealloc(void* block, std::size_t size) {
   return size > kLargestDecoderBuffer ? nullptr : std::realloc(block, size);
 }
