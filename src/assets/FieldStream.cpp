@@ -21,16 +21,6 @@ bool FieldStream::field(void* value, std::size_t width) {
   return true;
 }
 
-bool FieldStream::skip(std::size_t count) {
-  if (failed_) return false;
-  if (!measureOnly_ && count > length_ - position_) {
-    failed_ = true;
-    return false;
-  }
-  position_ += count;
-  return true;
-}
-
 std::size_t FieldStream::readAvailable(void* data, std::size_t count) {
   if (failed_ || !isReading() || !buffer_) return 0;
   const std::size_t available = std::min(count, length_ - position_);

@@ -39,9 +39,6 @@ class FieldStream {
   // on by its measured size. Returns the object's result; a failure fails the stream.
   [[nodiscard]] ResultCode nested(Serializable& object);
 
-  // Moves the position on by `count` bytes without touching them (measuring).
-  bool skip(std::size_t count);
-
  private:
   bool field(void* value, std::size_t width);
 
