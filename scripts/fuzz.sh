@@ -8,6 +8,8 @@ mode=${1:-smoke}
 seconds=5
 [ "$mode" = long ] && seconds=${2:-60}
 shopt -s nullglob
+# Undefined behaviour fails a target like a crash does (UBSan only warns by default).
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 targets=(build/fuzz/bin/fuzz_*)
 [ ${#targets[@]} -eq 0 ] && { echo "fuzz: no targets built"; exit 0; }
 # The targets run side by side (each is one process on one core), so the smoke
