@@ -26,8 +26,8 @@ ResultCode readWholeFile(const char* path, std::vector<std::uint8_t>& contents) 
     return kResultOutOfMemory;
   }
   DWORD read = 0;
-  if (!contents.empty() && (!ReadFile(file.handle, contents.data(), static_cast<DWORD>(contents.size()), &read, nullptr) ||
-                            read != contents.size()))
-    return kResultFail;
+  if (contents.empty()) return kResultOk;
+  const DWORD wanted = static_cast<DWORD>(contents.size());
+  if (!ReadFile(file.handle, contents.data(), wanted, &read, nullptr) || read != wanted) return kResultFail;
   return kResultOk;
 }

@@ -128,8 +128,9 @@ class GrowableArray : public Serializable {
   }
 
   ResultCode writeBlock(FieldStream& stream) {
-    if (!stream.isMeasuring() && !hasAllowedSpareCapacity(static_cast<std::uint32_t>(capacity_), static_cast<std::uint32_t>(size_)))
-      return kResultFail;
+    const bool writable =
+        hasAllowedSpareCapacity(static_cast<std::uint32_t>(capacity_), static_cast<std::uint32_t>(size_));
+    if (!stream.isMeasuring() && !writable) return kResultFail;
     std::uint32_t capacity = static_cast<std::uint32_t>(capacity_);
     std::uint32_t grow = static_cast<std::uint32_t>(grow_);
     std::uint32_t size = static_cast<std::uint32_t>(size_);

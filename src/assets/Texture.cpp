@@ -28,7 +28,8 @@ std::unique_ptr<std::uint8_t[]> allocateZeroed(std::uint64_t bytes) {
 }  // namespace
 
 std::size_t Texture::pixelBytes() const {
-  return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * static_cast<std::size_t>(bytesPerPixel_);
+  return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) *
+         static_cast<std::size_t>(bytesPerPixel_);
 }
 
 void Texture::clear() {

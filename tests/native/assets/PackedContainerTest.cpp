@@ -149,7 +149,8 @@ const Bytes kResourceContainer = [] {
   container.insert(container.end(), kPayload.begin(), kPayload.end());
   return container;
 }();
-[[maybe_unused]] const BuiltInResource kTestResource("CONTAINERTEST", kResourceContainer.data(), kResourceContainer.size());
+[[maybe_unused]] const BuiltInResource kTestResource("CONTAINERTEST", kResourceContainer.data(),
+                                                     kResourceContainer.size());
 }  // namespace
 
 TEST(PackedContainer, ResourceNamesMatchWithoutRegardToCase) {

@@ -118,6 +118,12 @@ TEST(FloatArray, CopyFromMakesAnEqualArray) {
   EXPECT_EQ(writeObject(copy), writeObject(source));
 }
 
+TEST(FloatArray, CopyFromAnArrayThatCannotBeWrittenFails) {
+  FloatArray source, copy;
+  ASSERT_EQ(source.setCapacity(8, false), kResultOk);  // 32 spare bytes: more than a block may hold
+  EXPECT_EQ(copy.copyFrom(source), kResultFail);
+}
+
 TEST(PointerArray, HasNoSerializedForm) {
   PointerArray<int> array;
   std::size_t counted = 0;

@@ -50,7 +50,8 @@ TEST(TextureCache, NamesDifferingInCaseAreDifferentTextures) {
 }
 
 TEST(TextureCache, ImageFileComesSecondAndPackedFileThird) {
-  const std::string imagePath = writeTempFile("cache-image.bmp", encodeImage(RgbPicture::gradient(4, 4), ImageFormat::Bmp));
+  const std::string imagePath =
+      writeTempFile("cache-image.bmp", encodeImage(RgbPicture::gradient(4, 4), ImageFormat::Bmp));
   const std::string packedPath = writeTempFile("cache-record.tex", packedTexture(16, "from-file"));
   TextureCache cache;
   Texture *image = nullptr, *packed = nullptr;

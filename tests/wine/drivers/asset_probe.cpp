@@ -15,6 +15,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -75,7 +76,8 @@ int draw(const char* text) {
   std::vector<unsigned char> frame(kWidth * kHeight * 4);
   glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
   const float pixelsPerUnit = kWidth / kUnits;
-  const int left = static_cast<int>(1.0f * pixelsPerUnit), right = static_cast<int>((1.0f + std::strlen(text)) * pixelsPerUnit);
+  const int left = static_cast<int>(1.0f * pixelsPerUnit);
+  const int right = static_cast<int>((1.0f + std::strlen(text)) * pixelsPerUnit);
   const int bottom = static_cast<int>(0.5f * pixelsPerUnit), top = static_cast<int>(1.5f * pixelsPerUnit);
   int inside = 0, outside = 0;
   for (int y = 0; y < kHeight; ++y)
@@ -103,7 +105,8 @@ int main(int argc, char** argv) {
   const std::string command = argv[1];
   if (command == "texture" || command == "file") {
     Texture texture;
-    const ResultCode result = command == "texture" ? loadFromResource(texture, argv[2]) : loadFromFile(texture, argv[2]);
+    const ResultCode result =
+        command == "texture" ? loadFromResource(texture, argv[2]) : loadFromFile(texture, argv[2]);
     printTexture(result, texture);
     return 0;
   }
