@@ -1,28 +1,54 @@
 #!/usr/bin/env bash
 # Runs a command inside a private Wine session: its own Xvfb display and a fresh
 # 64-bit Wine prefix in the given folder. Stops exactly the processes it started.
-#   scripts/with-wine.sh PREFIX_DIR command [args...]
+#   scripts/with-wine.sh [--two-screens] PREFIX_DIR command [args...]
 # The command sees DISPLAY and WINEPREFIX; scripts/wine-exec.sh runs Windows
 # programs in that session (CMake uses it as the test emulator).
+# --two-screens gives Wine a desktop of two monitors: a nested Xephyr server
+# inside the Xvfb with two screens joined by Xinerama, 1024x768 at (0, 0) and
+# 800x600 at (1024, 0) (GLYPHRAIN_SECOND_SCREEN changes the second's size).
 set -euo pipefail
+two_screens=0
+if [ "${1:-}" = "--two-screens" ]; then two_screens=1; shift; fi
 prefix=$(realpath -m "$1"); shift
 
 xvfb_pid=""
+xephyr_pid=""
+stop() {
+  [ -n "$1" ] && kill "$1" 2>/dev/null || true
+  [ -n "$1" ] && wait "$1" 2>/dev/null || true
+}
 cleanup() {
   WINEPREFIX="$prefix" /usr/lib/wine/wineserver -k 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null || true
+  stop "$xephyr_pid"
+  stop "$xvfb_pid"
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display number itself and writes it to descriptor 3 (a file here).
-displayfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 "${GLYPHRAIN_SCREEN:-1024x768x24}" -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 200); do [ -s "$displayfile" ] && break; sleep 0.05; done
-[ -s "$displayfile" ] || { echo "with-wine: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$displayfile")"
-rm -f "$displayfile"
+# Starts an X server that picks a free display number itself and writes it to
+# descriptor 3 (a file here); sets DISPLAY to it and server_pid to its process.
+start_server() {
+  local what=$1; shift
+  local displayfile
+  displayfile=$(mktemp)
+  "$@" -displayfd 3 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
+  server_pid=$!
+  for _ in $(seq 200); do [ -s "$displayfile" ] && break; sleep 0.05; done
+  [ -s "$displayfile" ] || { rm -f "$displayfile"; echo "with-wine: $what did not start" >&2; exit 1; }
+  export DISPLAY=":$(head -n1 "$displayfile")"
+  rm -f "$displayfile"
+}
+
+if [ "$two_screens" = 1 ]; then
+  start_server Xvfb Xvfb -screen 0 1824x768x24
+  xvfb_pid=$server_pid
+  start_server Xephyr Xephyr +xinerama -extension RANDR -screen 1024x768 \
+    -screen "${GLYPHRAIN_SECOND_SCREEN:-800x600}"
+  xephyr_pid=$server_pid
+else
+  start_server Xvfb Xvfb -screen 0 "${GLYPHRAIN_SCREEN:-1024x768x24}"
+  xvfb_pid=$server_pid
+fi
 
 export WINEPREFIX="$prefix" WINEARCH=win64 WINEDEBUG=${WINEDEBUG:--all}
 # No debugger on a crash (it would hang), no Mono or Gecko installers at boot.

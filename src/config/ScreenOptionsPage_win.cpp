@@ -1,5 +1,6 @@
-// The screen options page: overlays, fade-in, target frame rate, exit rule,
-// power-down support and the display mode to switch to for a run.
+// The screen options page: overlays, fade-in, target frame rate, the monitors
+// a run covers, exit rule, power-down support and the display mode to switch
+// to for a run.
 #include <windows.h>
 
 #include <string>
@@ -71,7 +72,7 @@ void addScreenOptionsTooltips(WindowHandle page) {
       {kRefreshRate, plainText(texts::kTipRefreshRate)},      {kColorDepth, plainText(texts::kTipColorDepth)},
       {kShowDateTime, plainText(texts::kTipShowDateTime)},    {kBlendOnOpen, plainText(texts::kTipBlendOnOpen)},
       {kBlendOnClose, plainText(texts::kTipBlendOnClose)},    {kExitOnEscapeOnly, plainText(texts::kTipEscapeOnly)},
-      {kTargetFrameRate, plainText(texts::kTipTargetFrameRate)},
+      {kTargetFrameRate, plainText(texts::kTipTargetFrameRate)}, {kMonitors, plainText(texts::kTipMonitors)},
   };
   for (const auto& tip : tips) addItemTooltip(page, tip.id, tip.text.c_str());
 }
@@ -82,6 +83,8 @@ void fillFrameRateList(const SaverFramework& saver, WindowHandle page) {
 
 void showScreenOptions(SaverFramework& saver, WindowHandle page) {
   for (const CheckBoxSetting& box : kCheckBoxes) setCheck(page, box.id, saver.*box.field);
+  // A stored value outside the list shows no selection and is kept until the user picks one.
+  fillList(page, kMonitors, entriesFromLines(plainText(texts::kMonitorEntries)), saver.monitors);
   // The closing fade is kept as stored but not offered.
   ShowWindow(GetDlgItem(page, kBlendOnClose), SW_HIDE);
   fillModeList(saver, page);
@@ -90,10 +93,11 @@ void showScreenOptions(SaverFramework& saver, WindowHandle page) {
 
 void onScreenOptionsCommand(SaverFramework& saver, WindowHandle page, int id, int code) {
   switch (id) {
-    case kTargetFrameRate: {
-      // A stored rate outside the list shows no selection and is kept until the user picks one.
+    case kTargetFrameRate:
+    case kMonitors: {
+      // A stored value outside the list shows no selection and is kept until the user picks one.
       const int selection = ComboBoxList(page, id).selection();
-      if (selection >= 0) saver.targetFrameRate = selection;
+      if (selection >= 0) (id == kTargetFrameRate ? saver.targetFrameRate : saver.monitors) = selection;
       return;
     }
     case kUseOtherMode:

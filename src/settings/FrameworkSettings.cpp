@@ -24,6 +24,7 @@ constexpr FrameworkSetting kFrameworkSettings[] = {
     {kLatestVersionNumber, [](S& s) { return ValueTarget::text(s.latestVersion); }},
     {76, [](S& s) { return ValueTarget::text(s.notifiedVersion); }},
     {18, [](S& s) { return ValueTarget::integer(s.targetFrameRate); }},
+    {19, [](S& s) { return ValueTarget::integer(s.monitors); }},
 };
 
 }  // namespace

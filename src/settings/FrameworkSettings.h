@@ -10,5 +10,5 @@ struct FrameworkSetting {
   ValueTarget (*target)(SaverFramework& saver);
 };
 
-// 000 to 005, 007 to 017, 075, 076, 018; number 006 is not used.
+// 000 to 005, 007 to 017, 075, 076, 018, 019; number 006 is not used.
 std::span<const FrameworkSetting> frameworkSettings();

@@ -122,6 +122,11 @@ inline constexpr auto kTipBlendOnClose = packText("Fades the screen saver out wh
 inline constexpr auto kTipEscapeOnly = packText("Only the Escape key ends the screen saver; mouse and other keys are ignored.");
 inline constexpr auto kTipTargetFrameRate = packText("How many frames per second the screen saver aims for. Lower rates use less power.");
 
+// Configuration dialog: the monitors a full-screen run covers, in list order
+// (the index is the stored value)
+inline constexpr auto kMonitorEntries = packText("Primary monitor only\nEvery monitor");
+inline constexpr auto kTipMonitors = packText("Shows the rain on the main monitor only, or on every monitor of the desktop.");
+
 // Configuration dialog: glyph options page
 inline constexpr auto kCharacterSetEntries = packText(
     "Rain1\nRain2\nBinary\nAll chars\nNumeric\nSymbols\nAlphabet\nAlpha-numeric\nInvaders");

@@ -4,10 +4,13 @@
 // operation has a harmless default, so an effect overrides only what it needs.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "config/PageContainer.h"
 #include "shell/FrameClock.h"
 #include "shell/OnlineCheck.h"
+#include "shell/MonitorChoice.h"
+#include "shell/MonitorLayout.h"
 #include "shell/PlatformTypes.h"
 
 class SettingsKey;  // an open settings-store key (settings/SettingsStore.h)
@@ -102,6 +105,7 @@ class SaverFramework {
   int noVersionNotice = 0;
   int showDateTime = 0;
   int targetFrameRate = 2;
+  int monitors = kEveryMonitor;  // which monitors a full-screen run covers (MonitorChoice.h)
   int useOtherMode = 0;
   int modeWidth = 0;
   int modeHeight = 0;
@@ -121,6 +125,11 @@ class SaverFramework {
   TextBuffer<260> musicPath;
   PageContainer pages;  // the configuration dialog's tab pages
   OnlineCheck onlineCheck;  // the once-per-user version check of full-screen runs
+  // A full-screen run over every monitor: one viewport per monitor inside the
+  // window, in physical pixels, and the index of the primary's. Empty when the
+  // run draws into its whole window (preview, primary monitor only).
+  std::vector<Viewport> monitorViewports;
+  int primaryViewport = 0;
 
  private:
   // The configuration dialog's setup, once it exists: the framework's pages,

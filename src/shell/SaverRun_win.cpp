@@ -10,6 +10,7 @@
 #include "settings/SettingsStore.h"
 #include "shell/DisplayModeSwitch.h"
 #include "shell/FramePacing.h"
+#include "shell/MonitorList.h"
 #include "shell/ProductTexts.h"
 #include "shell/RunMode.h"
 #include "shell/SaverFramework.h"
@@ -172,6 +173,17 @@ void SaverFramework::runSaver(WindowHandle parentWindow, int showCommand) {
     restorations.displayModeWasSwitched();
     width = modeWidth;
     height = modeHeight;
+  }
+  // Laid out after the switch, which changes the primary monitor and can move the others.
+  if (runMode == FullScreen && coversEveryMonitor(monitors)) {
+    const std::vector<MonitorRect> desktop = desktopMonitors();
+    const ScreenLayout layout = layoutOverMonitors(desktop, {0, 0, width, height});
+    x = layout.window.left;
+    y = layout.window.top;
+    width = static_cast<int>(layout.window.width());
+    height = static_cast<int>(layout.window.height());
+    monitorViewports = layout.viewports;
+    primaryViewport = layout.primary;
   }
 
   displayAsleep = true;  // until the first paint

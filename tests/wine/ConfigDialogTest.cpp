@@ -128,6 +128,9 @@ TEST_F(ConfigDialogTest, OpensOnTheGlyphOptionsWithEveryControlAtItsDefault) {
   HWND screen = dialog.screenPage();
   EXPECT_EQ(selectionOf(screen, kTargetFrameRate), frameworkDefaults().targetFrameRate);
   EXPECT_EQ(listTextOf(screen, kTargetFrameRate, 5), "Infinite");
+  EXPECT_EQ(selectionOf(screen, kMonitors), frameworkDefaults().monitors);
+  EXPECT_EQ(listTextOf(screen, kMonitors, 0), "Primary monitor only");
+  EXPECT_EQ(listTextOf(screen, kMonitors, 1), "Every monitor");
   EXPECT_EQ(checkOf(screen, kShowDateTime), frameworkDefaults().showDateTime);
   EXPECT_EQ(checkOf(screen, kShowFrameRate), frameworkDefaults().showFrameRate);
   EXPECT_EQ(checkOf(screen, kBlendOnOpen), frameworkDefaults().blendOnOpen);
@@ -183,6 +186,7 @@ TEST_F(ConfigDialogTest, OkStoresExactlyTheChangedValues) {
   click(screen, kExitOnEscapeOnly);
   click(screen, kSupportPowerDown);
   chooseListEntry(screen, kTargetFrameRate, 5, CBN_SELCHANGE);
+  chooseListEntry(screen, kMonitors, 0, CBN_SELCHANGE);
   click(screen, kUseOtherMode);
   EXPECT_TRUE(IsWindowEnabled(GetDlgItem(screen, kColorDepth)));
   // Xvfb offers its one size at 32 and 16 bits.
@@ -215,6 +219,7 @@ TEST_F(ConfigDialogTest, OkStoresExactlyTheChangedValues) {
   EXPECT_EQ(stored::integer(numberOf(&SaverFramework::exitOnEscapeOnly)), 1u);
   EXPECT_EQ(stored::integer(numberOf(&SaverFramework::supportPowerDown)), 0u);
   EXPECT_EQ(stored::integer(numberOf(&SaverFramework::targetFrameRate)), 5u);
+  EXPECT_EQ(stored::integer(numberOf(&SaverFramework::monitors)), 0u);
   EXPECT_EQ(stored::integer(numberOf(&SaverFramework::useOtherMode)), 1u);
   EXPECT_EQ(stored::integer(numberOf(&SaverFramework::modeDepth)), 16u);
   EXPECT_EQ(stored::integer(numberOf(&SaverFramework::blendOnClose)), 0u);
@@ -224,6 +229,79 @@ TEST_F(ConfigDialogTest, OkStoresExactlyTheChangedValues) {
   EXPECT_EQ(stored::integer(numberOf(&SaverFramework::modeWidth)), current.dmPelsWidth);
   EXPECT_EQ(stored::integer(numberOf(&SaverFramework::modeHeight)), current.dmPelsHeight);
   DeleteFileA(song.c_str());
+}
+
+// Each stored monitors choice opens selected (one from elsewhere with no
+// selection) and is stored back as it was by OK.
+TEST_F(ConfigDialogTest, MonitorsChoiceSurvivesOkAndTheNextOpening) {
+  const struct {
+    DWORD stored;
+    int shown;
+  } cases[] = {{0, 0}, {1, 1}, {7, -1}};
+  for (const auto& c : cases) {
+    stored::putInteger(numberOf(&SaverFramework::monitors), c.stored);
+    for (int opening = 0; opening < 2; ++opening) {
+      ConfigDialog dialog;
+      ASSERT_TRUE(dialog.ready());
+      EXPECT_EQ(selectionOf(dialog.screenPage(), kMonitors), c.shown) << "stored " << c.stored;
+      ASSERT_EQ(dialog.pressOk(), 0u);
+      EXPECT_EQ(stored::integer(numberOf(&SaverFramework::monitors)), c.stored);
+    }
+  }
+}
+
+// Every control of the screen options page lies inside the page and inside one
+// group box, and no two controls share a pixel; the page lies inside the tab
+// control's display area. Checked in pixels, so it holds at any scaling.
+TEST_F(ConfigDialogTest, ScreenOptionsControlsNeitherOverlapNorLeaveThePage) {
+  ConfigDialog dialog;
+  ASSERT_TRUE(dialog.ready());
+  dialog.selectTab(2);
+  HWND screen = dialog.screenPage();
+  std::vector<RECT> groups;
+  std::vector<std::pair<int, RECT>> controls;
+  for (HWND child = GetWindow(screen, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (!IsWindowVisible(child)) continue;
+    RECT r{};
+    GetWindowRect(child, &r);
+    char className[64] = {};
+    GetClassNameA(child, className, sizeof className);
+    const bool isGroup = lstrcmpiA(className, "Button") == 0 &&
+                         (GetWindowLongA(child, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
+    if (isGroup)
+      groups.push_back(r);
+    else
+      controls.push_back({GetDlgCtrlID(child), r});
+  }
+  ASSERT_EQ(groups.size(), 3u);
+  ASSERT_GE(controls.size(), 15u);
+
+  RECT page{};
+  GetWindowRect(screen, &page);
+  RECT display{};
+  HWND tabs = GetDlgItem(dialog.dialog(), kTabControl);
+  GetWindowRect(tabs, &display);
+  SendMessageA(tabs, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&display));
+  const auto inside = [](const RECT& inner, const RECT& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+  };
+  for (const RECT& group : groups) EXPECT_TRUE(inside(group, page));
+  RECT pageShown{};
+  EXPECT_TRUE(IntersectRect(&pageShown, &page, &display));
+  for (const RECT& group : groups) EXPECT_TRUE(inside(group, display)) << "a group leaves the tab's area";
+  for (size_t i = 0; i < controls.size(); ++i) {
+    const auto& [id, r] = controls[i];
+    int holders = 0;
+    for (const RECT& group : groups) holders += inside(r, group) ? 1 : 0;
+    EXPECT_EQ(holders, 1) << "control " << id << " is not inside exactly one group";
+    for (size_t j = i + 1; j < controls.size(); ++j) {
+      RECT both{};
+      EXPECT_FALSE(IntersectRect(&both, &r, &controls[j].second))
+          << "controls " << id << " and " << controls[j].first << " overlap";
+    }
+  }
+  EXPECT_EQ(dialog.pressCancel(), 0u);
 }
 
 TEST_F(ConfigDialogTest, BrowseStartsOnTheStoredFileAndCancelledKeepsItAndClearStoresAnEmptyPath) {

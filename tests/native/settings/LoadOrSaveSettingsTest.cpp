@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "SettingsTestSupport.h"
 #include "effect/GlyphRainEffect.h"
@@ -41,7 +42,7 @@ class RecordingBackend : public SettingsBackend {
 
 std::vector<std::string> expectedBulkOrder() {
   std::vector<std::string> names;
-  for (int n : {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 75, 76, 18}) names.push_back(valueName(0, n));
+  for (int n : {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 75, 76, 18, 19}) names.push_back(valueName(0, n));
   for (int n = 100; n <= 115; ++n) names.push_back(valueName(0, n));
   return names;
 }
@@ -54,6 +55,7 @@ void expectFrameworkDefaults(const SaverFramework& s) {
   EXPECT_EQ(s.noVersionNotice, 0);
   EXPECT_EQ(s.reserved005, 1.0f);
   EXPECT_EQ(s.targetFrameRate, 2);
+  EXPECT_EQ(s.monitors, 1) << "every monitor";
   EXPECT_EQ(s.useOtherMode + s.modeWidth + s.modeHeight + s.modeDepth + s.modeRefresh, 0);
   EXPECT_EQ(s.reserved012 + s.showDateTime + s.blendOnOpen + s.exitOnEscapeOnly + s.blendOnClose, 0);
   EXPECT_STREQ(s.musicPath.c_str(), "");
@@ -172,6 +174,8 @@ TEST_F(BulkStore, SaveWritesExactlyTheSettingsAndLeavesTheSingleValues) {
   }
   EXPECT_EQ(stored("000_018")->type, value_type::kInteger);
   EXPECT_EQ(stored("000_018")->data, littleEndian(2));
+  EXPECT_EQ(stored("000_019")->type, value_type::kInteger);
+  EXPECT_EQ(stored("000_019")->data, littleEndian(1));
   EXPECT_EQ(stored("000_002")->data, littleEndian(1));
 }
 
@@ -208,6 +212,22 @@ TEST_F(BulkStore, SavedValuesLoadIntoAFreshObject) {
   EXPECT_FLOAT_EQ(loaded.settings.highlightRgb.green, 0.0f);
   EXPECT_STREQ(loaded.settings.messageLine2, "second line");
   EXPECT_STREQ(loaded.settings.messageLine1, saved.settings.messageLine1);
+}
+
+// The monitors choice: both list entries, a value from elsewhere and none at all.
+TEST_F(BulkStore, MonitorsValueLoadsAsStoredAndSavesBackUnchanged) {
+  const struct {
+    std::optional<std::uint32_t> stored;
+    int loaded;
+  } cases[] = {{std::nullopt, 1}, {0u, 0}, {1u, 1}, {7u, 7}, {0xFFFFFFFFu, -1}};  // missing first: saves plant it
+  for (const auto& c : cases) {
+    if (c.stored) plantInteger("000_019", *c.stored);
+    GlyphRainEffect effect;
+    effect.loadOrSaveSettings(nullptr, 0, 0);
+    EXPECT_EQ(effect.monitors, c.loaded);
+    ASSERT_TRUE(effect.loadOrSaveSettings(nullptr, 1, 0));
+    EXPECT_EQ(stored("000_019")->data, littleEndian(static_cast<std::uint32_t>(c.loaded)));
+  }
 }
 
 TEST_F(BulkStore, OverlongMusicPathIsIgnoredAndFullLengthOneIsRead) {
