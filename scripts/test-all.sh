@@ -24,5 +24,9 @@ scripts/fuzz.sh smoke
 phase "Windows build and end-to-end tests under Wine"
 scripts/build.sh windows
 scripts/with-wine.sh build/windows/wineprefix \
-  ctest --test-dir build/windows --output-on-failure
+  ctest --test-dir build/windows --output-on-failure -E '^TwoMonitors\.'
+
+phase "full-screen runs on a desktop of two monitors"
+scripts/with-wine.sh --two-screens build/windows/wineprefix-two-screens \
+  ctest --test-dir build/windows --output-on-failure -R '^TwoMonitors\.'
 echo "== every tier passed in ${SECONDS}s"

@@ -43,6 +43,26 @@ bool isShown(const GlyphRecord& glyph) { return glyph.delay <= 0 && glyph.bright
 }  // namespace
 
 int GlyphRainEffect::paint(WindowHandle window, DeviceContext dc) {
+  if (monitorViewports.empty()) {
+    drawView(viewWidth, viewHeight, true);
+  } else {
+    // Each monitor's view is scissored, so its clear and its wide points and
+    // lines stay on that monitor.
+    renderContext.setEnabled(GL_SCISSOR_TEST, true);
+    for (std::size_t i = 0; i < monitorViewports.size(); ++i) {
+      const Viewport& view = monitorViewports[i];
+      glViewport(view.x, view.y, view.width, view.height);
+      glScissor(view.x, view.y, view.width, view.height);
+      drawView(view.width, view.height, static_cast<int>(i) == primaryViewport);
+    }
+    renderContext.setEnabled(GL_SCISSOR_TEST, false);
+    glViewport(0, 0, viewWidth, viewHeight);
+  }
+  host.presentFrame(dc);
+  return kResultOk;
+}
+
+void GlyphRainEffect::drawView(int width, int height, bool withOverlays) {
   if (settings.hallucinogenic) {
     // The old picture stays under the veil: only depth is cleared.
     drawVeil(renderContext, settings.backgroundRgb);
@@ -54,12 +74,12 @@ int GlyphRainEffect::paint(WindowHandle window, DeviceContext dc) {
   if (settings.backgroundNoise) {
     glPointSize(2.0f);
     glColor3f(settings.noiseRgb.red, settings.noiseRgb.green, settings.noiseRgb.blue);
-    drawNoise(renderContext, viewWidth, viewHeight, kNoisePerPixel, random);
+    drawNoise(renderContext, width, height, kNoisePerPixel, random);
   }
   if (settings.backgroundLines)
-    drawLines(renderContext, viewWidth, viewHeight, backgroundLines.lineList(), settings.highlightRgb,
-              settings.baseRgb);
+    drawLines(renderContext, width, height, backgroundLines.lineList(), settings.highlightRgb, settings.baseRgb);
   drawGlyphs();
+  if (!withOverlays) return;
 
   const ColorRgb& highlight = settings.highlightRgb;
   glColor3f(highlight.red, highlight.green, highlight.blue);  // the date, time and frame rate are written in it
@@ -67,8 +87,6 @@ int GlyphRainEffect::paint(WindowHandle window, DeviceContext dc) {
   drawFrameRate(overlayFont, true);
   drawIntroMessage();
   (void)drawLogo(logo);
-  host.presentFrame(dc);
-  return kResultOk;
 }
 
 void GlyphRainEffect::drawGlyphs() {

@@ -42,7 +42,9 @@ class GlyphRainEffect : public SaverFramework {
   // the frame through paint (twice in hallucinogenic mode, so that both buffers
   // hold the same faded picture). Always succeeds.
   int runFrame(WindowHandle window, DeviceContext dc) override;
-  // Slot 5: draws one whole frame and presents it.
+  // Slot 5: draws one whole frame and presents it: into the whole window, or
+  // over every monitor the same rain into each monitor's viewport, with the
+  // overlays on the primary's only.
   int paint(WindowHandle window, DeviceContext dc) override;
   // Slot 6: drops the meshes' textures and the OpenGL context; the artwork,
   // tapes and glyphs stay in memory.
@@ -64,6 +66,9 @@ class GlyphRainEffect : public SaverFramework {
   float cameraZTranslation() const { return camera.m[14]; }
 
   // --- the frame's passes (GlyphDrawing.cpp, Overlays.cpp) ------------------
+  // One view of the frame, `width` by `height` pixels: clear (or veil),
+  // background, glyphs and, when asked, the overlays.
+  void drawView(int width, int height, bool withOverlays);
   // The flat glyphs, then the solid ones, each with its spark.
   void drawGlyphs();
   // Date and time in the top right corner, when showDateTime is on. With

@@ -42,7 +42,7 @@ class CapturingHost final : public GraphicsHost {
       started = true;
     }
     if (next < times.size() && sinceFirstFrame.elapsedSeconds() >= times[next]) {
-      if (writeFrame(times[next])) ++written;
+      if (writeFrame(dc, times[next])) ++written;
       if (++next == times.size()) PostQuitMessage(0);
     }
     platformGraphicsHost().presentFrame(dc);
@@ -51,11 +51,12 @@ class CapturingHost final : public GraphicsHost {
   int written = 0;
 
  private:
-  bool writeFrame(double seconds) {
-    GLint viewport[4] = {};
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    const int width = viewport[2];
-    const int height = viewport[3];
+  // The whole client area, every monitor's viewport in it.
+  bool writeFrame(DeviceContext dc, double seconds) {
+    RECT client{};
+    if (!GetClientRect(WindowFromDC(dc), &client)) return false;
+    const int width = client.right - client.left;
+    const int height = client.bottom - client.top;
     if (width <= 0 || height <= 0) return false;
     std::vector<unsigned char> rgb(static_cast<std::size_t>(width) * height * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

@@ -1,0 +1,183 @@
+// Full-screen runs on a desktop of two monitors (scripts/with-wine.sh
+// --two-screens: 1024x768 at the origin and 800x600 beside it on the right).
+// "Every monitor" covers both with the rain, "Primary monitor only" leaves the
+// second one to the desktop. The suite needs that session; in a one-monitor
+// session it fails at once rather than passing without looking.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "settings/FrameworkSettings.h"
+#include "support/CapturedProcess.h"
+#include "support/SaverProcess.h"
+#include "support/SaverRunHelpers.h"
+
+using namespace wine_test;
+
+namespace {
+
+int monitorsNumber() {
+  SaverFramework saver;
+  for (const FrameworkSetting& setting : frameworkSettings())
+    if (setting.target(saver).field == static_cast<void*>(&saver.monitors)) return setting.number;
+  ADD_FAILURE() << "no stored value for the monitors choice";
+  return -1;
+}
+
+BOOL CALLBACK collectMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (GetMonitorInfoA(monitor, &info)) {
+    auto* rects = reinterpret_cast<std::vector<RECT>*>(list);
+    // The primary first.
+    if (info.dwFlags & MONITORINFOF_PRIMARY)
+      rects->insert(rects->begin(), info.rcMonitor);
+    else
+      rects->push_back(info.rcMonitor);
+  }
+  return TRUE;
+}
+
+std::vector<RECT> monitorsPrimaryFirst() {
+  std::vector<RECT> rects;
+  EnumDisplayMonitors(nullptr, nullptr, collectMonitor, reinterpret_cast<LPARAM>(&rects));
+  return rects;
+}
+
+bool sameRect(const RECT& a, const RECT& b) { return EqualRect(&a, &b) != 0; }
+
+// A binary PPM as the picture capture driver writes it, top row first.
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned char> rgb;
+  // Share of the pixels inside r (window pixels from the top left) that are clearly green.
+  double greenShare(const RECT& r) const {
+    long green = 0, all = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x, ++all) {
+        const unsigned char* p = &rgb[(static_cast<size_t>(y) * width + x) * 3];
+        if (p[1] > 80 && p[1] > p[0] + 20) ++green;
+      }
+    return all ? static_cast<double>(green) / all : 0.0;
+  }
+};
+
+bool readPicture(const std::string& path, Picture& picture) {
+  std::ifstream file(path, std::ios::binary);
+  std::string magic;
+  int maximum = 0;
+  if (!(file >> magic >> picture.width >> picture.height >> maximum) || magic != "P6" || maximum != 255) return false;
+  file.get();
+  picture.rgb.resize(static_cast<size_t>(picture.width) * picture.height * 3);
+  return static_cast<bool>(file.read(reinterpret_cast<char*>(picture.rgb.data()), picture.rgb.size()));
+}
+
+class TwoMonitors : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    deleteSettingsKey();
+    monitors = monitorsPrimaryFirst();
+    ASSERT_EQ(monitors.size(), 2u) << "run this suite in a two-screen session (with-wine.sh --two-screens)";
+    ASSERT_EQ(monitors[0].left, 0);
+    ASSERT_EQ(monitors[0].top, 0);
+    ASSERT_EQ(monitors[1].left, monitors[0].right) << "the second screen sits right of the primary";
+  }
+  void TearDown() override { deleteSettingsKey(); }
+
+  // The saver window's bounds once it shows.
+  RECT fullScreenBounds(SaverProcess& saver) {
+    EXPECT_TRUE(saver.started());
+    HWND window = waitForSaverWindow(saver.processId(), 10000);
+    for (int i = 0; window && i < 250 && !IsWindowVisible(window); ++i) Sleep(20);
+    RECT bounds{};
+    EXPECT_TRUE(window && IsWindowVisible(window));
+    if (window) GetWindowRect(window, &bounds);
+    return bounds;
+  }
+
+  std::vector<RECT> monitors;
+};
+
+TEST_F(TwoMonitors, EveryMonitorIsTheDefaultAndItsWindowCoversBoth) {
+  RECT desktop{};
+  UnionRect(&desktop, &monitors[0], &monitors[1]);
+  ASSERT_EQ(desktop.right - desktop.left, GetSystemMetrics(SM_CXVIRTUALSCREEN));
+  for (int stored : {-1, 1, 5}) {  // none stored, the entry, a value from elsewhere
+    if (stored >= 0) storeSetting(monitorsNumber(), static_cast<DWORD>(stored));
+    SaverProcess saver("/s");
+    const RECT bounds = fullScreenBounds(saver);
+    EXPECT_TRUE(sameRect(bounds, desktop)) << "stored " << stored << ": " << bounds.left << "," << bounds.top << " "
+                                           << bounds.right << "," << bounds.bottom;
+  }
+}
+
+TEST_F(TwoMonitors, PrimaryMonitorOnlyLeavesTheSecondWithoutASaverWindow) {
+  storeSetting(monitorsNumber(), 0);
+  SaverProcess saver("/s");
+  const RECT bounds = fullScreenBounds(saver);
+  EXPECT_TRUE(sameRect(bounds, monitors[0]));
+  // No window of the saver's process reaches onto the second monitor.
+  struct Search {
+    DWORD processId;
+    RECT second;
+    int onSecond = 0;
+  } search{saver.processId(), monitors[1]};
+  EnumWindows(
+      [](HWND window, LPARAM data) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(data);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        RECT r{}, both{};
+        if (owner == s->processId && IsWindowVisible(window) && GetWindowRect(window, &r) &&
+            IntersectRect(&both, &r, &s->second))
+          ++s->onSecond;
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  EXPECT_EQ(search.onSecond, 0);
+}
+
+// The real effect in the real run, its frame read back from OpenGL: the rain on
+// both monitors, the start-up message on the primary only.
+TEST_F(TwoMonitors, EveryMonitorShowsTheRainOnBothAndTheMessageOnThePrimary) {
+  char folder[MAX_PATH] = {};
+  GetTempPathA(MAX_PATH, folder);
+  const std::string out = std::string(folder) + "two-monitors";
+  CreateDirectoryA(out.c_str(), nullptr);
+  const std::string path = out + "\\fullscreen-3s.ppm";
+  DeleteFileA(path.c_str());
+  const CapturedRun run =
+      runCaptured("\"" + besideTestProgram("picture_capture.exe") + "\" fullscreen \"" + out + "\" 3", 60000);
+  ASSERT_EQ(run.exitCode, 0u) << run.output;
+
+  Picture picture;
+  ASSERT_TRUE(readPicture(path, picture));
+  EXPECT_EQ(picture.width, monitors[1].right);
+  EXPECT_EQ(picture.height, monitors[0].bottom);
+  const RECT& primary = monitors[0];
+  const RECT& second = monitors[1];
+  EXPECT_GT(picture.greenShare(primary), 0.02);
+  EXPECT_GT(picture.greenShare(second), 0.02);
+  // The message lines are drawn in the highlight colour, near white, across the
+  // middle of the primary; the second monitor's middle has the rain's greens only.
+  const auto whiteShare = [&](const RECT& monitor) {
+    const int top = monitor.top + (monitor.bottom - monitor.top) * 3 / 10;
+    const int bottom = monitor.top + (monitor.bottom - monitor.top) * 6 / 10;
+    long white = 0, all = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = monitor.left; x < monitor.right; ++x, ++all) {
+        const unsigned char* p = &picture.rgb[(static_cast<size_t>(y) * picture.width + x) * 3];
+        if (p[0] > 200 && p[1] > 200 && p[2] > 200) ++white;
+      }
+    return static_cast<double>(white) / all;
+  };
+  EXPECT_GT(whiteShare(primary), 4 * whiteShare(second) + 0.005);
+  DeleteFileA(path.c_str());
+}
+
+}  // namespace
