@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds every tree and runs every test tier: native unit and drawing tests,
 # the same under ASan+UBSan, a short fuzz smoke run, and the end-to-end tests
-# of the real glyphrain.scr under Wine on a private Xvfb display.
+# of the real glyphrain.scr under Wine on a private Xvfb display (the runs over
+# two monitors on a nested display of two screens).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)

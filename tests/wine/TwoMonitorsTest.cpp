@@ -116,6 +116,19 @@ TEST_F(TwoMonitors, EveryMonitorIsTheDefaultAndItsWindowCoversBoth) {
   }
 }
 
+// The program declares per-monitor awareness (version 2, with version 1 for
+// systems without it), so the window and its viewports are in physical pixels
+// on every monitor whatever its scaling. Wine 8 tells the versions apart only
+// inside its contexts, so the test reads the awareness itself.
+TEST_F(TwoMonitors, SaverWindowIsAwareOfEachMonitorsScaling) {
+  SaverProcess saver("/s");
+  ASSERT_TRUE(saver.started());
+  HWND window = waitForSaverWindow(saver.processId(), 10000);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(GetAwarenessFromDpiAwarenessContext(GetWindowDpiAwarenessContext(window)),
+            DPI_AWARENESS_PER_MONITOR_AWARE);
+}
+
 TEST_F(TwoMonitors, PrimaryMonitorOnlyLeavesTheSecondWithoutASaverWindow) {
   storeSetting(monitorsNumber(), 0);
   SaverProcess saver("/s");
