@@ -8,9 +8,9 @@
 
 #include "config/PageContainer.h"
 #include "shell/FrameClock.h"
-#include "shell/OnlineCheck.h"
 #include "shell/MonitorChoice.h"
 #include "shell/MonitorLayout.h"
+#include "shell/OnlineCheck.h"
 #include "shell/PlatformTypes.h"
 
 class SettingsKey;  // an open settings-store key (settings/SettingsStore.h)
