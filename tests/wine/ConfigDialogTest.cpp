@@ -550,6 +550,18 @@ COLORREF screenPixel(int x, int y) {
   return pixel;
 }
 
+// The screen pixel once it shows `expected`, or what it shows after `timeoutMs`:
+// painting happens on the dialog's own thread, after the message that caused it.
+COLORREF screenPixelOnceItShows(int x, int y, COLORREF expected, DWORD timeoutMs) {
+  const DWORD start = GetTickCount();
+  COLORREF pixel = screenPixel(x, y);
+  while (pixel != expected && GetTickCount() - start < timeoutMs) {
+    Sleep(20);
+    pixel = screenPixel(x, y);
+  }
+  return pixel;
+}
+
 TEST_F(ConfigDialogTest, PickingAColourRepaintsItsSwatchAtOnce) {
   ConfigDialog dialog;
   ASSERT_TRUE(dialog.ready());
@@ -557,11 +569,9 @@ TEST_F(ConfigDialogTest, PickingAColourRepaintsItsSwatchAtOnce) {
   GetWindowRect(GetDlgItem(dialog.glyphPage(), kNoiseColorSwatch), &swatch);
   const int middleX = (swatch.left + swatch.right) / 2, middleY = (swatch.top + swatch.bottom) / 2;
   // The page paints once it is shown; wait for that first.
-  const DWORD start = GetTickCount();
-  while (screenPixel(middleX, middleY) != kDefaults.noiseColor && GetTickCount() - start < 10000) Sleep(20);
-  ASSERT_EQ(screenPixel(middleX, middleY), kDefaults.noiseColor);
+  ASSERT_EQ(screenPixelOnceItShows(middleX, middleY, kDefaults.noiseColor, 10000), kDefaults.noiseColor);
   pickColour(dialog, kNoiseColorSwatch, 200, 40, 60);
-  EXPECT_EQ(screenPixel(middleX, middleY), RGB(200, 40, 60));
+  EXPECT_EQ(screenPixelOnceItShows(middleX, middleY, RGB(200, 40, 60), 5000), RGB(200, 40, 60));
   // The frame looks like the frame of a swatch that was not changed.
   RECT other{};
   GetWindowRect(GetDlgItem(dialog.glyphPage(), kBaseColorSwatch), &other);
