@@ -1,5 +1,6 @@
 // The one translation unit that holds stb_image's implementation. Only the
 // formats the kit offers are compiled in; files are read by the kit itself.
+// <stb/stb_image.h> is the build's mended copy of Debian's (cmake/StbImage.cmake).
 #include <cstddef>
 #include <cstdlib>
 
