@@ -420,3 +420,21 @@ TEST_F(OnlineCheckTest, WorkerThatDoesNotLetGoKeepsItsSlotUntilItEnds) {
   EXPECT_EQ(check.slot(0).state, kFree);
   EXPECT_EQ(check.slot(1).state, kFree);
 }
+
+TEST_F(OnlineCheckTest, GoodFileFromAnotherAddressIsNotStored) {
+  OnlineCheck check(platform);
+  check.scheduleVersionCheck(kWindow);
+  platform.runWorkers = false;
+  platform.fireTimer(check);  // slot 0: the version file, held back
+  ASSERT_EQ(check.startDownload("http://elsewhere.example/version.txt", kWindow, kDownloadMessage, false), 1);
+  platform.responses.push_back({0, static_cast<std::uint32_t>(kGoodFile.size()), {kGoodFile}});
+  auto [work, context] = platform.heldWorkers[1];
+  work(context);
+  platform.deliver(check);
+  EXPECT_EQ(platform.codesSeen.back(), kComplete);
+  EXPECT_EQ(storedVersion(), "<none>");
+  EXPECT_FALSE(setting(kVersionCheckDoneNumber).has_value());
+  platform.heldWorkers.erase(platform.heldWorkers.begin() + 1);
+  platform.runHeldWorkers();
+  platform.deliver(check);
+}
