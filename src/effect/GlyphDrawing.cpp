@@ -5,14 +5,12 @@
 #include "effect/BackgroundDrawing.h"
 #include "effect/BackgroundVeil.h"
 #include "effect/GlyphCells.h"
+#include "effect/GlyphQuads.h"
 #include "effect/GlyphRainEffect.h"
 #include "effect/SceneView.h"
 
 namespace {
-constexpr float kGlyphHalfSize = 5.0f;   // a glyph is one 10-unit cell of a flat stream
-constexpr float kSparkHalfSize = 20.0f;
 constexpr float kFieldOffsetZ = 300.0f;  // from the camera's place to the middle of the field
-constexpr float kSparkShare = 0.5f;      // of the glyph's brightness
 constexpr float kGlyphNearPlane = 1.0f;
 constexpr float kGlyphFarPlane = 2500.0f;
 
@@ -35,11 +33,6 @@ void showCell(Mesh& quad, int code) {
   (void)quad.setVertex(2, cell.u1, cell.vTop, kGlyphHalfSize, kGlyphHalfSize, 0.0f);
   (void)quad.setVertex(3, cell.u0, cell.vTop, -kGlyphHalfSize, kGlyphHalfSize, 0.0f);
 }
-
-// A glyph still waiting to enter is hidden. One of brightness 0 or less (the
-// upper half of every stream) would blend in at no opacity, its spark too:
-// leaving it out draws the same picture with half the draw calls.
-bool isShown(const GlyphRecord& glyph) { return glyph.delay <= 0 && glyph.brightness > 0.0f; }
 }  // namespace
 
 int GlyphRainEffect::paint(WindowHandle window, DeviceContext dc) {
@@ -90,6 +83,11 @@ void GlyphRainEffect::drawView(int width, int height, bool withOverlays) {
 }
 
 void GlyphRainEffect::drawGlyphs() {
+  drawFlatGlyphs();
+  drawSolidGlyphs();
+}
+
+Matrix4 GlyphRainEffect::beginGlyphPass() {
   glLoadIdentity();
   renderContext.setPerspective(kFieldOfViewDegrees, kViewAspect, kGlyphNearPlane, kGlyphFarPlane);
   glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
@@ -98,28 +96,26 @@ void GlyphRainEffect::drawGlyphs() {
   base.copy(camera);
   base.translate(0.0f, 0.0f, kFieldOffsetZ);
   (void)renderContext.loadMatrix(&base);
-
-  Mesh sparkQuad;
-  Mesh glyphQuad;
-  buildQuad(sparkQuad, kSparkHalfSize);
-  buildQuad(glyphQuad, kGlyphHalfSize);
-
   // Left off for good: the drawing order alone decides what covers what.
   renderContext.setEnabled(GL_DEPTH_TEST, false);
+  return base;
+}
 
-  const GlyphList& glyphs = glyphStreams.glyphList();
+void GlyphRainEffect::loadGlyphMatrix(const Matrix4& base, const GlyphRecord& glyph) {
   Matrix4 transform;
-  auto loadGlyphMatrix = [&](const GlyphRecord& glyph) {
-    transform.copy(base);
-    transform.translate(glyph.position);
-    if (settings.glyphRotation) transform.rotateY(glyph.angle);
-    (void)renderContext.loadMatrix(&transform);
-  };
-  auto setGlyphColour = [&](const GlyphRecord& glyph, float share) {
-    renderContext.setColor(glyph.color.red, glyph.color.green, glyph.color.blue, glyph.brightness * share);
-  };
+  transform.copy(base);
+  transform.translate(glyph.position);
+  if (settings.glyphRotation) transform.rotateY(glyph.angle);
+  (void)renderContext.loadMatrix(&transform);
+}
 
-  // Flat pass: textured quads blended over with the glyph's brightness as alpha.
+void GlyphRainEffect::setGlyphColour(const GlyphRecord& glyph, float share) {
+  renderContext.setColor(glyph.color.red, glyph.color.green, glyph.color.blue, glyph.brightness * share);
+}
+
+// Flat pass: textured quads blended over with the glyph's brightness as alpha.
+void GlyphRainEffect::drawFlatGlyphs() {
+  const Matrix4 base = beginGlyphPass();
   renderContext.pushAttrib(GL_ENABLE_BIT);
   renderContext.setEnabled(GL_TEXTURE_GEN_S, false);
   renderContext.setEnabled(GL_TEXTURE_GEN_T, false);
@@ -130,10 +126,53 @@ void GlyphRainEffect::drawGlyphs() {
   renderContext.setTexEnvMode(GL_MODULATE);
   renderContext.setBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   (void)renderContext.bindTexture(&glyphTexture);
+  if (flatGlyphPath == FlatGlyphPath::Batched)
+    drawFlatBatch();
+  else
+    drawFlatGlyphsOneByOne(base);
+  renderContext.popAttrib();
+}
+
+// The quads of the whole pass from one interleaved array, one draw per run of
+// a texture. The base matrix is loaded: the corners are already in field space.
+void GlyphRainEffect::drawFlatBatch() {
+  flatBatch.build(glyphStreams.glyphList(), settings.glyphRotation != 0);
+  const std::vector<FlatBatchVertex>& vertices = flatBatch.vertices();
+  if (vertices.empty()) return;
+  // Each quad has one colour: flat shading hands it on as it is, where
+  // interpolating it across the quad would round it differently from the
+  // current colour of the glyph-by-glyph drawing.
+  glPushAttrib(GL_LIGHTING_BIT);
+  glShadeModel(GL_FLAT);
+  glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+  glEnableClientState(GL_COLOR_ARRAY);
+  glDisableClientState(GL_NORMAL_ARRAY);
+  constexpr GLsizei kStride = sizeof(FlatBatchVertex);
+  glVertexPointer(3, GL_FLOAT, kStride, &vertices[0].x);
+  glTexCoordPointer(2, GL_FLOAT, kStride, &vertices[0].u);
+  glColorPointer(4, GL_FLOAT, kStride, &vertices[0].r);
+  for (const FlatBatchRun& run : flatBatch.runs()) {
+    if (run.texture == FlatBatchTexture::Spark) (void)renderContext.bindTexture(&spark);
+    glDrawArrays(GL_QUADS, run.firstVertex, run.vertexCount);
+    if (run.texture == FlatBatchTexture::Spark) (void)renderContext.bindTexture(&glyphTexture);
+  }
+  glPopClientAttrib();
+  glPopAttrib();
+}
+
+// The reference way: each glyph with its own matrix, colour and draw call.
+void GlyphRainEffect::drawFlatGlyphsOneByOne(const Matrix4& base) {
+  Mesh sparkQuad;
+  Mesh glyphQuad;
+  buildQuad(sparkQuad, kSparkHalfSize);
+  buildQuad(glyphQuad, kGlyphHalfSize);
+  const GlyphList& glyphs = glyphStreams.glyphList();
   for (int i = 0; i < glyphs.count(); ++i) {
     const GlyphRecord& glyph = glyphs[i];
-    if (glyph.solid || !isShown(glyph)) continue;
-    loadGlyphMatrix(glyph);
+    if (glyph.solid || !isShownGlyph(glyph)) continue;
+    loadGlyphMatrix(base, glyph);
     setGlyphColour(glyph, 1.0f);
     showCell(glyphQuad, glyph.code);
     (void)renderContext.drawMesh(&glyphQuad);
@@ -149,9 +188,13 @@ void GlyphRainEffect::drawGlyphs() {
       renderContext.popAttrib();
     }
   }
-  renderContext.popAttrib();
+}
 
-  // Solid pass: glyph meshes, unlit silhouettes, or sphere-mapped in "Mirrory".
+// Solid pass: glyph meshes, unlit silhouettes, or sphere-mapped in "Mirrory".
+void GlyphRainEffect::drawSolidGlyphs() {
+  const Matrix4 base = beginGlyphPass();
+  Mesh sparkQuad;
+  buildQuad(sparkQuad, kSparkHalfSize);
   const bool mirrored = settings.glyphMode3D == 2;
   renderContext.pushAttrib(GL_ENABLE_BIT);
   renderContext.setEnabled(GL_TEXTURE_GEN_S, true);
@@ -168,11 +211,12 @@ void GlyphRainEffect::drawGlyphs() {
     renderContext.setEnabled(GL_TEXTURE_GEN_T, true);
     (void)renderContext.bindTexture(&reflectionMap);
   }
+  const GlyphList& glyphs = glyphStreams.glyphList();
   const GlyphTapes& tapes = glyphStreams.glyphTapes();
   for (int i = 0; i < glyphs.count(); ++i) {
     const GlyphRecord& glyph = glyphs[i];
-    if (!glyph.solid || !isShown(glyph)) continue;
-    loadGlyphMatrix(glyph);
+    if (!glyph.solid || !isShownGlyph(glyph)) continue;
+    loadGlyphMatrix(base, glyph);
     setGlyphColour(glyph, 1.0f);
     // Chosen at draw time: a glyph changes shape as soon as its tape place moves.
     (void)renderContext.drawMesh(glyphMeshes.mesh(tapes.meshTape[tapePlace(glyph)]));

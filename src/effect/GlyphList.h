@@ -5,6 +5,10 @@
 #pragma once
 #include "effect/GlyphRecord.h"
 
+#if defined(__SSE__) || defined(_M_X64)
+#include <xmmintrin.h>
+#endif
+
 // Where records and the list's array come from. Each allocation returns nullptr
 // when memory is exhausted.
 class GlyphAllocator {
@@ -50,6 +54,20 @@ class GlyphList {
   void sortByKey();
 
  private:
+  // The records sit wherever the heap put them, and the list's order is not
+  // their order in memory: an update that walks them waits on a cache miss per
+  // record unless the next ones are asked for ahead of time.
+  static constexpr int kPrefetchDistance = 8;
+  static void prefetchRecord(const GlyphRecord* record) {
+#if defined(__SSE__) || defined(_M_X64)
+    const char* bytes = reinterpret_cast<const char*>(record);
+    _mm_prefetch(bytes, _MM_HINT_T0);
+    _mm_prefetch(bytes + sizeof(GlyphRecord) - 1, _MM_HINT_T0);  // a record spans two cache lines
+#else
+    (void)record;
+#endif
+  }
+
   GlyphAllocator& allocator;
   GlyphRecord** slots = nullptr;
   int used = 0;
@@ -65,6 +83,7 @@ void GlyphList::updateAndPrune(Keep keep) {
   int keptInOrder = 0;
   for (int i = 0; i < used; ++i) {
     GlyphRecord* record = slots[i];
+    if (i + kPrefetchDistance < used) prefetchRecord(slots[i + kPrefetchDistance]);
     if (keep(*record)) {
       slots[kept++] = record;
       if (i < sortedCount) ++keptInOrder;

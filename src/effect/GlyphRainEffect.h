@@ -11,6 +11,7 @@
 #include "assets/RenderContext.h"
 #include "assets/Texture.h"
 #include "effect/BackgroundLines.h"
+#include "effect/FlatGlyphBatch.h"
 #include "effect/GlyphRainSettings.h"
 #include "effect/GlyphStreams.h"
 #include "effect/GraphicsHost.h"
@@ -71,6 +72,9 @@ class GlyphRainEffect : public SaverFramework {
   void drawView(int width, int height, bool withOverlays);
   // The flat glyphs, then the solid ones, each with its spark.
   void drawGlyphs();
+  // The two glyph passes on their own, each with the projection and base matrix it needs.
+  void drawFlatGlyphs();
+  void drawSolidGlyphs();
   // Date and time in the top right corner, when showDateTime is on. With
   // keepColour false they are written in white, else in the current colour.
   void drawDateTime(Texture& font, bool keepColour);
@@ -102,10 +106,23 @@ class GlyphRainEffect : public SaverFramework {
   Matrix4 camera = Matrix4().setIdentity();
   int viewWidth = 0;   // client size in pixels recorded by the graphics set-up; 0 when released
   int viewHeight = 0;
+  // How the flat pass draws: from one vertex array (the product), or glyph by
+  // glyph with a matrix and a draw call each (the reference the tests and the
+  // benchmark compare it with). Both give the same picture.
+  enum class FlatGlyphPath { Batched, PerGlyph };
+  FlatGlyphPath flatGlyphPath = FlatGlyphPath::Batched;
   LocalDateTimeSource dateTimeSource = readLocalDateTime;  // tests put a fixed clock here
   ProcessOverlays* overlayState = &processOverlays();      // tests give an effect its own
 
  private:
+  // Sets the glyphs' projection and loads the base matrix (camera and field offset), which it returns.
+  Matrix4 beginGlyphPass();
+  void loadGlyphMatrix(const Matrix4& base, const GlyphRecord& glyph);
+  void setGlyphColour(const GlyphRecord& glyph, float share);
+  void drawFlatBatch();
+  void drawFlatGlyphsOneByOne(const Matrix4& base);
+
   GraphicsHost& host;
+  FlatGlyphBatch flatBatch;  // the flat pass's arrays, refilled every frame
   std::optional<FrameClock> updateClock;  // started by the first update
 };

@@ -1,0 +1,138 @@
+// The flat pass drawn from one vertex array against the reference drawing of
+// one glyph at a time: the same seeded rain, with the built-in artwork, over a
+// table of settings, must give the same picture to within rounding.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "ManualClock.h"
+#include "OffscreenContext.h"
+#include "OffscreenHost.h"
+#include "assets/OpenGL.h"
+#include "effect/GlyphRainEffect.h"
+
+namespace {
+constexpr int kWidth = 400;
+constexpr int kHeight = 300;
+constexpr float kUpdateSeconds = 1.0f / 60.0f;
+constexpr int kUpdates = 5 * 60;  // long enough for streams to reach the bottom and glyphs to turn
+constexpr std::uint32_t kSeed = 20261218;
+
+// Rounding differences allowed between the two ways: at most 0.1 % of the
+// pixels differ at all, and those by one step in a channel, two where stacked
+// glyphs add up the rounding of the colour handed per vertex instead of as the
+// current colour (about one pixel in 30,000 on llvmpipe).
+constexpr int kMaxStep = 2;
+constexpr double kMaxDifferingShare = 0.001;
+constexpr double kMaxTwoStepShare = 0.0001;
+
+struct Case {
+  const char* name;
+  int characterSet;
+  int glyphMode3D;
+  int glyphRotation;
+  int sparks;
+  int hallucinogenic;
+};
+
+std::vector<std::uint8_t> readFrame() {
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kWidth) * kHeight * 4);
+  glFinish();
+  glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  return pixels;
+}
+
+struct FrameDifference {
+  int differingPixels = 0;  // any channel differs
+  int largestStep = 0;
+  int twoStepPixels = 0;    // a channel differs by more than one step
+  int litPixels = 0;        // pixels of the reference that are not black: the picture is not empty
+};
+
+FrameDifference compare(const std::vector<std::uint8_t>& reference, const std::vector<std::uint8_t>& batched) {
+  FrameDifference d;
+  for (std::size_t p = 0; p < reference.size(); p += 4) {
+    int step = 0;
+    for (int c = 0; c < 3; ++c) step = std::max(step, std::abs(reference[p + c] - batched[p + c]));
+    if (step > 0) ++d.differingPixels;
+    if (step > 1) ++d.twoStepPixels;
+    d.largestStep = std::max(d.largestStep, step);
+    if (reference[p] || reference[p + 1] || reference[p + 2]) ++d.litPixels;
+  }
+  return d;
+}
+
+class FlatGlyphPaths : public ::testing::TestWithParam<Case> {
+ protected:
+  FlatGlyphPaths() : frame(kWidth, kHeight), host(frame), effect(host) {}
+
+  void SetUp() override {
+    ASSERT_TRUE(frame.isValid());
+    const Case& c = GetParam();
+    effect.overlayState = &overlays;
+    effect.settings.characterSet = c.characterSet;
+    effect.settings.glyphMode3D = c.glyphMode3D;
+    effect.settings.glyphRotation = c.glyphRotation;
+    effect.settings.sparks = c.sparks;
+    effect.settings.hallucinogenic = c.hallucinogenic;
+    ASSERT_EQ(effect.initialize(nullptr, dc()), kResultOk);
+    effect.random.seed(kSeed);  // the tapes and the rain from a fixed seed
+    effect.glyphStreams.fillTapes(effect.glyphMeshes.count());
+    for (int i = 0; i < kUpdates; ++i) {
+      effect.glyphStreams.advanceGlyphs(kUpdateSeconds, effect.cameraZTranslation());
+      effect.backgroundLines.advanceLines(kUpdateSeconds, effect.viewWidth, effect.viewHeight);
+    }
+    clock.advanceSeconds(60.0);  // past the start-up message and logo
+  }
+
+  // The frame the given path paints from the rain as it stands. Noise draws
+  // from the effect's randomness, so each path starts it from the same seed;
+  // with trails two frames are painted, the second veiling the first.
+  std::vector<std::uint8_t> paintWith(GlyphRainEffect::FlatGlyphPath path) {
+    effect.flatGlyphPath = path;
+    effect.random.seed(kSeed + 1);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const int frames = effect.settings.hallucinogenic ? 2 : 1;
+    for (int i = 0; i < frames; ++i) effect.paint(nullptr, dc());
+    return readFrame();
+  }
+  DeviceContext dc() { return reinterpret_cast<DeviceContext>(&frame); }
+
+  ManualClock clock;
+  OffscreenContext frame;
+  OffscreenHost host;
+  ProcessOverlays overlays;
+  GlyphRainEffect effect;
+};
+}  // namespace
+
+TEST_P(FlatGlyphPaths, BatchedPassPaintsWhatTheGlyphByGlyphPassPaints) {
+  const std::vector<std::uint8_t> reference = paintWith(GlyphRainEffect::FlatGlyphPath::PerGlyph);
+  const std::vector<std::uint8_t> batched = paintWith(GlyphRainEffect::FlatGlyphPath::Batched);
+  const FrameDifference d = compare(reference, batched);
+  const int pixels = kWidth * kHeight;
+  EXPECT_GT(d.litPixels, pixels / 20) << "the rain covers the frame";
+  EXPECT_LE(d.largestStep, kMaxStep);
+  EXPECT_LE(d.differingPixels, static_cast<int>(pixels * kMaxDifferingShare));
+  EXPECT_LE(d.twoStepPixels, static_cast<int>(pixels * kMaxTwoStepShare));
+  std::printf("[ %-22s ] %d of %d pixels differ, %d by two steps; %d lit\n", GetParam().name, d.differingPixels,
+              pixels, d.twoStepPixels, d.litPixels);
+}
+
+// Every character set with the default settings, then the 3D modes, rotation,
+// sparks and trails on a few of them.
+INSTANTIATE_TEST_SUITE_P(
+    Settings, FlatGlyphPaths,
+    ::testing::Values(Case{"Rain1", 0, 1, 0, 1, 0}, Case{"Rain2", 1, 1, 0, 1, 0}, Case{"Binary", 2, 1, 0, 1, 0},
+                      Case{"AllChars", 3, 1, 0, 1, 0}, Case{"Numeric", 4, 1, 0, 1, 0}, Case{"Symbols", 5, 1, 0, 1, 0},
+                      Case{"Alphabet", 6, 1, 0, 1, 0}, Case{"AlphaNumeric", 7, 1, 0, 1, 0},
+                      Case{"Invaders", 8, 1, 0, 1, 0}, Case{"FlatOnly", 0, 0, 0, 1, 0},
+                      Case{"Mirrory", 1, 2, 0, 1, 0}, Case{"Rotation", 0, 1, 1, 1, 0},
+                      Case{"RotationMirrory", 3, 2, 1, 1, 0}, Case{"NoSparks", 0, 1, 0, 0, 0},
+                      Case{"Trails", 0, 1, 0, 1, 1}, Case{"TrailsRotation", 7, 0, 1, 1, 1}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
