@@ -22,5 +22,12 @@ void paceFrame(FrameClock& clock, int targetFrameRate, const PacingWaits& waits)
   const float elapsed = clock.elapsedSeconds();
   if (elapsed >= period) return;
   waits.sleepMilliseconds(pacingSleepMilliseconds(period, elapsed));
-  while (clock.elapsedSeconds() < period) waits.yieldTimeSlice();
+  // The timer waits all but the last stretch of the period and yielding
+  // finishes it, so a timer that wakes a little late does not make the frame
+  // late; the clock alone decides when the period is over.
+  for (float now = clock.elapsedSeconds(); now < period; now = clock.elapsedSeconds()) {
+    const float left = period - now;
+    if (left > kTimerSlackSeconds && waits.waitPrecisely && waits.waitPrecisely(left - kTimerSlackSeconds)) continue;
+    waits.yieldTimeSlice();
+  }
 }

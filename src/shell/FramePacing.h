@@ -1,6 +1,7 @@
 // Pacing the frame loop to the target frame rate. Half of the time left in the
-// frame period is slept; the rest is spent yielding the time slice and reading
-// the clock again, which lands close to the period without a precise timer.
+// frame period is slept; the rest is waited on a precise timer where the
+// platform has one, and otherwise spent yielding the time slice and reading
+// the clock again, which lands close to the period but keeps a core busy.
 #pragma once
 #include "shell/FrameClock.h"
 
@@ -14,12 +15,21 @@ float framePeriodSeconds(int targetFrameRate);
 // Milliseconds the first stage sleeps: half of what remains of the period, cut to whole milliseconds.
 unsigned pacingSleepMilliseconds(float periodSeconds, float elapsedSeconds);
 
-// The waits pacing uses; the platform's are Sleep(ms) and Sleep(0).
+// The waits pacing uses; the platform's are Sleep(ms), Sleep(0) and a
+// high-resolution waitable timer.
 struct PacingWaits {
   void (*sleepMilliseconds)(unsigned milliseconds);
   void (*yieldTimeSlice)();
+  // Blocks for about `seconds` on a timer precise to well under a millisecond;
+  // false, at once, when there is no such timer. May be null: no timer.
+  bool (*waitPrecisely)(float seconds) = nullptr;
 };
 const PacingWaits& platformPacingWaits();  // Windows (FramePacing_win.cpp)
+
+// The end of the period that is yielded even with a timer: a high-resolution
+// timer wakes up to about a millisecond late (measured under Wine: 0.7 ms on
+// average over a 12 ms wait).
+inline constexpr float kTimerSlackSeconds = 0.001f;
 
 // Waits until `clock` shows the period of targetFrameRate has passed since its
 // last reset; returns at once when unpaced or when the period is already over.

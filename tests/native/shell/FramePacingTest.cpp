@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -103,4 +104,85 @@ TEST_F(FramePacingTest, NegativeTargetsArePacedAtTenFramesASecond) {
   EXPECT_GE(fakeMicroseconds - resetAt, 100000);
   ASSERT_EQ(sleeps.size(), 1u);
   EXPECT_EQ(sleeps[0], 50u);
+}
+
+namespace {
+// A precise timer that wakes after `timerShare` of the time it was asked to wait (at least 1 µs).
+std::vector<float> timerWaits;
+double timerShare = 1.0;
+bool timerAvailable = true;
+bool fakeTimerWait(float seconds) {
+  if (!timerAvailable) return false;
+  timerWaits.push_back(seconds);
+  const auto waited = static_cast<std::int64_t>(std::ceil(seconds * 1e6 * timerShare));
+  fakeMicroseconds += waited > 0 ? waited : 1;
+  return true;
+}
+const PacingWaits kTimerWaits{fakeSleep, fakeYield, fakeTimerWait};
+
+class TimerPacingTest : public FramePacingTest {
+ protected:
+  void SetUp() override {
+    FramePacingTest::SetUp();
+    timerWaits.clear();
+    timerShare = 1.0;
+    timerAvailable = true;
+  }
+};
+}  // namespace
+
+TEST_F(TimerPacingTest, SleepsHalfOfTheRemainderWaitsOnTheTimerAndYieldsTheLastMillisecond) {
+  FrameClock clock;
+  fakeMicroseconds += 10000;  // the frame's own work took 10 ms of the 33.3
+  const std::int64_t resetAt = fakeMicroseconds - 10000;
+  paceFrame(clock, 2, kTimerWaits);
+  ASSERT_EQ(sleeps.size(), 1u);
+  EXPECT_EQ(sleeps[0], 11u);
+  ASSERT_EQ(timerWaits.size(), 1u);
+  EXPECT_NEAR(timerWaits[0], 1.0f / 30.0f - 0.021f - kTimerSlackSeconds, 1e-5f);  // what is left, but the slack
+  EXPECT_GE(yields, 9) << "the slack is yielded, 0.1 ms at a time";
+  EXPECT_LE(yields, 11);
+  EXPECT_GE(static_cast<float>((fakeMicroseconds - resetAt) / 1e6), framePeriodSeconds(2));
+}
+
+TEST_F(TimerPacingTest, AnEarlyWakeWaitsAgainForWhatIsLeft) {
+  struct Case {
+    double share;  // of each wait the timer really waits
+    std::size_t fewestWaits, mostWaits;
+  };
+  // Waking after 80 % of each wait leaves a fifth of it: ever shorter waits
+  // follow, until what is left is within the slack, which is yielded.
+  for (const Case c : {Case{1.0, 1, 1}, Case{0.8, 2, 8}}) {
+    timerWaits.clear();
+    timerShare = c.share;
+    FrameClock clock;
+    const std::int64_t resetAt = fakeMicroseconds;
+    fakeMicroseconds += 10000;
+    paceFrame(clock, 2, kTimerWaits);
+    EXPECT_GE(timerWaits.size(), c.fewestWaits) << c.share;
+    EXPECT_LE(timerWaits.size(), c.mostWaits) << c.share;
+    EXPECT_GE(static_cast<float>((fakeMicroseconds - resetAt) / 1e6), framePeriodSeconds(2));
+    EXPECT_LT(fakeMicroseconds - resetAt, 33334 + yieldStepMicroseconds) << "not past the period by more than a yield";
+  }
+}
+
+TEST_F(TimerPacingTest, WithoutATimerTheRestIsYielded) {
+  timerAvailable = false;
+  FrameClock clock;
+  fakeMicroseconds += 10000;
+  paceFrame(clock, 2, kTimerWaits);
+  EXPECT_TRUE(timerWaits.empty());
+  EXPECT_GE(yields, 120);
+  EXPECT_LE(yields, 125);
+}
+
+TEST_F(TimerPacingTest, ALateFrameAndInfiniteDoNotWait) {
+  FrameClock late;
+  fakeMicroseconds += 50000;
+  paceFrame(late, 2, kTimerWaits);
+  FrameClock unpaced;
+  paceFrame(unpaced, kUnpacedFrameRate, kTimerWaits);
+  EXPECT_TRUE(timerWaits.empty());
+  EXPECT_TRUE(sleeps.empty());
+  EXPECT_EQ(yields, 0);
 }

@@ -1,0 +1,82 @@
+// The frame's parts one by one, at the default settings with the built-in
+// artwork, on OSMesa frames of 1024 × 768 and 1920 × 1080, in steady state
+// (the rain first runs for a simulated minute at 60 updates a second):
+// milliseconds per frame for the simulation, the flat glyph pass, the solid
+// glyph pass, the overlays and the whole paint, each drawing finished by
+// glFinish, with the flat pass drawn glyph by glyph (path 0, the reference)
+// and from one vertex array (path 1, what the saver draws).
+#include <benchmark/benchmark.h>
+
+#include <GL/gl.h>
+
+#include "ManualClock.h"
+#include "OffscreenContext.h"
+#include "OffscreenHost.h"
+#include "effect/GlyphRainEffect.h"
+
+namespace {
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+constexpr int kWarmUpUpdates = 60 * 60;
+constexpr int kFrameSizes[][2] = {{1024, 768}, {1920, 1080}};
+
+enum Part : int { kSimulation, kFlatPass, kSolidPass, kOverlays, kPaint };
+
+struct Scene {
+  Scene(int width, int height, GlyphRainEffect::FlatGlyphPath path) : frame(width, height), host(frame), effect(host) {
+    effect.overlayState = &overlays;
+    effect.flatGlyphPath = path;
+    ok = frame.isValid() && effect.initialize(nullptr, dc()) == 0;
+    effect.random.seed(20261218);
+    effect.paint(nullptr, dc());  // starts the logo clock
+    for (int update = 0; update < kWarmUpUpdates; ++update) simulate();
+    clock.advanceSeconds(60.0);
+  }
+  void simulate() {
+    effect.glyphStreams.advanceGlyphs(kFrameSeconds, effect.cameraZTranslation());
+    effect.backgroundLines.advanceLines(kFrameSeconds, effect.viewWidth, effect.viewHeight);
+  }
+  void run(Part part) {
+    switch (part) {
+      case kSimulation: simulate(); return;
+      case kFlatPass: effect.drawFlatGlyphs(); break;
+      case kSolidPass: effect.drawSolidGlyphs(); break;
+      case kOverlays:
+        effect.drawDateTime(effect.overlayFont, true);
+        effect.drawFrameRate(effect.overlayFont, true);
+        effect.drawIntroMessage();
+        (void)effect.drawLogo(effect.logo);
+        break;
+      case kPaint: effect.paint(nullptr, dc()); break;
+    }
+    glFinish();
+  }
+  DeviceContext dc() { return reinterpret_cast<DeviceContext>(&frame); }
+
+  ManualClock clock;  // the intro and logo clocks run on it
+  OffscreenContext frame;
+  OffscreenHost host;
+  ProcessOverlays overlays;
+  GlyphRainEffect effect;
+  bool ok = false;
+};
+
+void framePart(benchmark::State& state) {
+  const int* size = kFrameSizes[state.range(0)];
+  const auto path = state.range(1) == 0 ? GlyphRainEffect::FlatGlyphPath::PerGlyph
+                                        : GlyphRainEffect::FlatGlyphPath::Batched;
+  const auto part = static_cast<Part>(state.range(2));
+  Scene scene(size[0], size[1], path);
+  if (!scene.ok) return state.SkipWithError("no OSMesa context or no artwork");
+  for (auto _ : state) scene.run(part);
+  state.counters["glyphs"] = scene.effect.glyphStreams.glyphList().count();
+}
+}  // namespace
+
+BENCHMARK(framePart)
+    ->ArgNames({"size", "path", "part"})  // size 0: 1024 × 768, 1: 1920 × 1080; part as in Part
+    ->ArgsProduct({{0, 1}, {0, 1}, {kSimulation, kFlatPass, kSolidPass, kOverlays, kPaint}})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+BENCHMARK_MAIN();

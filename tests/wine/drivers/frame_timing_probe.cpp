@@ -1,0 +1,121 @@
+// Runs the real saver run with the real glyph rain full screen and measures
+// how it paces itself:
+//   frame_timing_probe FRAME_RATE SECONDS [per-glyph]
+// FRAME_RATE is the targetFrameRate index (2: 30 frames a second, 5:
+// "Infinite"); the other settings come from the registry as in a normal run.
+// With per-glyph the flat glyphs are drawn one by one, the reference way.
+// The run ends SECONDS after its first frame and prints
+//   frames=N seconds=S fps=F intervalMeanMs=M intervalSdMs=D intervalMinMs=A
+//   intervalMaxMs=B cpuSecondsPerSecond=C
+// (the intervals between the presents of consecutive frames; C: the process's
+// user and kernel time, every thread, over the same span, per second).
+#include <windows.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "effect/GlyphRainEffect.h"
+#include "effect/GraphicsHost.h"
+#include "shell/RunMode.h"
+
+namespace {
+double counterSeconds() {
+  LARGE_INTEGER count, frequency;
+  QueryPerformanceCounter(&count);
+  QueryPerformanceFrequency(&frequency);
+  return static_cast<double>(count.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+double processCpuSeconds() {
+  FILETIME created, exited, kernel, user;
+  if (!GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user)) return 0.0;
+  auto seconds = [](const FILETIME& t) {
+    return static_cast<double>((static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime) * 1e-7;
+  };
+  return seconds(kernel) + seconds(user);
+}
+
+// The platform's host, noting the time of every present.
+class TimingHost final : public GraphicsHost {
+ public:
+  explicit TimingHost(double seconds) : runSeconds(seconds) {}
+  bool clientSize(WindowHandle window, int& width, int& height) override {
+    return platformGraphicsHost().clientSize(window, width, height);
+  }
+  bool createContext(DeviceContext dc, GlRenderContext* context) override {
+    return platformGraphicsHost().createContext(dc, context);
+  }
+  bool destroyContext(DeviceContext dc, GlRenderContext context) override {
+    return platformGraphicsHost().destroyContext(dc, context);
+  }
+  void presentFrame(DeviceContext dc) override {
+    platformGraphicsHost().presentFrame(dc);
+    const double now = counterSeconds();
+    if (presents.empty()) cpuAtFirst = processCpuSeconds();
+    presents.push_back(now);
+    if (!finished && now - presents.front() >= runSeconds) {
+      cpuAtLast = processCpuSeconds();
+      finished = true;
+      PostQuitMessage(0);
+    }
+  }
+
+  double runSeconds;
+  std::vector<double> presents;
+  double cpuAtFirst = 0.0;
+  double cpuAtLast = 0.0;
+  bool finished = false;
+};
+
+// The glyph rain at the frame rate asked for, whatever the registry holds.
+class PacedRain final : public GlyphRainEffect {
+ public:
+  PacedRain(GraphicsHost& host, int frameRate) : GlyphRainEffect(host), frameRate(frameRate) {}
+  void beforeRun() override { targetFrameRate = frameRate; }
+
+ private:
+  int frameRate;
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) return 2;
+  const int frameRate = std::atoi(argv[1]);
+  const double seconds = std::atof(argv[2]);
+  if (seconds <= 0.0) return 2;
+
+  TimingHost host(seconds);
+  PacedRain effect(host, frameRate);
+  if (argc > 3 && std::strcmp(argv[3], "per-glyph") == 0) effect.flatGlyphPath = GlyphRainEffect::FlatGlyphPath::PerGlyph;
+  runMode = FullScreen;
+  instanceHandle = GetModuleHandleA(nullptr);
+  activeSaver = &effect;
+  effect.runSaver(nullptr, SW_SHOWNORMAL);
+  activeSaver = nullptr;
+
+  // In hallucinogenic mode a frame presents twice: count every other present.
+  const std::size_t step = effect.settings.hallucinogenic ? 2 : 1;
+  std::vector<double> intervals;
+  for (std::size_t i = step; i < host.presents.size(); i += step)
+    intervals.push_back(host.presents[i] - host.presents[i - step]);
+  if (intervals.empty() || !host.finished) return 1;
+  double sum = 0.0, low = intervals[0], high = intervals[0];
+  for (double d : intervals) {
+    sum += d;
+    low = d < low ? d : low;
+    high = d > high ? d : high;
+  }
+  const double mean = sum / static_cast<double>(intervals.size());
+  double squares = 0.0;
+  for (double d : intervals) squares += (d - mean) * (d - mean);
+  const double sd = std::sqrt(squares / static_cast<double>(intervals.size()));
+  const double span = host.presents.back() - host.presents.front();
+  std::printf("frames=%zu seconds=%.3f fps=%.1f intervalMeanMs=%.3f intervalSdMs=%.3f intervalMinMs=%.3f "
+              "intervalMaxMs=%.3f cpuSecondsPerSecond=%.3f\n",
+              intervals.size() + 1, span, static_cast<double>(intervals.size()) / span, mean * 1e3, sd * 1e3,
+              low * 1e3, high * 1e3, (host.cpuAtLast - host.cpuAtFirst) / span);
+  return 0;
+}
