@@ -18,8 +18,15 @@ stop() {
   [ -n "$1" ] && kill "$1" 2>/dev/null || true
   [ -n "$1" ] && wait "$1" 2>/dev/null || true
 }
-cleanup() {
+# Ends the prefix's Wine server and waits until it is gone: the server's socket
+# is named after the prefix folder's inode, so a folder made later could meet a
+# server that is still shutting down.
+stop_wineserver() {
   WINEPREFIX="$prefix" /usr/lib/wine/wineserver -k 2>/dev/null || true
+  WINEPREFIX="$prefix" /usr/lib/wine/wineserver -w 2>/dev/null || true
+}
+cleanup() {
+  stop_wineserver
   stop "$xephyr_pid"
   stop "$xvfb_pid"
 }
@@ -53,8 +60,9 @@ fi
 export WINEPREFIX="$prefix" WINEARCH=win64 WINEDEBUG=${WINEDEBUG:--all}
 # No debugger on a crash (it would hang), no Mono or Gecko installers at boot.
 export WINEDLLOVERRIDES="winedbg.exe=d;mscoree=d;mshtml=d"
+[ -d "$prefix" ] && stop_wineserver
 rm -rf "$prefix"; mkdir -p "$(dirname "$prefix")"
-/usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
+/usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1 || { echo "with-wine: wineboot failed" >&2; exit 1; }
 /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
 /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine' /v Version /t REG_SZ /d win10 /f >/dev/null 2>&1
 /usr/lib/wine/wineserver -p 300 || true
