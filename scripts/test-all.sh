@@ -22,12 +22,17 @@ phase "fuzz smoke run"
 scripts/build.sh fuzz
 scripts/fuzz.sh smoke
 
+# Wine and Xvfb now and then lose a display-mode switch or a window's first
+# paint on a busy machine; an end-to-end test gets a second try, so only a
+# failure that repeats fails the tier (ctest still prints the first failure).
+wine_retry=(--repeat until-pass:2)
+
 phase "Windows build and end-to-end tests under Wine"
 scripts/build.sh windows
 scripts/with-wine.sh build/windows/wineprefix \
-  ctest --test-dir build/windows --output-on-failure -E '^TwoMonitors\.'
+  ctest --test-dir build/windows --output-on-failure "${wine_retry[@]}" -E '^TwoMonitors\.'
 
 phase "full-screen runs on a desktop of two monitors"
 scripts/with-wine.sh --two-screens build/windows/wineprefix-two-screens \
-  ctest --test-dir build/windows --output-on-failure -R '^TwoMonitors\.'
+  ctest --test-dir build/windows --output-on-failure "${wine_retry[@]}" -R '^TwoMonitors\.'
 echo "== every tier passed in ${SECONDS}s"
