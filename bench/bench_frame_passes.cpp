@@ -9,32 +9,16 @@
 
 #include <GL/gl.h>
 
-#include "ManualClock.h"
-#include "OffscreenContext.h"
-#include "OffscreenHost.h"
-#include "effect/GlyphRainEffect.h"
+#include "SteadyRainScene.h"
 
 namespace {
-constexpr float kFrameSeconds = 1.0f / 60.0f;
-constexpr int kWarmUpUpdates = 60 * 60;
 constexpr int kFrameSizes[][2] = {{1024, 768}, {1920, 1080}};
 
 enum Part : int { kSimulation, kFlatPass, kSolidPass, kOverlays, kPaint };
 
-struct Scene {
-  Scene(int width, int height, GlyphRainEffect::FlatGlyphPath path) : frame(width, height), host(frame), effect(host) {
-    effect.overlayState = &overlays;
-    effect.flatGlyphPath = path;
-    ok = frame.isValid() && effect.initialize(nullptr, dc()) == 0;
-    effect.random.seed(20261218);
-    effect.paint(nullptr, dc());  // starts the logo clock
-    for (int update = 0; update < kWarmUpUpdates; ++update) simulate();
-    clock.advanceSeconds(60.0);
-  }
-  void simulate() {
-    effect.glyphStreams.advanceGlyphs(kFrameSeconds, effect.cameraZTranslation());
-    effect.backgroundLines.advanceLines(kFrameSeconds, effect.viewWidth, effect.viewHeight);
-  }
+struct Scene : SteadyRainScene {
+  Scene(int width, int height, GlyphRainEffect::FlatGlyphPath path)
+      : SteadyRainScene(width, height, [path](GlyphRainEffect& effect) { effect.flatGlyphPath = path; }) {}
   void run(Part part) {
     switch (part) {
       case kSimulation: simulate(); return;
@@ -46,18 +30,10 @@ struct Scene {
         effect.drawIntroMessage();
         (void)effect.drawLogo(effect.logo);
         break;
-      case kPaint: effect.paint(nullptr, dc()); break;
+      case kPaint: paint(); break;
     }
     glFinish();
   }
-  DeviceContext dc() { return reinterpret_cast<DeviceContext>(&frame); }
-
-  ManualClock clock;  // the intro and logo clocks run on it
-  OffscreenContext frame;
-  OffscreenHost host;
-  ProcessOverlays overlays;
-  GlyphRainEffect effect;
-  bool ok = false;
 };
 
 void framePart(benchmark::State& state) {

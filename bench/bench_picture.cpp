@@ -6,44 +6,20 @@
 // drawing again with single layers left out, to show where its time goes.
 #include <benchmark/benchmark.h>
 
-#include "ManualClock.h"
-#include "OffscreenContext.h"
-#include "OffscreenHost.h"
-#include "effect/GlyphRainEffect.h"
+#include "SteadyRainScene.h"
 
 namespace {
-constexpr float kFrameSeconds = 1.0f / 60.0f;
-constexpr int kWarmUpUpdates = 60 * 60;
-
 // What a drawing variant leaves out of the default picture.
 enum Variant : int { kDefault, kNoSolidGlyphs, kNoNoise, kNoLines, kNoSparks };
 
-struct Scene {
-  explicit Scene(Variant variant) : frame(1024, 768), host(frame), effect(host) {
-    if (variant == kNoSolidGlyphs) effect.settings.glyphMode3D = 0;
-    if (variant == kNoNoise) effect.settings.backgroundNoise = 0;
-    if (variant == kNoLines) effect.settings.backgroundLines = 0;
-    if (variant == kNoSparks) effect.settings.sparks = 0;
-    effect.overlayState = &overlays;
-    ok = frame.isValid() && effect.initialize(nullptr, dc()) == 0;
-    effect.random.seed(20261218);
-    paint();  // starts the logo clock
-    for (int update = 0; update < kWarmUpUpdates; ++update) simulate();
-    clock.advanceSeconds(60.0);
-  }
-  void simulate() {
-    effect.glyphStreams.advanceGlyphs(kFrameSeconds, effect.cameraZTranslation());
-    effect.backgroundLines.advanceLines(kFrameSeconds, effect.viewWidth, effect.viewHeight);
-  }
-  void paint() { effect.paint(nullptr, dc()); }
-  DeviceContext dc() { return reinterpret_cast<DeviceContext>(&frame); }
-
-  ManualClock clock;  // the intro and logo clocks run on it
-  OffscreenContext frame;
-  OffscreenHost host;
-  ProcessOverlays overlays;
-  GlyphRainEffect effect;
-  bool ok = false;
+struct Scene : SteadyRainScene {
+  explicit Scene(Variant variant)
+      : SteadyRainScene(1024, 768, [variant](GlyphRainEffect& effect) {
+          if (variant == kNoSolidGlyphs) effect.settings.glyphMode3D = 0;
+          if (variant == kNoNoise) effect.settings.backgroundNoise = 0;
+          if (variant == kNoLines) effect.settings.backgroundLines = 0;
+          if (variant == kNoSparks) effect.settings.sparks = 0;
+        }) {}
 };
 
 void simulation(benchmark::State& state) {
