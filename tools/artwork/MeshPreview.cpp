@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "PreviewTexture.h"
+
 ArtImage previewMeshes(const std::vector<ArtMesh>& meshes, const ArtImage& reflectionMap, int columns,
                        int cellPixels, bool mirrored) {
   const int rows = int((meshes.size() + columns - 1) / columns);
@@ -20,18 +22,7 @@ ArtImage previewMeshes(const std::vector<ArtMesh>& meshes, const ArtImage& refle
     return ArtImage(width, height, 3);
   }
 
-  // The reflection map, bottom row first as OpenGL wants it.
-  std::vector<std::uint8_t> texels(reflectionMap.pixels.size());
-  const std::size_t rowBytes = std::size_t(reflectionMap.width) * 3;
-  for (int y = 0; y < reflectionMap.height; ++y)
-    std::copy_n(reflectionMap.at(0, reflectionMap.height - 1 - y), rowBytes, texels.begin() + y * rowBytes);
-  GLuint texture = 0;
-  glGenTextures(1, &texture);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexImage2D(GL_TEXTURE_2D, 0, 3, reflectionMap.width, reflectionMap.height, 0, GL_RGB, GL_UNSIGNED_BYTE, texels.data());
+  const GLuint texture = uploadPreviewTexture(reflectionMap);
   glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
   glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
   glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "GlyphSets.h"
+#include "PreviewTexture.h"
 #include "ToolRandom.h"
 
 namespace {
@@ -18,22 +19,6 @@ namespace {
 constexpr float kBase[3] = {100 / 255.0f, 225 / 255.0f, 117 / 255.0f};
 constexpr float kHighlight[3] = {200 / 255.0f, 255 / 255.0f, 217 / 255.0f};
 constexpr float kCameraZ = -520.0f;  // -500 - 2 x the default zoom speed
-
-GLuint upload(const ArtImage& image) {
-  std::vector<std::uint8_t> rows(image.pixels.size());
-  const std::size_t rowBytes = std::size_t(image.width) * image.channels;
-  for (int y = 0; y < image.height; ++y)
-    std::copy_n(image.at(0, image.height - 1 - y), rowBytes, rows.begin() + y * rowBytes);
-  GLuint name = 0;
-  glGenTextures(1, &name);
-  glBindTexture(GL_TEXTURE_2D, name);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexImage2D(GL_TEXTURE_2D, 0, image.channels, image.width, image.height, 0,
-               image.channels == 4 ? GL_RGBA : GL_RGB, GL_UNSIGNED_BYTE, rows.data());
-  return name;
-}
 
 void cellQuad(int code, float half) {
   const float u0 = (code % 12) / 12.0f, u1 = u0 + 1 / 12.0f;
@@ -93,9 +78,9 @@ ArtImage previewScene(const Artwork& art, const SceneChoice& choice, int width, 
     if (context) OSMesaDestroyContext(context);
     return ArtImage(width, height, 3);
   }
-  const GLuint glyphs = upload(art.textures[choice.glyphTexture].image);
-  const GLuint reflection = upload(textureByResource(art, "reflection").image);
-  const GLuint spark = upload(textureByResource(art, "spark").image);
+  const GLuint glyphs = uploadPreviewTexture(art.textures[choice.glyphTexture].image);
+  const GLuint reflection = uploadPreviewTexture(textureByResource(art, "reflection").image);
+  const GLuint spark = uploadPreviewTexture(textureByResource(art, "spark").image);
   const std::vector<ArtMesh>& meshes = art.meshSets[choice.meshSet].meshes;
 
   glViewport(0, 0, width, height);
@@ -203,9 +188,9 @@ ArtImage previewScene(const Artwork& art, const SceneChoice& choice, int width, 
   glDisableClientState(GL_NORMAL_ARRAY);
 
   if (choice.withOverlays) {
-    const GLuint overlay = upload(textureByResource(art, "overlay_font").image);
-    const GLuint message = upload(textureByResource(art, "message_font").image);
-    const GLuint logo = upload(textureByResource(art, "logo").image);
+    const GLuint overlay = uploadPreviewTexture(textureByResource(art, "overlay_font").image);
+    const GLuint message = uploadPreviewTexture(textureByResource(art, "message_font").image);
+    const GLuint logo = uploadPreviewTexture(textureByResource(art, "logo").image);
     glColor4f(kHighlight[0], kHighlight[1], kHighlight[2], 1.0f);
     begin2D(100, 50);
     glBindTexture(GL_TEXTURE_2D, overlay);
