@@ -4,7 +4,11 @@
 // milliseconds per frame for the simulation, the flat glyph pass, the solid
 // glyph pass, the overlays and the whole paint, each drawing finished by
 // glFinish, with the flat pass drawn glyph by glyph (path 0, the reference)
-// and from one vertex array (path 1, what the saver draws).
+// and from one vertex array (path 1, what the saver draws). Two more parts
+// show where the rest of a paint goes: the background (clear, noise and
+// lines, the same in both paths) and the floor, a clear and glFinish with
+// nothing drawn, which every figure includes: on OSMesa finishing a frame
+// copies it out to the caller's memory.
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
@@ -14,11 +18,12 @@
 namespace {
 constexpr int kFrameSizes[][2] = {{1024, 768}, {1920, 1080}};
 
-enum Part : int { kSimulation, kFlatPass, kSolidPass, kOverlays, kPaint };
+enum Part : int { kSimulation, kFlatPass, kSolidPass, kOverlays, kPaint, kBackground, kFloor };
 
 struct Scene : SteadyRainScene {
   Scene(int width, int height, GlyphRainEffect::FlatGlyphPath path)
       : SteadyRainScene(width, height, [path](GlyphRainEffect& effect) { effect.flatGlyphPath = path; }) {}
+  static void clearFrame() { glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); }
   void run(Part part) {
     switch (part) {
       case kSimulation: simulate(); return;
@@ -31,6 +36,11 @@ struct Scene : SteadyRainScene {
         (void)effect.drawLogo(effect.logo);
         break;
       case kPaint: paint(); break;
+      case kBackground:
+        clearFrame();
+        effect.drawBackground(effect.viewWidth, effect.viewHeight);
+        break;
+      case kFloor: clearFrame(); break;
     }
     glFinish();
   }
@@ -50,7 +60,7 @@ void framePart(benchmark::State& state) {
 
 BENCHMARK(framePart)
     ->ArgNames({"size", "path", "part"})  // size 0: 1024 × 768, 1: 1920 × 1080; part as in Part
-    ->ArgsProduct({{0, 1}, {0, 1}, {kSimulation, kFlatPass, kSolidPass, kOverlays, kPaint}})
+    ->ArgsProduct({{0, 1}, {0, 1}, {kSimulation, kFlatPass, kSolidPass, kOverlays, kPaint, kBackground, kFloor}})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -63,14 +63,7 @@ void GlyphRainEffect::drawView(int width, int height, bool withOverlays) {
   } else {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
-  glLoadIdentity();
-  if (settings.backgroundNoise) {
-    glPointSize(2.0f);
-    glColor3f(settings.noiseRgb.red, settings.noiseRgb.green, settings.noiseRgb.blue);
-    drawNoise(renderContext, width, height, kNoisePerPixel, random);
-  }
-  if (settings.backgroundLines)
-    drawLines(renderContext, width, height, backgroundLines.lineList(), settings.highlightRgb, settings.baseRgb);
+  drawBackground(width, height);
   drawGlyphs();
   if (!withOverlays) return;
 
@@ -80,6 +73,17 @@ void GlyphRainEffect::drawView(int width, int height, bool withOverlays) {
   drawFrameRate(overlayFont, true);
   drawIntroMessage();
   (void)drawLogo(logo);
+}
+
+void GlyphRainEffect::drawBackground(int width, int height) {
+  glLoadIdentity();
+  if (settings.backgroundNoise) {
+    glPointSize(2.0f);
+    glColor3f(settings.noiseRgb.red, settings.noiseRgb.green, settings.noiseRgb.blue);
+    drawNoise(renderContext, width, height, kNoisePerPixel, random);
+  }
+  if (settings.backgroundLines)
+    drawLines(renderContext, width, height, backgroundLines.lineList(), settings.highlightRgb, settings.baseRgb);
 }
 
 void GlyphRainEffect::drawGlyphs() {

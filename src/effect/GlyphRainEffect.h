@@ -70,6 +70,8 @@ class GlyphRainEffect : public SaverFramework {
   // One view of the frame, `width` by `height` pixels: clear (or veil),
   // background, glyphs and, when asked, the overlays.
   void drawView(int width, int height, bool withOverlays);
+  // The noise and the lines behind the glyphs, when they are on.
+  void drawBackground(int width, int height);
   // The flat glyphs, then the solid ones, each with its spark.
   void drawGlyphs();
   // The two glyph passes on their own, each with the projection and base matrix it needs.
