@@ -8,9 +8,8 @@
 void FlatGlyphBatch::build(const GlyphList& glyphs, bool withRotation) {
   vertices_.clear();
   runs_.clear();
-  for (int i = 0; i < glyphs.count(); ++i) {
-    const GlyphRecord& glyph = glyphs[i];
-    if (glyph.solid || !isShownGlyph(glyph)) continue;
+  glyphs.forEachRecord([&](const GlyphRecord& glyph) {
+    if (glyph.solid || !isShownGlyph(glyph)) return;
     // An angle of 0 turns nothing; most glyphs never spin, so skip the cosine.
     const bool turned = withRotation && glyph.angle != 0.0f;
     const float cosAngle = turned ? std::cos(glyph.angle) : 1.0f;
@@ -22,7 +21,7 @@ void FlatGlyphBatch::build(const GlyphList& glyphs, bool withRotation) {
       addQuad(FlatBatchTexture::Spark, glyph, kSparkHalfSize, cosAngle, sinAngle, 0.0f, 1.0f, 0.0f, 1.0f,
               glyph.brightness * kSparkShare);
     }
-  }
+  });
 }
 
 void FlatGlyphBatch::addQuad(FlatBatchTexture texture, const GlyphRecord& glyph, float halfSize, float cosAngle,

@@ -43,6 +43,11 @@ class GlyphList {
   // record is freed and false is returned; the list stays as it was.
   bool append(GlyphRecord* record);
 
+  // Visits every record in order with visit(record), asking for the records
+  // a few places ahead before they are needed (see prefetchRecord).
+  template <class Visit>
+  void forEachRecord(Visit visit) const;
+
   // Visits every record in order with keep(record); a record for which keep
   // returns false is removed and freed. The others keep their order.
   template <class Keep>
@@ -74,6 +79,14 @@ class GlyphList {
   int slotCount = 0;
   int sortedCount = 0;  // the leading records that are in key order
 };
+
+template <class Visit>
+void GlyphList::forEachRecord(Visit visit) const {
+  for (int i = 0; i < used; ++i) {
+    if (i + kPrefetchDistance < used) prefetchRecord(slots[i + kPrefetchDistance]);
+    visit(static_cast<const GlyphRecord&>(*slots[i]));
+  }
+}
 
 template <class Keep>
 void GlyphList::updateAndPrune(Keep keep) {
