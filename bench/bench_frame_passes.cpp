@@ -13,12 +13,21 @@
 
 #include <GL/gl.h>
 
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
 #include "SteadyRainScene.h"
 
 namespace {
 constexpr int kFrameSizes[][2] = {{1024, 768}, {1920, 1080}};
 
 enum Part : int { kSimulation, kFlatPass, kSolidPass, kOverlays, kPaint, kBackground, kFloor };
+// What scripts/frame-report.sh calls each part, by Part.
+constexpr const char* kPartNames[] = {"simulation", "flat pass", "solid pass", "overlays",
+                                      "paint",      "background", "floor"};
+constexpr const char* kPathNames[] = {"reference", "fast"};
 
 struct Scene : SteadyRainScene {
   Scene(int width, int height, GlyphRainEffect::FlatGlyphPath path)
@@ -46,14 +55,25 @@ struct Scene : SteadyRainScene {
   }
 };
 
+// One scene for each size and path, made on first use and kept for every
+// part and repetition: setting up a steady rain takes far longer than a frame.
+Scene& sceneFor(int sizeIndex, int pathIndex, GlyphRainEffect::FlatGlyphPath path) {
+  static std::map<std::pair<int, int>, std::unique_ptr<Scene>> scenes;
+  std::unique_ptr<Scene>& scene = scenes[{sizeIndex, pathIndex}];
+  if (!scene) scene = std::make_unique<Scene>(kFrameSizes[sizeIndex][0], kFrameSizes[sizeIndex][1], path);
+  return *scene;
+}
+
 void framePart(benchmark::State& state) {
   const int* size = kFrameSizes[state.range(0)];
   const auto path = state.range(1) == 0 ? GlyphRainEffect::FlatGlyphPath::PerGlyph
                                         : GlyphRainEffect::FlatGlyphPath::Batched;
   const auto part = static_cast<Part>(state.range(2));
-  Scene scene(size[0], size[1], path);
-  if (!scene.ok) return state.SkipWithError("no OSMesa context or no artwork");
+  Scene& scene = sceneFor(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), path);
+  if (!scene.ok || !scene.frame.makeCurrent()) return state.SkipWithError("no OSMesa context or no artwork");
   for (auto _ : state) scene.run(part);
+  state.SetLabel(std::string(kPartNames[part]) + "|" + std::to_string(size[0]) + "x" + std::to_string(size[1]) + "|" +
+                 kPathNames[state.range(1)]);
   state.counters["glyphs"] = scene.effect.glyphStreams.glyphList().count();
 }
 }  // namespace

@@ -7,10 +7,14 @@
 OffscreenContext::OffscreenContext(int width, int height)
     : width_(width), height_(height), frame_(static_cast<std::size_t>(width) * height * 4) {
   context_ = OSMesaCreateContextExt(OSMESA_RGBA, 24, 8, 0, nullptr);
-  if (context_ && !OSMesaMakeCurrent(context_, frame_.data(), GL_UNSIGNED_BYTE, width, height)) {
+  if (context_ && !makeCurrent()) {
     OSMesaDestroyContext(context_);
     context_ = nullptr;
   }
+}
+
+bool OffscreenContext::makeCurrent() {
+  return OSMesaMakeCurrent(context_, frame_.data(), GL_UNSIGNED_BYTE, width_, height_);
 }
 
 OffscreenContext::~OffscreenContext() {

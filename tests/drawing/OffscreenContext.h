@@ -15,6 +15,8 @@ class OffscreenContext {
   OffscreenContext& operator=(const OffscreenContext&) = delete;
 
   bool isValid() const { return context_ != nullptr; }
+  // Makes this context current again after another one was.
+  bool makeCurrent();
   int width() const { return width_; }
   int height() const { return height_; }
 
