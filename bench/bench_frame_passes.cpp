@@ -3,8 +3,8 @@
 // (the rain first runs for a simulated minute at 60 updates a second):
 // milliseconds per frame for the simulation, the flat glyph pass, the solid
 // glyph pass, the overlays and the whole paint, each drawing finished by
-// glFinish, with the flat pass drawn glyph by glyph (path 0, the reference)
-// and from one vertex array (path 1, what the saver draws). Two more parts
+// glFinish, with both glyph passes drawn glyph by glyph (path 0, the
+// reference) and from vertex arrays (path 1, what the saver draws). Two more parts
 // show where the rest of a paint goes: the background (clear, noise and
 // lines, the same in both paths) and the floor, a clear and glFinish with
 // nothing drawn, which every figure includes: on OSMesa finishing a frame
@@ -30,8 +30,8 @@ constexpr const char* kPartNames[] = {"simulation", "flat pass", "solid pass", "
 constexpr const char* kPathNames[] = {"reference", "fast"};
 
 struct Scene : SteadyRainScene {
-  Scene(int width, int height, GlyphRainEffect::FlatGlyphPath path)
-      : SteadyRainScene(width, height, [path](GlyphRainEffect& effect) { effect.flatGlyphPath = path; }) {}
+  Scene(int width, int height, GlyphRainEffect::GlyphDrawingPath path)
+      : SteadyRainScene(width, height, [path](GlyphRainEffect& effect) { effect.glyphDrawingPath = path; }) {}
   static void clearFrame() { glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); }
   void run(Part part) {
     switch (part) {
@@ -57,7 +57,7 @@ struct Scene : SteadyRainScene {
 
 // One scene for each size and path, made on first use and kept for every
 // part and repetition: setting up a steady rain takes far longer than a frame.
-Scene& sceneFor(int sizeIndex, int pathIndex, GlyphRainEffect::FlatGlyphPath path) {
+Scene& sceneFor(int sizeIndex, int pathIndex, GlyphRainEffect::GlyphDrawingPath path) {
   static std::map<std::pair<int, int>, std::unique_ptr<Scene>> scenes;
   std::unique_ptr<Scene>& scene = scenes[{sizeIndex, pathIndex}];
   if (!scene) scene = std::make_unique<Scene>(kFrameSizes[sizeIndex][0], kFrameSizes[sizeIndex][1], path);
@@ -66,8 +66,8 @@ Scene& sceneFor(int sizeIndex, int pathIndex, GlyphRainEffect::FlatGlyphPath pat
 
 void framePart(benchmark::State& state) {
   const int* size = kFrameSizes[state.range(0)];
-  const auto path = state.range(1) == 0 ? GlyphRainEffect::FlatGlyphPath::PerGlyph
-                                        : GlyphRainEffect::FlatGlyphPath::Batched;
+  const auto path = state.range(1) == 0 ? GlyphRainEffect::GlyphDrawingPath::PerGlyph
+                                        : GlyphRainEffect::GlyphDrawingPath::Batched;
   const auto part = static_cast<Part>(state.range(2));
   Scene& scene = sceneFor(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), path);
   if (!scene.ok || !scene.frame.makeCurrent()) return state.SkipWithError("no OSMesa context or no artwork");

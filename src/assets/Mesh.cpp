@@ -1,6 +1,7 @@
 #include "assets/Mesh.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <limits>
 
@@ -23,6 +24,11 @@ std::string nameOf(const char (&field)[Mesh::kNameBytes]) {
 bool fitsInt32(std::int64_t value) { return value >= 0 && value <= std::numeric_limits<std::int32_t>::max(); }
 
 }  // namespace
+
+std::uint64_t Mesh::nextSerial() {
+  static std::atomic<std::uint64_t> made{0};
+  return ++made;
+}
 
 ResultCode Mesh::setSlotName(const char* name, int slot) {
   if (slot < 0) return kResultOk;
@@ -123,6 +129,15 @@ std::int32_t Mesh::drawableVertexCount() const {
   limit(meshflags::kNormals, normals, 3);
   limit(meshflags::kColours, colours, 3);
   return count;
+}
+
+bool Mesh::isDrawable() const {
+  if (!isKnownPrimitiveKind(static_cast<std::int32_t>(kind))) return false;
+  const std::int64_t vertices = drawableVertexCount();
+  const std::uint32_t* index = indices.data();
+  for (std::int32_t i = 0; i < indices.size(); ++i)
+    if (index[i] >= vertices) return false;
+  return true;
 }
 
 ResultCode Mesh::serialize(SerializeDirection direction, std::uint8_t* buffer, std::size_t length,

@@ -64,8 +64,16 @@ class Mesh : public Serializable {
   [[nodiscard]] ResultCode setQuadIndices(std::int32_t q, std::uint32_t i0, std::uint32_t i1, std::uint32_t i2,
                                           std::uint32_t i3);
 
+  // A number no other mesh made by this process has, so that a cache of what
+  // is derived from a mesh can tell a new mesh at an old mesh's address.
+  std::uint64_t serial() const { return serial_; }
+
   // Vertices every array named by the flags can supply (what indices may name).
   std::int32_t drawableVertexCount() const;
+  // True when the kind is known and every index names a vertex that all the
+  // arrays named by the flags hold: what drawing requires, so that OpenGL
+  // never reads past an array of a damaged mesh.
+  bool isDrawable() const;
 
   [[nodiscard]] ResultCode serialize(SerializeDirection direction, std::uint8_t* buffer, std::size_t length,
                                      std::size_t* sizeCounter, bool measureOnly) override;
@@ -85,6 +93,9 @@ class Mesh : public Serializable {
   float refValue = 0.0f;     // carried from the record, not used
 
  private:
+  static std::uint64_t nextSerial();
+
+  std::uint64_t serial_ = nextSerial();
   Texture* slotTextures_[kSlotCount] = {nullptr, nullptr};
   char slotNames_[kSlotCount][kNameBytes] = {};
   char name_[kNameBytes] = {};

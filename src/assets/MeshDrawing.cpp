@@ -12,21 +12,11 @@ void setClientArray(GLenum array, bool enabled) {
     glDisableClientState(array);
 }
 
-// True when every index names a vertex that all enabled arrays hold, so that
-// OpenGL never reads past an array of a damaged mesh.
-bool indicesStayInArrays(const Mesh& mesh) {
-  const std::int64_t vertices = mesh.drawableVertexCount();
-  const std::uint32_t* index = mesh.indices.data();
-  for (std::int32_t i = 0; i < mesh.indices.size(); ++i)
-    if (index[i] >= vertices) return false;
-  return true;
-}
-
 }  // namespace
 
 ResultCode RenderContext::drawMesh(const Mesh* mesh) {
   if (!mesh) return kResultFail;
-  if (!isKnownPrimitiveKind(static_cast<std::int32_t>(mesh->kind)) || !indicesStayInArrays(*mesh)) return kResultFail;
+  if (!mesh->isDrawable()) return kResultFail;
 
   const std::uint32_t flags = mesh->flags;
   setClientArray(GL_VERTEX_ARRAY, flags & meshflags::kPositions);

@@ -130,7 +130,7 @@ void GlyphRainEffect::drawFlatGlyphs() {
   renderContext.setTexEnvMode(GL_MODULATE);
   renderContext.setBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   (void)renderContext.bindTexture(&glyphTexture);
-  if (flatGlyphPath == FlatGlyphPath::Batched)
+  if (glyphDrawingPath == GlyphDrawingPath::Batched)
     drawFlatBatch();
   else
     drawFlatGlyphsOneByOne(base);
@@ -197,8 +197,6 @@ void GlyphRainEffect::drawFlatGlyphsOneByOne(const Matrix4& base) {
 // Solid pass: glyph meshes, unlit silhouettes, or sphere-mapped in "Mirrory".
 void GlyphRainEffect::drawSolidGlyphs() {
   const Matrix4 base = beginGlyphPass();
-  Mesh sparkQuad;
-  buildQuad(sparkQuad, kSparkHalfSize);
   const bool mirrored = settings.glyphMode3D == 2;
   renderContext.pushAttrib(GL_ENABLE_BIT);
   renderContext.setEnabled(GL_TEXTURE_GEN_S, true);
@@ -215,6 +213,60 @@ void GlyphRainEffect::drawSolidGlyphs() {
     renderContext.setEnabled(GL_TEXTURE_GEN_T, true);
     (void)renderContext.bindTexture(&reflectionMap);
   }
+  // The batch declines meshes it cannot place itself; the reference way draws those.
+  if (glyphDrawingPath == GlyphDrawingPath::Batched &&
+      solidBatch.build(glyphStreams.glyphList(), glyphStreams.glyphTapes(), glyphMeshes, settings.glyphRotation != 0,
+                       fieldEyeOf(base)))
+    drawSolidBatch(mirrored);
+  else
+    drawSolidGlyphsOneByOne(base, mirrored);
+  renderContext.popAttrib();
+}
+
+// The triangles of the whole pass from one interleaved array, one draw per run
+// of a state. The base matrix is loaded: the corners are already in field space.
+void GlyphRainEffect::drawSolidBatch(bool mirrored) {
+  const std::vector<SolidBatchVertex>& vertices = solidBatch.vertices();
+  if (vertices.empty()) return;
+  glPushAttrib(GL_LIGHTING_BIT);  // the shade model
+  glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glEnableClientState(GL_NORMAL_ARRAY);
+  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+  glEnableClientState(GL_COLOR_ARRAY);
+  constexpr GLsizei kStride = sizeof(SolidBatchVertex);
+  glVertexPointer(3, GL_FLOAT, kStride, &vertices[0].x);
+  glNormalPointer(GL_FLOAT, kStride, &vertices[0].nx);
+  glTexCoordPointer(2, GL_FLOAT, kStride, &vertices[0].u);
+  glColorPointer(4, GL_FLOAT, kStride, &vertices[0].r);
+  for (const SolidBatchRun& run : solidBatch.runs()) {
+    // A colour per glyph is handed on unchanged by flat shading, where
+    // interpolating it would round it differently from the current colour of
+    // the glyph-by-glyph drawing; a mesh's own colours are blended as its
+    // drawing blends them.
+    glShadeModel(run.state == SolidBatchState::ColouredGlyphMeshes ? GL_SMOOTH : GL_FLAT);
+    if (run.state == SolidBatchState::Spark) {
+      renderContext.pushAttrib(GL_ENABLE_BIT);
+      renderContext.setEnabled(GL_TEXTURE_2D, true);
+      renderContext.setEnabled(GL_LIGHTING, false);
+      renderContext.setEnabled(GL_TEXTURE_GEN_S, false);
+      renderContext.setEnabled(GL_TEXTURE_GEN_T, false);
+      (void)renderContext.bindTexture(&spark);
+    }
+    glDrawElements(GL_TRIANGLES, run.indexCount, GL_UNSIGNED_INT, solidBatch.indices().data() + run.firstIndex);
+    if (run.state == SolidBatchState::Spark) {
+      if (mirrored) (void)renderContext.bindTexture(&reflectionMap);
+      renderContext.popAttrib();
+    }
+  }
+  glPopClientAttrib();
+  glPopAttrib();
+}
+
+// The reference way: each glyph with its own matrix, colour and draw call.
+void GlyphRainEffect::drawSolidGlyphsOneByOne(const Matrix4& base, bool mirrored) {
+  Mesh sparkQuad;
+  buildQuad(sparkQuad, kSparkHalfSize);
   const GlyphList& glyphs = glyphStreams.glyphList();
   const GlyphTapes& tapes = glyphStreams.glyphTapes();
   for (int i = 0; i < glyphs.count(); ++i) {
@@ -237,5 +289,4 @@ void GlyphRainEffect::drawSolidGlyphs() {
       renderContext.popAttrib();
     }
   }
-  renderContext.popAttrib();
 }

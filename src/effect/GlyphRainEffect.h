@@ -18,6 +18,7 @@
 #include "effect/LocalDateTime.h"
 #include "effect/OverlayTiming.h"
 #include "effect/RandomGenerator.h"
+#include "effect/SolidGlyphBatch.h"
 #include "shell/FrameClock.h"
 #include "shell/SaverFramework.h"
 
@@ -103,16 +104,19 @@ class GlyphRainEffect : public SaverFramework {
   Texture messageFont;                    // the start-up message and caption
   Texture spark;                          // sprite around sparking heads
   Texture glyphTexture;                   // the 96 glyph cells of the character set
-  MeshSet glyphMeshes;                    // the solid glyph shapes of the character set
+  // The solid glyph shapes of the character set. The batched solid pass keeps
+  // what it derives from each mesh: replace a mesh rather than change it in place.
+  MeshSet glyphMeshes;
   FrameClock introClock;                  // since the scene was initialised
   Matrix4 camera = Matrix4().setIdentity();
   int viewWidth = 0;   // client size in pixels recorded by the graphics set-up; 0 when released
   int viewHeight = 0;
-  // How the flat pass draws: from one vertex array (the product), or glyph by
-  // glyph with a matrix and a draw call each (the reference the tests and the
-  // benchmark compare it with). Both give the same picture.
-  enum class FlatGlyphPath { Batched, PerGlyph };
-  FlatGlyphPath flatGlyphPath = FlatGlyphPath::Batched;
+  // How the flat and solid passes draw: each from one vertex array (the
+  // product), or glyph by glyph with a matrix and a draw call each (the
+  // reference the tests and the benchmark compare it with). Both give the
+  // same picture.
+  enum class GlyphDrawingPath { Batched, PerGlyph };
+  GlyphDrawingPath glyphDrawingPath = GlyphDrawingPath::Batched;
   LocalDateTimeSource dateTimeSource = readLocalDateTime;  // tests put a fixed clock here
   ProcessOverlays* overlayState = &processOverlays();      // tests give an effect its own
 
@@ -123,8 +127,11 @@ class GlyphRainEffect : public SaverFramework {
   void setGlyphColour(const GlyphRecord& glyph, float share);
   void drawFlatBatch();
   void drawFlatGlyphsOneByOne(const Matrix4& base);
+  void drawSolidBatch(bool mirrored);
+  void drawSolidGlyphsOneByOne(const Matrix4& base, bool mirrored);
 
   GraphicsHost& host;
   FlatGlyphBatch flatBatch;  // the flat pass's arrays, refilled every frame
+  SolidGlyphBatch solidBatch;  // the solid pass's arrays, refilled every frame
   std::optional<FrameClock> updateClock;  // started by the first update
 };

@@ -3,7 +3,7 @@
 //   frame_timing_probe FRAME_RATE SECONDS [per-glyph]
 // FRAME_RATE is the targetFrameRate index (2: 30 frames a second, 5:
 // "Infinite"); the other settings come from the registry as in a normal run.
-// With per-glyph the flat glyphs are drawn one by one, the reference way.
+// With per-glyph the flat and solid glyphs are drawn one by one, the reference way.
 // The run ends SECONDS after its first frame and prints
 //   frames=N seconds=S fps=F intervalMeanMs=M intervalSdMs=D intervalMinMs=A
 //   intervalMaxMs=B cpuSecondsPerSecond=C
@@ -89,7 +89,8 @@ int main(int argc, char** argv) {
 
   TimingHost host(seconds);
   PacedRain effect(host, frameRate);
-  if (argc > 3 && std::strcmp(argv[3], "per-glyph") == 0) effect.flatGlyphPath = GlyphRainEffect::FlatGlyphPath::PerGlyph;
+  if (argc > 3 && std::strcmp(argv[3], "per-glyph") == 0)
+    effect.glyphDrawingPath = GlyphRainEffect::GlyphDrawingPath::PerGlyph;
   runMode = FullScreen;
   instanceHandle = GetModuleHandleA(nullptr);
   activeSaver = &effect;

@@ -1,6 +1,7 @@
-// The flat pass drawn from one vertex array against the reference drawing of
+// The glyph passes drawn from vertex arrays against the reference drawing of
 // one glyph at a time: the same seeded rain, with the built-in artwork, over a
-// table of settings, must give the same picture to within rounding.
+// table of settings, must give the same picture to within rounding, as a
+// whole frame and in the solid pass alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -66,9 +67,9 @@ FrameDifference compare(const std::vector<std::uint8_t>& reference, const std::v
   return d;
 }
 
-class FlatGlyphPaths : public ::testing::TestWithParam<Case> {
+class GlyphDrawingPaths : public ::testing::TestWithParam<Case> {
  protected:
-  FlatGlyphPaths() : frame(kWidth, kHeight), host(frame), effect(host) {}
+  GlyphDrawingPaths() : frame(kWidth, kHeight), host(frame), effect(host) {}
 
   void SetUp() override {
     ASSERT_TRUE(frame.isValid());
@@ -92,8 +93,8 @@ class FlatGlyphPaths : public ::testing::TestWithParam<Case> {
   // The frame the given path paints from the rain as it stands. Noise draws
   // from the effect's randomness, so each path starts it from the same seed;
   // with trails two frames are painted, the second veiling the first.
-  std::vector<std::uint8_t> paintWith(GlyphRainEffect::FlatGlyphPath path) {
-    effect.flatGlyphPath = path;
+  std::vector<std::uint8_t> paintWith(GlyphRainEffect::GlyphDrawingPath path) {
+    effect.glyphDrawingPath = path;
     effect.random.seed(kSeed + 1);
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -101,7 +102,25 @@ class FlatGlyphPaths : public ::testing::TestWithParam<Case> {
     for (int i = 0; i < frames; ++i) effect.paint(nullptr, dc());
     return readFrame();
   }
+  // The solid pass on its own over black, as the given path draws it.
+  std::vector<std::uint8_t> solidPassWith(GlyphRainEffect::GlyphDrawingPath path) {
+    effect.glyphDrawingPath = path;
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    effect.drawSolidGlyphs();
+    return readFrame();
+  }
   DeviceContext dc() { return reinterpret_cast<DeviceContext>(&frame); }
+
+  void expectWithinRounding(const FrameDifference& d, const char* what, int leastLit) {
+    const int pixels = kWidth * kHeight;
+    EXPECT_GT(d.litPixels, leastLit) << what;
+    EXPECT_LE(d.largestStep, kMaxStep) << what;
+    EXPECT_LE(d.differingPixels, static_cast<int>(pixels * kMaxDifferingShare)) << what;
+    EXPECT_LE(d.twoStepPixels, static_cast<int>(pixels * kMaxTwoStepShare)) << what;
+    std::printf("[ %-15s %-6s ] %d of %d pixels differ, %d by two steps; %d lit\n", GetParam().name, what,
+                d.differingPixels, pixels, d.twoStepPixels, d.litPixels);
+  }
 
   ManualClock clock;
   OffscreenContext frame;
@@ -111,23 +130,28 @@ class FlatGlyphPaths : public ::testing::TestWithParam<Case> {
 };
 }  // namespace
 
-TEST_P(FlatGlyphPaths, BatchedPassPaintsWhatTheGlyphByGlyphPassPaints) {
-  const std::vector<std::uint8_t> reference = paintWith(GlyphRainEffect::FlatGlyphPath::PerGlyph);
-  const std::vector<std::uint8_t> batched = paintWith(GlyphRainEffect::FlatGlyphPath::Batched);
+TEST_P(GlyphDrawingPaths, BatchedPassesPaintWhatTheGlyphByGlyphPassesPaint) {
+  const std::vector<std::uint8_t> reference = paintWith(GlyphRainEffect::GlyphDrawingPath::PerGlyph);
+  const std::vector<std::uint8_t> batched = paintWith(GlyphRainEffect::GlyphDrawingPath::Batched);
+  expectWithinRounding(compare(reference, batched), "frame", kWidth * kHeight / 20);  // the rain covers the frame
+}
+
+TEST_P(GlyphDrawingPaths, BatchedSolidPassPaintsWhatTheGlyphByGlyphSolidPassPaints) {
+  const std::vector<std::uint8_t> reference = solidPassWith(GlyphRainEffect::GlyphDrawingPath::PerGlyph);
+  const std::vector<std::uint8_t> batched = solidPassWith(GlyphRainEffect::GlyphDrawingPath::Batched);
   const FrameDifference d = compare(reference, batched);
-  const int pixels = kWidth * kHeight;
-  EXPECT_GT(d.litPixels, pixels / 20) << "the rain covers the frame";
-  EXPECT_LE(d.largestStep, kMaxStep);
-  EXPECT_LE(d.differingPixels, static_cast<int>(pixels * kMaxDifferingShare));
-  EXPECT_LE(d.twoStepPixels, static_cast<int>(pixels * kMaxTwoStepShare));
-  std::printf("[ %-22s ] %d of %d pixels differ, %d by two steps; %d lit\n", GetParam().name, d.differingPixels,
-              pixels, d.twoStepPixels, d.litPixels);
+  if (GetParam().glyphMode3D == 0) {
+    EXPECT_EQ(d.litPixels, 0) << "no solid glyphs without 3D";
+    EXPECT_EQ(d.differingPixels, 0);
+    return;
+  }
+  expectWithinRounding(d, "solid", kWidth * kHeight / 200);
 }
 
 // Every character set with the default settings, then the 3D modes, rotation,
 // sparks and trails on a few of them.
 INSTANTIATE_TEST_SUITE_P(
-    Settings, FlatGlyphPaths,
+    Settings, GlyphDrawingPaths,
     ::testing::Values(Case{"Rain1", 0, 1, 0, 1, 0}, Case{"Rain2", 1, 1, 0, 1, 0}, Case{"Binary", 2, 1, 0, 1, 0},
                       Case{"AllChars", 3, 1, 0, 1, 0}, Case{"Numeric", 4, 1, 0, 1, 0}, Case{"Symbols", 5, 1, 0, 1, 0},
                       Case{"Alphabet", 6, 1, 0, 1, 0}, Case{"AlphaNumeric", 7, 1, 0, 1, 0},
