@@ -42,19 +42,22 @@ bool SolidGlyphBatch::build(const GlyphList& glyphs, const GlyphTapes& tapes, co
   vertices_.clear();
   indices_.clear();
   runs_.clear();
-  for (int i = 0; i < glyphs.count(); ++i) {
-    const GlyphRecord& glyph = glyphs[i];
-    if (!glyph.solid || !isShownGlyph(glyph)) continue;
+  bool batchable = true;
+  glyphs.forEachRecord([&](const GlyphRecord& glyph) {
+    if (!batchable || !glyph.solid || !isShownGlyph(glyph)) return;
     // Chosen at draw time: a glyph changes shape as soon as its tape place moves.
     const MeshShape* shape = shapeOf(meshes, tapes.meshTape[tapePlace(glyph)]);
-    if (shape && shape->use == MeshUse::NotBatchable) return false;
+    if (shape && shape->use == MeshUse::NotBatchable) {
+      batchable = false;
+      return;
+    }
     // An angle of 0 turns nothing; most glyphs never spin, so skip the cosine.
     const bool turned = withRotation && glyph.angle != 0.0f;
     const Turn turn{turned ? std::cos(glyph.angle) : 1.0f, turned ? std::sin(glyph.angle) : 0.0f};
     if (shape && shape->use == MeshUse::Batched) addMesh(*shape, glyph, turn, eye);
     if (glyph.spark) addSpark(glyph, turn);
-  }
-  return true;
+  });
+  return batchable;
 }
 
 const SolidGlyphBatch::MeshShape* SolidGlyphBatch::shapeOf(const MeshSet& meshes, int number) {
