@@ -3,6 +3,8 @@
 // it is removed or when the list goes. The array grows by kGrowthStep entries.
 // Memory comes through a GlyphAllocator so that tests can make it run out.
 #pragma once
+#include <algorithm>
+
 #include "effect/GlyphRecord.h"
 
 #if defined(__SSE__) || defined(_M_X64)
@@ -26,6 +28,9 @@ class GlyphAllocator {
 class GlyphList {
  public:
   static constexpr int kGrowthStep = 128;
+  // Records per block of updateInTwoPasses: small enough that the lines the
+  // first pass touched are still in the nearest cache for the second.
+  static constexpr int kBlockSize = 128;
 
   explicit GlyphList(GlyphAllocator& allocator = GlyphAllocator::system()) : allocator(allocator) {}
   GlyphList(const GlyphList&) = delete;
@@ -49,9 +54,23 @@ class GlyphList {
   void forEachRecord(Visit visit) const;
 
   // Visits every record in order with keep(record); a record for which keep
-  // returns false is removed and freed. The others keep their order.
+  // returns false is removed and freed. The others keep their order. keep must
+  // not add records to the list or remove them from it.
   template <class Keep>
-  void updateAndPrune(Keep keep);
+  void updateAndPrune(Keep keep) {
+    updateInTwoPasses([](GlyphRecord&) { return true; }, keep);
+  }
+
+  // The same in two passes over each block of kBlockSize records in order:
+  // light(record) for every record, returning whether the record needs more;
+  // then heavy(record) for those that do, in order, returning false for a
+  // record to remove (it is freed; the others keep their order). When some of
+  // the records need heavier work and which ones is as good as random, this
+  // spares a mispredicted branch per record, and the second pass finds its
+  // records still in the nearest cache. Neither may change the list, and the
+  // outcome must not depend on light running ahead of heavy within a block.
+  template <class Light, class Heavy>
+  void updateInTwoPasses(Light light, Heavy heavy);
 
   // Ascending sortKey, records with equal keys in any order; a key that is not
   // a number sorts last. Keys must not change once a record is in the list:
@@ -72,6 +91,15 @@ class GlyphList {
     (void)record;
 #endif
   }
+  // For the update's first pass, whose few fields lie towards the record's
+  // start: one hint at the start measured faster there than one per line.
+  static void prefetchRecordStart(const GlyphRecord* record) {
+#if defined(__SSE__) || defined(_M_X64)
+    _mm_prefetch(reinterpret_cast<const char*>(record), _MM_HINT_T0);
+#else
+    (void)record;
+#endif
+  }
 
   GlyphAllocator& allocator;
   GlyphRecord** slots = nullptr;
@@ -88,21 +116,46 @@ void GlyphList::forEachRecord(Visit visit) const {
   }
 }
 
-template <class Keep>
-void GlyphList::updateAndPrune(Keep keep) {
-  // One pass that closes the gaps as it goes: the same result as removing each
-  // record on its own and moving the rest up, without moving the tail each time.
+template <class Light, class Heavy>
+void GlyphList::updateInTwoPasses(Light light, Heavy heavy) {
+  // The list's fields are held in locals: the passes write bytes of records,
+  // which the compiler must otherwise assume may overwrite the list's fields.
+  GlyphRecord** const all = slots;
+  const int count = used;
+  const int inOrder = sortedCount;
+  // Closes the gaps block by block: the same result as removing each record on
+  // its own and moving the rest up, without moving the tail each time.
   int kept = 0;
   int keptInOrder = 0;
-  for (int i = 0; i < used; ++i) {
-    GlyphRecord* record = slots[i];
-    if (i + kPrefetchDistance < used) prefetchRecord(slots[i + kPrefetchDistance]);
-    if (keep(*record)) {
-      slots[kept++] = record;
-      if (i < sortedCount) ++keptInOrder;
-    } else {
-      allocator.deleteRecord(record);
+  int blockIndices[kBlockSize];  // first the records needing more, then those removed
+  for (int blockStart = 0; blockStart < count; blockStart += kBlockSize) {
+    const int blockEnd = count - blockStart < kBlockSize ? count : blockStart + kBlockSize;
+    int needing = 0;
+    for (int i = blockStart; i < blockEnd; ++i) {
+      if (i + kPrefetchDistance < count) prefetchRecordStart(all[i + kPrefetchDistance]);
+      blockIndices[needing] = i;
+      needing += light(*all[i]) ? 1 : 0;
     }
+    int removed = 0;
+    int removedInOrder = 0;
+    for (int n = 0; n < needing; ++n) {
+      const int i = blockIndices[n];
+      if (!heavy(*all[i])) {
+        allocator.deleteRecord(all[i]);
+        blockIndices[removed++] = i;  // never ahead of n
+        if (i < inOrder) ++removedInOrder;
+      }
+    }
+    // Moves the runs between the removed records down to the kept ones.
+    int runStart = blockStart;
+    for (int n = 0; n <= removed; ++n) {
+      const int runEnd = n < removed ? blockIndices[n] : blockEnd;
+      if (kept != runStart) std::copy(all + runStart, all + runEnd, all + kept);
+      kept += runEnd - runStart;
+      runStart = runEnd + 1;
+    }
+    const int inOrderInBlock = inOrder <= blockStart ? 0 : (inOrder >= blockEnd ? blockEnd : inOrder) - blockStart;
+    keptInOrder += inOrderInBlock - removedInOrder;
   }
   used = kept;
   sortedCount = keptInOrder;

@@ -1,6 +1,7 @@
 #include "effect/GlyphStreams.h"
 
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "effect/SceneView.h"
@@ -62,40 +63,59 @@ void GlyphStreams::advanceGlyphs(float dt, float cameraZ) {
   for (int started = 0; started < kMaxStreamsPerUpdate && glyphs.count() < settings.density; ++started) {
     startStream(cameraZ);
   }
-  glyphs.updateAndPrune([&](GlyphRecord& glyph) { return advanceGlyph(glyph, scaled); });
+  if (settings.glyphRotation) {
+    advanceEveryGlyph<true>(scaled);
+  } else {
+    advanceEveryGlyph<false>(scaled);
+  }
   glyphs.sortByKey();
 }
 
-bool GlyphStreams::advanceGlyph(GlyphRecord& glyph, float scaled) {
-  glyph.changeTimer -= scaled;
-  if (glyph.changeTimer < 0.0f) {
-    // Jump to a new tape place; the code shown changes at the next step.
-    glyph.changeTimer = random.randomFloat(kMinChangeSeconds, kMaxChangeSeconds);
-    glyph.tapeIndex = random.randomInt(0, kTapeLength);
-  }
-  glyph.position.z += scaled * glyph.velocity.z;
-  if (settings.glyphRotation) glyph.angle += scaled * glyph.spin;
+namespace {
+// The fade over the last tenth of a life, applied after a glyph has stepped.
+void fade(GlyphRecord& glyph) {
+  const float life = static_cast<float>(glyph.lifeSteps);
+  const float age = static_cast<float>(glyph.age);
+  const float fadeStart = kFadeStartShare * life;
+  if (age > fadeStart) glyph.brightness = (1.0f - (age - fadeStart) / (kFadeShare * life)) * glyph.initialBrightness;
+}
+}  // namespace
 
-  glyph.stepTimer += scaled;
-  bool stepped = false;
-  while (glyph.stepTimer > glyph.stepPeriod) {
+template <bool kTurning>
+void GlyphStreams::advanceEveryGlyph(float scaled) {
+  // At 60 updates a second about a third of the glyphs step in an update, and
+  // which ones is as good as random: every glyph gets the timers and the drift
+  // in a first pass, and only those whose step timer ran over are stepped, in
+  // a second. Each glyph still sees the same operations in the same order.
+  glyphs.updateInTwoPasses(
+      [this, scaled](GlyphRecord& glyph) {
+        glyph.changeTimer -= scaled;
+        if (glyph.changeTimer < 0.0f) [[unlikely]] jumpToNewTapePlace(glyph);
+        glyph.position.z += scaled * glyph.velocity.z;
+        if constexpr (kTurning) glyph.angle += scaled * glyph.spin;
+        glyph.stepTimer += scaled;
+        return glyph.stepTimer > glyph.stepPeriod;
+      },
+      [this](GlyphRecord& glyph) { return takeSteps(glyph); });
+}
+
+void GlyphStreams::jumpToNewTapePlace(GlyphRecord& glyph) {
+  // The code shown changes at the glyph's next step.
+  glyph.changeTimer = random.randomFloat(kMinChangeSeconds, kMaxChangeSeconds);
+  glyph.tapeIndex = random.randomInt(0, kTapeLength);
+}
+
+bool GlyphStreams::takeSteps(GlyphRecord& glyph) {
+  do {
     glyph.stepTimer -= glyph.stepPeriod;
     glyph.position.y += glyph.stepDelta;
     glyph.delay -= 1;
     glyph.code = static_cast<std::int8_t>(tapes.codeTape[tapePlace(glyph)]);
     glyph.tapeStep += 1;
     glyph.age += 1;
-    stepped = true;
     if (glyph.age >= glyph.lifeSteps) return false;
-  }
-  if (stepped) {
-    const float life = static_cast<float>(glyph.lifeSteps);
-    const float age = static_cast<float>(glyph.age);
-    const float fadeStart = kFadeStartShare * life;
-    if (age > fadeStart) {
-      glyph.brightness = (1.0f - (age - fadeStart) / (kFadeShare * life)) * glyph.initialBrightness;
-    }
-  }
+  } while (glyph.stepTimer > glyph.stepPeriod);
+  fade(glyph);
   return true;
 }
 

@@ -50,8 +50,16 @@ class GlyphStreams {
   const GlyphTapes& glyphTapes() const { return tapes; }
 
  private:
-  // Advances one glyph by scaled seconds; false when it has reached the end of its life.
-  bool advanceGlyph(GlyphRecord& glyph, float scaled);
+  // Advances every glyph by scaled seconds and removes those at the end of their
+  // lives; kTurning says whether glyph rotation is on, so that the check is made
+  // once per update instead of once per glyph.
+  template <bool kTurning>
+  void advanceEveryGlyph(float scaled);
+  // A glyph whose change timer ran out jumps to a random tape place.
+  void jumpToNewTapePlace(GlyphRecord& glyph);
+  // Steps a glyph whose step timer has passed its period as often as the time
+  // allows, then fades it; false when it has reached the end of its life.
+  bool takeSteps(GlyphRecord& glyph);
 
   const GlyphRainSettings& settings;
   RandomGenerator& random;
