@@ -216,7 +216,8 @@ void GlyphRainEffect::drawSolidGlyphs() {
   // The batch declines meshes it cannot place itself; the reference way draws those.
   if (glyphDrawingPath == GlyphDrawingPath::Batched &&
       solidBatch.build(glyphStreams.glyphList(), glyphStreams.glyphTapes(), glyphMeshes, settings.glyphRotation != 0,
-                       fieldEyeOf(base)))
+                       fieldEyeOf(base),
+                       viewFrustumOf(base, kFieldOfViewDegrees, kViewAspect, kGlyphNearPlane, kGlyphFarPlane)))
     drawSolidBatch(mirrored);
   else
     drawSolidGlyphsOneByOne(base, mirrored);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "assets/MeshTriangles.h"
 #include "effect/GlyphQuads.h"
@@ -14,6 +15,9 @@ constexpr std::uint32_t kNotAdded = std::numeric_limits<std::uint32_t>::max();
 // half a degree past edge-on) is kept: culling decides on the rounded corners
 // of the screen, and such a triangle covers next to nothing either way.
 constexpr float kEdgeOnCosine = 0.01f;
+
+// From a square's middle to its corners, in half sides.
+constexpr float kSquareDiagonal = 1.4142136f;
 }  // namespace
 
 std::optional<FieldEye> fieldEyeOf(const Matrix4& base) {
@@ -37,8 +41,55 @@ std::optional<FieldEye> fieldEyeOf(const Matrix4& base) {
   return eye;
 }
 
+std::optional<ViewFrustum> viewFrustumOf(const Matrix4& base, float fieldOfViewDegrees, float aspect, float nearPlane,
+                                         float farPlane) {
+  const float* m = base.m;
+  if (m[3] != 0.0f || m[7] != 0.0f || m[11] != 0.0f || m[15] != 1.0f) return std::nullopt;
+  ViewFrustum frustum;
+  frustum.toEye.copy(base);
+  // The spectral norm is at most the root of the largest column sum times the
+  // largest row sum of magnitudes; exactly 1 for the camera's translations.
+  double largestColumn = 0.0, largestRow = 0.0;
+  for (int k = 0; k < 3; ++k) {
+    double column = 0.0, row = 0.0;
+    for (int j = 0; j < 3; ++j) {
+      column += std::fabs(m[4 * k + j]);
+      row += std::fabs(m[4 * j + k]);
+    }
+    largestColumn = std::max(largestColumn, column);
+    largestRow = std::max(largestRow, row);
+  }
+  frustum.stretch = static_cast<float>(std::sqrt(largestColumn * largestRow));
+  const double halfHeight = std::tan(fieldOfViewDegrees * 0.5 * std::numbers::pi / 180.0);
+  frustum.tanHalfHeight = static_cast<float>(halfHeight);
+  frustum.tanHalfWidth = static_cast<float>(halfHeight * aspect);
+  frustum.nearDistance = nearPlane;
+  frustum.farDistance = farPlane;
+  if (!std::isfinite(frustum.stretch) || !(frustum.tanHalfWidth > 0.0f) || !(frustum.tanHalfHeight > 0.0f))
+    return std::nullopt;
+  return frustum;
+}
+
+bool ViewFrustum::mayShow(const Vec3& centre, float radius) const {
+  const float* m = toEye.m;
+  const float x = m[0] * centre.x + m[4] * centre.y + m[8] * centre.z + m[12];
+  const float y = m[1] * centre.x + m[5] * centre.y + m[9] * centre.z + m[13];
+  const float z = m[2] * centre.x + m[6] * centre.y + m[10] * centre.z + m[14];
+  // Room for the rounding of the placement and of OpenGL's projection, which grows with the depth.
+  const float r = radius * stretch * 1.001f + 1e-4f * (1.0f + std::fabs(z));
+  const float depth = -z;
+  if (depth + r < nearDistance || depth - r > farDistance) return false;
+  // Distances outside the side planes x = ±depth·tanHalfWidth and y = ±depth·tanHalfHeight.
+  const float widthScale = 1.0f / std::sqrt(1.0f + tanHalfWidth * tanHalfWidth);
+  const float heightScale = 1.0f / std::sqrt(1.0f + tanHalfHeight * tanHalfHeight);
+  if ((std::fabs(x) - depth * tanHalfWidth) * widthScale > r) return false;
+  if ((std::fabs(y) - depth * tanHalfHeight) * heightScale > r) return false;
+  return true;
+}
+
 bool SolidGlyphBatch::build(const GlyphList& glyphs, const GlyphTapes& tapes, const MeshSet& meshes,
-                            bool withRotation, const std::optional<FieldEye>& eye) {
+                            bool withRotation, const std::optional<FieldEye>& eye,
+                            const std::optional<ViewFrustum>& frustum) {
   vertices_.clear();
   indices_.clear();
   runs_.clear();
@@ -54,8 +105,10 @@ bool SolidGlyphBatch::build(const GlyphList& glyphs, const GlyphTapes& tapes, co
     // An angle of 0 turns nothing; most glyphs never spin, so skip the cosine.
     const bool turned = withRotation && glyph.angle != 0.0f;
     const Turn turn{turned ? std::cos(glyph.angle) : 1.0f, turned ? std::sin(glyph.angle) : 0.0f};
-    if (shape && shape->use == MeshUse::Batched) addMesh(*shape, glyph, turn, eye);
-    if (glyph.spark) addSpark(glyph, turn);
+    if (shape && shape->use == MeshUse::Batched && (!frustum || frustum->mayShow(glyph.position, shape->radius)))
+      addMesh(*shape, glyph, turn, eye);
+    if (glyph.spark && (!frustum || frustum->mayShow(glyph.position, kSparkHalfSize * kSquareDiagonal)))
+      addSpark(glyph, turn);
   });
   return batchable;
 }

@@ -58,6 +58,28 @@ struct FieldEye {
 // origin): none when the matrix is not affine or cannot be inverted.
 std::optional<FieldEye> fieldEyeOf(const Matrix4& base);
 
+// The view volume of the pass seen from field space, for leaving out glyphs
+// that cannot show: the base matrix takes field space to eye space, where the
+// perspective of the pass looks down −z.
+struct ViewFrustum {
+  Matrix4 toEye;
+  float stretch = 1.0f;  // no distance grows by more than this from field to eye space
+  float tanHalfWidth = 1.0f;
+  float tanHalfHeight = 1.0f;
+  float nearDistance = 1.0f;
+  float farDistance = 1.0f;
+
+  // False when the ball of `radius` about `centre` (field space) lies wholly
+  // outside one of the six planes, with a margin for rounding: clipping would
+  // leave nothing of what is inside it.
+  bool mayShow(const Vec3& centre, float radius) const;
+};
+
+// The frustum of gluPerspective(fieldOfViewDegrees, aspect, nearPlane,
+// farPlane) behind the base matrix `base`: none when the matrix is not affine.
+std::optional<ViewFrustum> viewFrustumOf(const Matrix4& base, float fieldOfViewDegrees, float aspect, float nearPlane,
+                                         float farPlane);
+
 class SolidGlyphBatch {
  public:
   // Refills the arrays from the records of `glyphs` that are solid and shown
@@ -65,7 +87,8 @@ class SolidGlyphBatch {
   // `tapes` names, turned by its angle when `withRotation` is set. With an
   // `eye`, the triangles whose back faces it are left out (counter-clockwise
   // triangles are front faces, as the pass draws them); without one, all are
-  // kept. A mesh that drawing refuses (none, an unknown kind, an index past
+  // kept. With a `frustum`, a glyph (or spark) wholly outside it adds
+  // nothing. A mesh that drawing refuses (none, an unknown kind, an index past
   // its arrays) or that has no positions adds nothing, as it draws nothing.
   // False when a glyph's mesh cannot be drawn this way (points or lines, or
   // filled primitives without normals, which OpenGL would give the current
@@ -77,7 +100,7 @@ class SolidGlyphBatch {
   // effect draws it. A mesh replaced by another, or given arrays of another
   // size or place, is looked at afresh.
   bool build(const GlyphList& glyphs, const GlyphTapes& tapes, const MeshSet& meshes, bool withRotation,
-             const std::optional<FieldEye>& eye);
+             const std::optional<FieldEye>& eye, const std::optional<ViewFrustum>& frustum = std::nullopt);
 
   const std::vector<SolidBatchVertex>& vertices() const { return vertices_; }
   const std::vector<std::uint32_t>& indices() const { return indices_; }  // into vertices()

@@ -53,8 +53,9 @@ class SolidBatch : public ::testing::Test {
     return *glyph;
   }
   void addMesh(const MeshSpec& spec) { ASSERT_EQ(meshes.append(makeMesh(spec)), kResultOk); }
-  bool build(bool withRotation = false, std::optional<FieldEye> eye = std::nullopt) {
-    return batch.build(glyphs, tapes, meshes, withRotation, eye);
+  bool build(bool withRotation = false, std::optional<FieldEye> eye = std::nullopt,
+             std::optional<ViewFrustum> frustum = std::nullopt) {
+    return batch.build(glyphs, tapes, meshes, withRotation, eye, frustum);
   }
 
   GlyphList glyphs;
@@ -289,4 +290,57 @@ TEST(SolidBatchShippedMeshes, EveryMeshOfEverySetIsPlaced) {
     for (int i = 0; i < meshes.count(); ++i) indices += static_cast<std::size_t>(meshes.mesh(i)->indices.size());
     EXPECT_EQ(batch.indices().size(), indices) << "set " << characterSet << ": every triangle, none culled";
   }
+}
+
+TEST(ViewFrustum, TellsABallWhollyOutsideFromOneThatMayShow) {
+  // The pass's view: the camera 500 units back from the field's middle, 50° high, aspect 1.33.
+  Matrix4 base;
+  base.setIdentity().translate(0.0f, 0.0f, -500.0f);
+  const std::optional<ViewFrustum> frustum = viewFrustumOf(base, 50.0f, 1.33f, 1.0f, 2500.0f);
+  ASSERT_TRUE(frustum);
+  const float tanHalfHeight = std::tan(25.0f * static_cast<float>(M_PI) / 180.0f);
+  const float halfHeight = 500.0f * tanHalfHeight;  // at depth 500
+  const float halfWidth = 1.33f * halfHeight;
+  // How far a ball's centre must be past a side plane at depth 500 to clear it by its radius of 10.
+  const float sideClear = 10.0f * std::sqrt(1.0f + 1.33f * tanHalfHeight * 1.33f * tanHalfHeight);
+  struct Case {
+    const char* name;
+    Vec3 centre;
+    bool mayShow;
+  };
+  const Case cases[] = {
+      {"in the middle", {0, 0, 0}, true},
+      {"overlapping the right edge", {halfWidth + 9.0f, 0, 0}, true},
+      {"past the right edge", {halfWidth + sideClear + 0.5f, 0, 0}, false},
+      {"past the left edge", {-halfWidth - sideClear - 0.5f, 0, 0}, false},
+      {"overlapping the top", {0, halfHeight + 9.0f, 0}, true},
+      {"past the bottom", {0, -halfHeight - 12.0f, 0}, false},
+      {"touching the near plane", {0, 0, 508.0f}, true},
+      {"behind the eye", {0, 0, 600.0f}, false},
+      {"beyond the far plane", {0, 0, -2011.0f}, false},
+      {"reaching back from beyond the far plane", {0, 0, -2009.0f}, true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(frustum->mayShow(c.centre, 10.0f), c.mayShow) << c.name;
+
+  base.m[11] = -1.0f;
+  EXPECT_FALSE(viewFrustumOf(base, 50.0f, 1.33f, 1.0f, 2500.0f)) << "a projection is not a placement";
+}
+
+TEST_F(SolidBatch, AGlyphOutsideTheViewAddsNothingButItsSparkMayReachIn) {
+  addMesh(square());  // radius about 7.1
+  Matrix4 base;
+  base.setIdentity().translate(0.0f, 0.0f, -500.0f);
+  const std::optional<ViewFrustum> frustum = viewFrustumOf(base, 50.0f, 1.33f, 1.0f, 2500.0f);
+  ASSERT_TRUE(frustum);
+  const float edge = 1.33f * 500.0f * std::tan(25.0f * static_cast<float>(M_PI) / 180.0f);
+  addGlyph(0, 0, 0);
+  addGlyph(edge + 15.0f, 0, 0).spark = 1;  // the glyph clears the edge, its 40-unit spark does not
+  addGlyph(edge + 60.0f, 0, 0).spark = 1;  // both clear it
+  ASSERT_TRUE(build(false, std::nullopt, frustum));
+  ASSERT_EQ(batch.runs().size(), 2u);
+  EXPECT_EQ(batch.runs()[0].indexCount, 6) << "the glyph in view";
+  EXPECT_EQ(batch.runs()[1].state, SolidBatchState::Spark);
+  EXPECT_EQ(batch.runs()[1].indexCount, 6) << "one spark";
+  ASSERT_TRUE(build());
+  EXPECT_EQ(batch.indices().size(), 5u * 6u) << "without a frustum all three glyphs and both sparks";
 }
