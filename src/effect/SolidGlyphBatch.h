@@ -14,6 +14,9 @@
 // culling would drop them anyway, and on a software renderer every vertex and
 // triangle handed over costs time. Triangles close to edge-on are kept, so
 // that rounding never makes the batch drop one that culling would draw.
+// Knowing the view volume too, it leaves out glyphs and sparks wholly outside
+// it (most shown solid glyphs lie beyond the frame's edges), which clipping
+// would leave nothing of.
 // Needs no OpenGL: the drawing hands the arrays to it (GlyphDrawing.cpp).
 #pragma once
 #include <cstdint>
