@@ -5,7 +5,7 @@
 #include "effect/GlyphCells.h"
 #include "effect/GlyphQuads.h"
 
-void FlatGlyphBatch::build(const GlyphList& glyphs, bool withRotation) {
+void FlatGlyphBatch::build(const GlyphList& glyphs, bool withRotation, const std::optional<ViewFrustum>& frustum) {
   vertices_.clear();
   runs_.clear();
   glyphs.forEachRecord([&](const GlyphRecord& glyph) {
@@ -14,10 +14,13 @@ void FlatGlyphBatch::build(const GlyphList& glyphs, bool withRotation) {
     const bool turned = withRotation && glyph.angle != 0.0f;
     const float cosAngle = turned ? std::cos(glyph.angle) : 1.0f;
     const float sinAngle = turned ? std::sin(glyph.angle) : 0.0f;
-    const GlyphCell cell = glyphCell(glyph.code);
-    addQuad(FlatBatchTexture::Glyphs, glyph, kGlyphHalfSize, cosAngle, sinAngle, cell.u0, cell.u1, cell.vBottom,
-            cell.vTop, glyph.brightness);
-    if (glyph.spark) {
+    auto mayShow = [&](float halfSize) { return !frustum || frustum->mayShow(glyph.position, halfSize * kSquareDiagonal); };
+    if (mayShow(kGlyphHalfSize)) {
+      const GlyphCell cell = glyphCell(glyph.code);
+      addQuad(FlatBatchTexture::Glyphs, glyph, kGlyphHalfSize, cosAngle, sinAngle, cell.u0, cell.u1, cell.vBottom,
+              cell.vTop, glyph.brightness);
+    }
+    if (glyph.spark && mayShow(kSparkHalfSize)) {
       addQuad(FlatBatchTexture::Spark, glyph, kSparkHalfSize, cosAngle, sinAngle, 0.0f, 1.0f, 0.0f, 1.0f,
               glyph.brightness * kSparkShare);
     }

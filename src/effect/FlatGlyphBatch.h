@@ -7,8 +7,10 @@
 // per run, which keeps the blended picture of drawing glyph by glyph.
 // Needs no OpenGL: the drawing hands the arrays to it (GlyphDrawing.cpp).
 #pragma once
+#include <optional>
 #include <vector>
 
+#include "effect/FieldView.h"
 #include "effect/GlyphList.h"
 
 // Which texture a run of quads is drawn with.
@@ -32,8 +34,10 @@ class FlatGlyphBatch {
  public:
   // Refills the arrays from `glyphs`: the records that are not solid and are
   // shown (see isShownGlyph), each turned about y by its angle when
-  // `withRotation` is set, as the per-glyph drawing does.
-  void build(const GlyphList& glyphs, bool withRotation);
+  // `withRotation` is set, as the per-glyph drawing does. With a `frustum`, a
+  // glyph or spark wholly outside it adds nothing: clipping would leave
+  // nothing of it, and the renderer would still set up its corners.
+  void build(const GlyphList& glyphs, bool withRotation, const std::optional<ViewFrustum>& frustum = std::nullopt);
 
   const std::vector<FlatBatchVertex>& vertices() const { return vertices_; }
   const std::vector<FlatBatchRun>& runs() const { return runs_; }

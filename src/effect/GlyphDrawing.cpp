@@ -105,6 +105,10 @@ Matrix4 GlyphRainEffect::beginGlyphPass() {
   return base;
 }
 
+std::optional<ViewFrustum> GlyphRainEffect::glyphPassFrustum(const Matrix4& base) {
+  return viewFrustumOf(base, kFieldOfViewDegrees, kViewAspect, kGlyphNearPlane, kGlyphFarPlane);
+}
+
 void GlyphRainEffect::loadGlyphMatrix(const Matrix4& base, const GlyphRecord& glyph) {
   Matrix4 transform;
   transform.copy(base);
@@ -131,7 +135,7 @@ void GlyphRainEffect::drawFlatGlyphs() {
   renderContext.setBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   (void)renderContext.bindTexture(&glyphTexture);
   if (glyphDrawingPath == GlyphDrawingPath::Batched)
-    drawFlatBatch();
+    drawFlatBatch(base);
   else
     drawFlatGlyphsOneByOne(base);
   renderContext.popAttrib();
@@ -139,8 +143,8 @@ void GlyphRainEffect::drawFlatGlyphs() {
 
 // The quads of the whole pass from one interleaved array, one draw per run of
 // a texture. The base matrix is loaded: the corners are already in field space.
-void GlyphRainEffect::drawFlatBatch() {
-  flatBatch.build(glyphStreams.glyphList(), settings.glyphRotation != 0);
+void GlyphRainEffect::drawFlatBatch(const Matrix4& base) {
+  flatBatch.build(glyphStreams.glyphList(), settings.glyphRotation != 0, glyphPassFrustum(base));
   const std::vector<FlatBatchVertex>& vertices = flatBatch.vertices();
   if (vertices.empty()) return;
   // Each quad has one colour: flat shading hands it on as it is, where
@@ -216,8 +220,7 @@ void GlyphRainEffect::drawSolidGlyphs() {
   // The batch declines meshes it cannot place itself; the reference way draws those.
   if (glyphDrawingPath == GlyphDrawingPath::Batched &&
       solidBatch.build(glyphStreams.glyphList(), glyphStreams.glyphTapes(), glyphMeshes, settings.glyphRotation != 0,
-                       fieldEyeOf(base),
-                       viewFrustumOf(base, kFieldOfViewDegrees, kViewAspect, kGlyphNearPlane, kGlyphFarPlane)))
+                       fieldEyeOf(base), glyphPassFrustum(base)))
     drawSolidBatch(mirrored);
   else
     drawSolidGlyphsOneByOne(base, mirrored);

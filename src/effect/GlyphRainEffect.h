@@ -123,9 +123,11 @@ class GlyphRainEffect : public SaverFramework {
  private:
   // Sets the glyphs' projection and loads the base matrix (camera and field offset), which it returns.
   Matrix4 beginGlyphPass();
+  // The view volume of that projection behind `base`, in field space.
+  static std::optional<ViewFrustum> glyphPassFrustum(const Matrix4& base);
   void loadGlyphMatrix(const Matrix4& base, const GlyphRecord& glyph);
   void setGlyphColour(const GlyphRecord& glyph, float share);
-  void drawFlatBatch();
+  void drawFlatBatch(const Matrix4& base);
   void drawFlatGlyphsOneByOne(const Matrix4& base);
   void drawSolidBatch(bool mirrored);
   void drawSolidGlyphsOneByOne(const Matrix4& base, bool mirrored);

@@ -1,0 +1,41 @@
+// The flat pass's vertex array leaves out what the view cannot show.
+#include "effect/FlatGlyphBatch.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "effect/GlyphQuads.h"
+
+TEST(FlatGlyphBatch, AGlyphOutsideTheViewAddsNoQuadButItsSparkMayReachIn) {
+  // The camera 500 units back from the field's middle, 50° high, aspect 1.33.
+  Matrix4 base;
+  base.setIdentity().translate(0.0f, 0.0f, -500.0f);
+  const std::optional<ViewFrustum> frustum = viewFrustumOf(base, 50.0f, 1.33f, 1.0f, 2500.0f);
+  ASSERT_TRUE(frustum);
+  const float edge = 1.33f * 500.0f * std::tan(25.0f * static_cast<float>(M_PI) / 180.0f);
+  GlyphList glyphs;
+  for (const float x : {0.0f, edge + 3.0f, edge + 15.0f, edge + 60.0f}) {
+    GlyphRecord* glyph = glyphs.allocateRecord();
+    ASSERT_NE(glyph, nullptr);
+    glyph->position.set(x, 0.0f, 0.0f);
+    glyph->brightness = 1.0f;
+    glyph->spark = 1;
+    ASSERT_TRUE(glyphs.append(glyph));
+  }
+  FlatGlyphBatch batch;
+  batch.build(glyphs, false);
+  EXPECT_EQ(batch.vertices().size(), 4u * 8u) << "without a frustum every glyph and spark";
+
+  batch.build(glyphs, false, frustum);
+  // In view: the middle glyph and its spark, the glyph reaching over the edge
+  // and its spark, and the spark of the glyph just past the edge.
+  ASSERT_EQ(batch.vertices().size(), 4u * 5u);
+  const FlatBatchTexture expected[] = {FlatBatchTexture::Glyphs, FlatBatchTexture::Spark, FlatBatchTexture::Glyphs,
+                                       FlatBatchTexture::Spark, FlatBatchTexture::Spark};
+  int quad = 0;
+  for (const FlatBatchRun& run : batch.runs())
+    for (int q = 0; q < run.vertexCount / 4; ++q) EXPECT_EQ(run.texture, expected[quad++]) << "quad " << quad;
+  EXPECT_EQ(quad, 5);
+  EXPECT_FLOAT_EQ(batch.vertices().back().x, edge + 15.0f - kSparkHalfSize) << "the last spark's upper left corner";
+}
