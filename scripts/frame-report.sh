@@ -10,7 +10,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh native >/dev/null
 json=build/native/frame-passes.json
-build/native/bin/bench_frame_passes --benchmark_out="$json" --benchmark_out_format=json "$@" >/dev/null
+build/native/bin/bench_frame_passes --benchmark_enable_random_interleaving=true --benchmark_repetitions=9 \
+  --benchmark_out="$json" --benchmark_out_format=json "$@" >/dev/null
 python3 - "$json" <<'PY'
 import json, sys
 
