@@ -33,6 +33,24 @@ void showCell(Mesh& quad, int code) {
   (void)quad.setVertex(2, cell.u1, cell.vTop, kGlyphHalfSize, kGlyphHalfSize, 0.0f);
   (void)quad.setVertex(3, cell.u0, cell.vTop, -kGlyphHalfSize, kGlyphHalfSize, 0.0f);
 }
+// A batch's interleaved vertices as the client arrays: position, texture
+// coordinates and colour with opacity, and normals when the vertex has them.
+template <class Vertex>
+void pointClientArraysAt(const Vertex& first, const float* firstNormal) {
+  constexpr GLsizei kStride = sizeof(Vertex);
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+  glEnableClientState(GL_COLOR_ARRAY);
+  glVertexPointer(3, GL_FLOAT, kStride, &first.x);
+  glTexCoordPointer(2, GL_FLOAT, kStride, &first.u);
+  glColorPointer(4, GL_FLOAT, kStride, &first.r);
+  if (firstNormal) {
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glNormalPointer(GL_FLOAT, kStride, firstNormal);
+  } else {
+    glDisableClientState(GL_NORMAL_ARRAY);
+  }
+}
 }  // namespace
 
 int GlyphRainEffect::paint(WindowHandle window, DeviceContext dc) {
@@ -121,6 +139,23 @@ void GlyphRainEffect::setGlyphColour(const GlyphRecord& glyph, float share) {
   renderContext.setColor(glyph.color.red, glyph.color.green, glyph.color.blue, glyph.brightness * share);
 }
 
+// A spark is drawn with its own sprite, with no texture generation and no
+// lighting, whatever its pass has on.
+void GlyphRainEffect::beginSpark() {
+  renderContext.pushAttrib(GL_ENABLE_BIT);
+  renderContext.setEnabled(GL_TEXTURE_2D, true);
+  renderContext.setEnabled(GL_LIGHTING, false);
+  renderContext.setEnabled(GL_TEXTURE_GEN_S, false);
+  renderContext.setEnabled(GL_TEXTURE_GEN_T, false);
+  (void)renderContext.bindTexture(&spark);
+}
+
+// Gives the pass its state back, and its texture, if it has one.
+void GlyphRainEffect::endSpark(Texture* passTexture) {
+  if (passTexture) (void)renderContext.bindTexture(passTexture);
+  renderContext.popAttrib();
+}
+
 // Flat pass: textured quads blended over with the glyph's brightness as alpha.
 void GlyphRainEffect::drawFlatGlyphs() {
   const Matrix4 base = beginGlyphPass();
@@ -153,18 +188,11 @@ void GlyphRainEffect::drawFlatBatch(const Matrix4& base) {
   glPushAttrib(GL_LIGHTING_BIT);
   glShadeModel(GL_FLAT);
   glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
-  glEnableClientState(GL_VERTEX_ARRAY);
-  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-  glEnableClientState(GL_COLOR_ARRAY);
-  glDisableClientState(GL_NORMAL_ARRAY);
-  constexpr GLsizei kStride = sizeof(FlatBatchVertex);
-  glVertexPointer(3, GL_FLOAT, kStride, &vertices[0].x);
-  glTexCoordPointer(2, GL_FLOAT, kStride, &vertices[0].u);
-  glColorPointer(4, GL_FLOAT, kStride, &vertices[0].r);
+  pointClientArraysAt(vertices.front(), nullptr);
   for (const FlatBatchRun& run : flatBatch.runs()) {
-    if (run.texture == FlatBatchTexture::Spark) (void)renderContext.bindTexture(&spark);
+    if (run.texture == FlatBatchTexture::Spark) beginSpark();
     glDrawArrays(GL_QUADS, run.firstVertex, run.vertexCount);
-    if (run.texture == FlatBatchTexture::Spark) (void)renderContext.bindTexture(&glyphTexture);
+    if (run.texture == FlatBatchTexture::Spark) endSpark(&glyphTexture);
   }
   glPopClientAttrib();
   glPopAttrib();
@@ -186,14 +214,9 @@ void GlyphRainEffect::drawFlatGlyphsOneByOne(const Matrix4& base) {
     (void)renderContext.drawMesh(&glyphQuad);
     if (glyph.spark) {
       setGlyphColour(glyph, kSparkShare);
-      renderContext.pushAttrib(GL_ENABLE_BIT);
-      renderContext.setEnabled(GL_TEXTURE_2D, true);
-      renderContext.setEnabled(GL_TEXTURE_GEN_S, false);
-      renderContext.setEnabled(GL_TEXTURE_GEN_T, false);
-      (void)renderContext.bindTexture(&spark);
+      beginSpark();
       (void)renderContext.drawMesh(&sparkQuad);
-      (void)renderContext.bindTexture(&glyphTexture);
-      renderContext.popAttrib();
+      endSpark(&glyphTexture);
     }
   }
 }
@@ -234,34 +257,16 @@ void GlyphRainEffect::drawSolidBatch(bool mirrored) {
   if (vertices.empty()) return;
   glPushAttrib(GL_LIGHTING_BIT);  // the shade model
   glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
-  glEnableClientState(GL_VERTEX_ARRAY);
-  glEnableClientState(GL_NORMAL_ARRAY);
-  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-  glEnableClientState(GL_COLOR_ARRAY);
-  constexpr GLsizei kStride = sizeof(SolidBatchVertex);
-  glVertexPointer(3, GL_FLOAT, kStride, &vertices[0].x);
-  glNormalPointer(GL_FLOAT, kStride, &vertices[0].nx);
-  glTexCoordPointer(2, GL_FLOAT, kStride, &vertices[0].u);
-  glColorPointer(4, GL_FLOAT, kStride, &vertices[0].r);
+  pointClientArraysAt(vertices.front(), &vertices.front().nx);
   for (const SolidBatchRun& run : solidBatch.runs()) {
     // A colour per glyph is handed on unchanged by flat shading, where
     // interpolating it would round it differently from the current colour of
     // the glyph-by-glyph drawing; a mesh's own colours are blended as its
     // drawing blends them.
     glShadeModel(run.state == SolidBatchState::ColouredGlyphMeshes ? GL_SMOOTH : GL_FLAT);
-    if (run.state == SolidBatchState::Spark) {
-      renderContext.pushAttrib(GL_ENABLE_BIT);
-      renderContext.setEnabled(GL_TEXTURE_2D, true);
-      renderContext.setEnabled(GL_LIGHTING, false);
-      renderContext.setEnabled(GL_TEXTURE_GEN_S, false);
-      renderContext.setEnabled(GL_TEXTURE_GEN_T, false);
-      (void)renderContext.bindTexture(&spark);
-    }
+    if (run.state == SolidBatchState::Spark) beginSpark();
     glDrawElements(GL_TRIANGLES, run.indexCount, GL_UNSIGNED_INT, solidBatch.indices().data() + run.firstIndex);
-    if (run.state == SolidBatchState::Spark) {
-      if (mirrored) (void)renderContext.bindTexture(&reflectionMap);
-      renderContext.popAttrib();
-    }
+    if (run.state == SolidBatchState::Spark) endSpark(mirrored ? &reflectionMap : nullptr);
   }
   glPopClientAttrib();
   glPopAttrib();
@@ -282,15 +287,9 @@ void GlyphRainEffect::drawSolidGlyphsOneByOne(const Matrix4& base, bool mirrored
     (void)renderContext.drawMesh(glyphMeshes.mesh(tapes.meshTape[tapePlace(glyph)]));
     if (glyph.spark) {
       setGlyphColour(glyph, kSparkShare);
-      renderContext.pushAttrib(GL_ENABLE_BIT);
-      renderContext.setEnabled(GL_TEXTURE_2D, true);
-      renderContext.setEnabled(GL_LIGHTING, false);
-      renderContext.setEnabled(GL_TEXTURE_GEN_S, false);
-      renderContext.setEnabled(GL_TEXTURE_GEN_T, false);
-      (void)renderContext.bindTexture(&spark);
+      beginSpark();
       (void)renderContext.drawMesh(&sparkQuad);
-      if (mirrored) (void)renderContext.bindTexture(&reflectionMap);
-      renderContext.popAttrib();
+      endSpark(mirrored ? &reflectionMap : nullptr);
     }
   }
 }

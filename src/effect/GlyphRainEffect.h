@@ -127,6 +127,9 @@ class GlyphRainEffect : public SaverFramework {
   static std::optional<ViewFrustum> glyphPassFrustum(const Matrix4& base);
   void loadGlyphMatrix(const Matrix4& base, const GlyphRecord& glyph);
   void setGlyphColour(const GlyphRecord& glyph, float share);
+  // Around drawing a spark: its sprite and state, then the pass's back.
+  void beginSpark();
+  void endSpark(Texture* passTexture);
   void drawFlatBatch(const Matrix4& base);
   void drawFlatGlyphsOneByOne(const Matrix4& base);
   void drawSolidBatch(bool mirrored);
