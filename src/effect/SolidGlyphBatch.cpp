@@ -51,24 +51,24 @@ const SolidGlyphBatch::MeshShape* SolidGlyphBatch::shapeOf(const MeshSet& meshes
   return &shape;
 }
 
+SolidGlyphBatch::MeshArrays SolidGlyphBatch::MeshArrays::of(const Mesh& mesh) {
+  return {{mesh.positions.data(), mesh.normals.data(), mesh.colours.data(), mesh.indices.data()},
+          {mesh.positions.size(), mesh.normals.size(), mesh.colours.size(), mesh.indices.size()}};
+}
+
+bool SolidGlyphBatch::MeshArrays::operator==(const MeshArrays& other) const {
+  return std::equal(places, places + 4, other.places) && std::equal(sizes, sizes + 4, other.sizes);
+}
+
 bool SolidGlyphBatch::MeshShape::derivedFrom(const Mesh& other) const {
-  const void* const otherArrays[4] = {other.positions.data(), other.normals.data(), other.colours.data(),
-                                      other.indices.data()};
-  const std::int32_t otherSizes[4] = {other.positions.size(), other.normals.size(), other.colours.size(),
-                                      other.indices.size()};
-  return mesh == &other && serial == other.serial() && kind == other.kind && flags == other.flags && std::equal(arrays, arrays + 4, otherArrays) &&
-         std::equal(sizes, sizes + 4, otherSizes);
+  return mesh == &other && serial == other.serial() && kind == other.kind && flags == other.flags &&
+         arrays == MeshArrays::of(other);
 }
 
 void SolidGlyphBatch::MeshShape::derive(const Mesh& from) {
   mesh = &from;
   serial = from.serial();
-  const void* const fromArrays[4] = {from.positions.data(), from.normals.data(), from.colours.data(),
-                                     from.indices.data()};
-  const std::int32_t fromSizes[4] = {from.positions.size(), from.normals.size(), from.colours.size(),
-                                     from.indices.size()};
-  std::copy(fromArrays, fromArrays + 4, arrays);
-  std::copy(fromSizes, fromSizes + 4, sizes);
+  arrays = MeshArrays::of(from);
   kind = from.kind;
   flags = from.flags;
   corners.clear();

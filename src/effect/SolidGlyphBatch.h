@@ -81,12 +81,19 @@ class SolidGlyphBatch {
     float nx, ny, nz;  // unit normal of the front face in mesh space; 0 for a triangle of no area
     float offset;      // the normal times any of its corners
   };
+  // Where a mesh's positions, normals, colours and indices are, and their sizes.
+  struct MeshArrays {
+    const void* places[4] = {};
+    std::int32_t sizes[4] = {};
+
+    static MeshArrays of(const Mesh& mesh);
+    bool operator==(const MeshArrays& other) const;
+  };
   // A mesh's triangles and how the batch uses it, with what it was derived from.
   struct MeshShape {
     const Mesh* mesh = nullptr;
     std::uint64_t serial = 0;
-    const void* arrays[4] = {};  // positions, normals, colours, indices
-    std::int32_t sizes[4] = {};
+    MeshArrays arrays;
     PrimitiveKind kind = PrimitiveKind::None;
     std::uint32_t flags = 0;
 
