@@ -14,7 +14,7 @@
 #include "effect/GlyphArtwork.h"
 
 namespace {
-struct MeshSpec {
+struct MeshRecipe {
   PrimitiveKind kind = PrimitiveKind::Triangles;
   std::vector<float> positions;  // x, y, z per vertex
   std::vector<std::uint32_t> indices;
@@ -23,23 +23,23 @@ struct MeshSpec {
 };
 
 // Normals and colours are made up from the vertex number, so each vertex's can be told apart.
-std::unique_ptr<Mesh> makeMesh(const MeshSpec& spec) {
+std::unique_ptr<Mesh> makeMesh(const MeshRecipe& recipe) {
   auto mesh = std::make_unique<Mesh>();
-  const auto vertices = static_cast<std::int32_t>(spec.positions.size() / 3);
-  EXPECT_EQ(mesh->allocateVertices(vertices, spec.withNormals, false, spec.withColours, false), kResultOk);
+  const auto vertices = static_cast<std::int32_t>(recipe.positions.size() / 3);
+  EXPECT_EQ(mesh->allocateVertices(vertices, recipe.withNormals, false, recipe.withColours, false), kResultOk);
   for (std::int32_t i = 0; i < 3 * vertices; ++i) {
-    mesh->positions[i] = spec.positions[i];
-    if (spec.withNormals) mesh->normals[i] = (i % 3 == 1) ? 0.6f : 0.8f * static_cast<float>(i / 3 % 2);
-    if (spec.withColours) mesh->colours[i] = 0.1f * static_cast<float>(i % 7);
+    mesh->positions[i] = recipe.positions[i];
+    if (recipe.withNormals) mesh->normals[i] = (i % 3 == 1) ? 0.6f : 0.8f * static_cast<float>(i / 3 % 2);
+    if (recipe.withColours) mesh->colours[i] = 0.1f * static_cast<float>(i % 7);
   }
-  EXPECT_EQ(mesh->indices.setCount(static_cast<std::int32_t>(spec.indices.size())), kResultOk);
-  for (std::size_t i = 0; i < spec.indices.size(); ++i) mesh->indices[static_cast<std::int32_t>(i)] = spec.indices[i];
-  mesh->kind = spec.kind;
+  EXPECT_EQ(mesh->indices.setCount(static_cast<std::int32_t>(recipe.indices.size())), kResultOk);
+  for (std::size_t i = 0; i < recipe.indices.size(); ++i) mesh->indices[static_cast<std::int32_t>(i)] = recipe.indices[i];
+  mesh->kind = recipe.kind;
   return mesh;
 }
 
 // A 10 × 10 square facing +z, as two counter-clockwise triangles.
-MeshSpec square() { return {PrimitiveKind::Triangles, {-5, -5, 0, 5, -5, 0, 5, 5, 0, -5, 5, 0}, {0, 1, 2, 0, 2, 3}}; }
+MeshRecipe square() { return {PrimitiveKind::Triangles, {-5, -5, 0, 5, -5, 0, 5, 5, 0, -5, 5, 0}, {0, 1, 2, 0, 2, 3}}; }
 
 class SolidBatch : public ::testing::Test {
  protected:
@@ -52,7 +52,7 @@ class SolidBatch : public ::testing::Test {
     EXPECT_TRUE(glyphs.append(glyph));
     return *glyph;
   }
-  void addMesh(const MeshSpec& spec) { ASSERT_EQ(meshes.append(makeMesh(spec)), kResultOk); }
+  void addMesh(const MeshRecipe& recipe) { ASSERT_EQ(meshes.append(makeMesh(recipe)), kResultOk); }
   bool build(bool withRotation = false, std::optional<FieldEye> eye = std::nullopt,
              std::optional<ViewFrustum> frustum = std::nullopt) {
     return batch.build(glyphs, tapes, meshes, withRotation, eye, frustum);
@@ -162,23 +162,23 @@ TEST_F(SolidBatch, TrianglesTurnedFromTheEyeAreLeftOut) {
 }
 
 TEST_F(SolidBatch, MeshesDrawingRefusesAddNothingAndPointsOrLinesSendThePassBack) {
-  MeshSpec outOfArrays = square();
+  MeshRecipe outOfArrays = square();
   outOfArrays.indices.back() = 4;
-  MeshSpec unknownKind = square();
+  MeshRecipe unknownKind = square();
   unknownKind.kind = static_cast<PrimitiveKind>(12);
-  MeshSpec noIndices = square();
+  MeshRecipe noIndices = square();
   noIndices.indices.clear();
-  MeshSpec points = square();
+  MeshRecipe points = square();
   points.kind = PrimitiveKind::Points;
-  MeshSpec lines = square();
+  MeshRecipe lines = square();
   lines.kind = PrimitiveKind::LineStrip;
-  MeshSpec none = square();
+  MeshRecipe none = square();
   none.kind = PrimitiveKind::None;
-  MeshSpec noNormals = square();
+  MeshRecipe noNormals = square();
   noNormals.withNormals = false;
   struct Case {
     const char* name;
-    MeshSpec spec;
+    MeshRecipe recipe;
     bool batched;
   };
   const Case cases[] = {
@@ -190,7 +190,7 @@ TEST_F(SolidBatch, MeshesDrawingRefusesAddNothingAndPointsOrLinesSendThePassBack
   for (const Case& c : cases) {
     meshes.clear();
     addMesh(square());
-    addMesh(c.spec);
+    addMesh(c.recipe);
     glyphs.updateAndPrune([](GlyphRecord&) { return false; });
     GlyphRecord& glyph = addGlyph(0, 0, 0);
     glyph.spark = 1;
@@ -209,7 +209,7 @@ TEST_F(SolidBatch, MeshesDrawingRefusesAddNothingAndPointsOrLinesSendThePassBack
 }
 
 TEST_F(SolidBatch, AMeshWithColoursGivesThemOpaqueInARunOfItsOwn) {
-  MeshSpec coloured = square();
+  MeshRecipe coloured = square();
   coloured.withColours = true;
   addMesh(square());
   addMesh(coloured);
@@ -233,7 +233,7 @@ TEST_F(SolidBatch, AReplacedMeshIsLookedAtAfresh) {
   ASSERT_TRUE(build());
   EXPECT_EQ(batch.indices().size(), 6u);
   meshes.clear();
-  MeshSpec oneTriangle = square();
+  MeshRecipe oneTriangle = square();
   oneTriangle.indices.resize(3);
   addMesh(oneTriangle);  // may well land where the old mesh was
   ASSERT_TRUE(build());
