@@ -47,6 +47,8 @@ std::optional<ViewFrustum> viewFrustumOf(const Matrix4& base, float fieldOfViewD
   const double halfHeight = std::tan(fieldOfViewDegrees * 0.5 * std::numbers::pi / 180.0);
   frustum.tanHalfHeight = static_cast<float>(halfHeight);
   frustum.tanHalfWidth = static_cast<float>(halfHeight * aspect);
+  frustum.widthPlaneScale = 1.0f / std::sqrt(1.0f + frustum.tanHalfWidth * frustum.tanHalfWidth);
+  frustum.heightPlaneScale = 1.0f / std::sqrt(1.0f + frustum.tanHalfHeight * frustum.tanHalfHeight);
   frustum.nearDistance = nearPlane;
   frustum.farDistance = farPlane;
   if (!std::isfinite(frustum.stretch) || !(frustum.tanHalfWidth > 0.0f) || !(frustum.tanHalfHeight > 0.0f))
@@ -64,9 +66,7 @@ bool ViewFrustum::mayShow(const Vec3& centre, float radius) const {
   const float depth = -z;
   if (depth + r < nearDistance || depth - r > farDistance) return false;
   // Distances outside the side planes x = ±depth·tanHalfWidth and y = ±depth·tanHalfHeight.
-  const float widthScale = 1.0f / std::sqrt(1.0f + tanHalfWidth * tanHalfWidth);
-  const float heightScale = 1.0f / std::sqrt(1.0f + tanHalfHeight * tanHalfHeight);
-  if ((std::fabs(x) - depth * tanHalfWidth) * widthScale > r) return false;
-  if ((std::fabs(y) - depth * tanHalfHeight) * heightScale > r) return false;
+  if ((std::fabs(x) - depth * tanHalfWidth) * widthPlaneScale > r) return false;
+  if ((std::fabs(y) - depth * tanHalfHeight) * heightPlaneScale > r) return false;
   return true;
 }

@@ -33,6 +33,9 @@ struct ViewFrustum {
   float stretch = 1.0f;  // no distance grows by more than this from field to eye space
   float tanHalfWidth = 1.0f;
   float tanHalfHeight = 1.0f;
+  // What turns "how far past x = depth·tanHalfWidth" (and y) into a distance from that side plane.
+  float widthPlaneScale = 1.0f;
+  float heightPlaneScale = 1.0f;
   float nearDistance = 1.0f;
   float farDistance = 1.0f;
 
