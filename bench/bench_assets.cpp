@@ -6,11 +6,11 @@
 
 #include <vector>
 
-#include "assets/BitmapText.h"
+#include "render/BitmapText.h"
 #include "assets/MeshSet.h"
-#include "assets/OpenGL.h"
+#include "base/OpenGL.h"
 #include "assets/PackedContainer.h"
-#include "shell/ProductTexts.h"
+#include "base/ProductTexts.h"
 
 namespace {
 

@@ -27,5 +27,5 @@ else()
             -P ${CMAKE_SOURCE_DIR}/cmake/EmbedPackedArtwork.cmake
     DEPENDS ${packed_artwork_files} ${CMAKE_SOURCE_DIR}/cmake/EmbedPackedArtwork.cmake
     COMMENT "Embedding the packed artwork" VERBATIM)
-  target_sources(glyphrain PRIVATE ${packed_artwork_cpp})
+  target_sources(assets PRIVATE ${packed_artwork_cpp})
 endif()

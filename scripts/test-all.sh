@@ -8,6 +8,9 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc)
 phase() { echo "== $1 (at ${SECONDS}s)"; }
 
+phase "the floors of the code"
+python3 scripts/check-floors.py
+
 phase "native build and tests"
 scripts/build.sh native
 ctest --test-dir build/native -j "$jobs" --output-on-failure

@@ -27,7 +27,6 @@ class FieldStream {
   // One little-endian field: read into `value`, written from it, or only counted.
   bool u8(std::uint8_t& value) { return field(&value, sizeof value); }
   bool u32(std::uint32_t& value) { return field(&value, sizeof value); }
-  bool i32(std::int32_t& value) { return field(&value, sizeof value); }
   bool f32(float& value) { return field(&value, sizeof value); }
   bool bytes(void* data, std::size_t count) { return field(data, count); }
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/ResultCode.h"
+#include "base/ResultCode.h"
 
 // Opens `path` only if it exists, letting others read it at the same time.
 // kResultFail when it cannot be opened or read, kResultOutOfMemory.

@@ -1,6 +1,6 @@
 #include "assets/PrimitiveKind.h"
 
-#include "assets/OpenGL.h"
+#include "base/OpenGL.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "shell/ResultCode.h"
+#include "base/ResultCode.h"
 
 struct ResourceBytes {
   const std::uint8_t* data = nullptr;  // read-only, lives as long as the program

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "shell/ResultCode.h"
+#include "base/ResultCode.h"
 
 enum class SerializeDirection : int {
   Read = 0,   // fill the object from the buffer

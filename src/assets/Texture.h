@@ -27,7 +27,7 @@ class Texture : public Serializable {
   static constexpr std::size_t kRecordHeaderBytes = 14;
 
   Texture() = default;
-  // Frees the pixels and the name; the OpenGL texture is deleteGlTexture's job.
+  // Frees the pixels and the name; the OpenGL texture is deleteGlTexture's job (render/RenderContext.h).
   ~Texture() override = default;
 
   std::int32_t width() const { return width_; }
@@ -56,8 +56,6 @@ class Texture : public Serializable {
   // side below 1, kResultOutOfMemory. Dirty afterwards.
   [[nodiscard]] ResultCode resample(std::int32_t newWidth, std::int32_t newHeight, bool bilinear, bool swapRedBlue);
 
-  // glDeleteTextures of the uploaded name (kResultFalse when none), glName 0.
-  [[nodiscard]] ResultCode deleteGlTexture();
   // Overwrites glName without touching OpenGL (after the context was recreated).
   void setGlName(std::uint32_t value) { glName_ = value; }
   // Records a finished upload: the name, and the pixels are no longer dirty.

@@ -14,7 +14,10 @@ struct Vec3 {
   }
   Vec3& copy(const Vec3& other) { return set(other.x, other.y, other.z); }
   // x·x + y·y + z·z, summed wider than float and rounded once.
-  float lengthSquared() const;
+  float lengthSquared() const {
+    const long double lx = x, ly = y, lz = z;
+    return static_cast<float>(lx * lx + ly * ly + lz * lz);
+  }
 };
 
 static_assert(sizeof(Vec3) == 3 * sizeof(float), "Vec3 is three packed floats");

@@ -10,7 +10,7 @@
 #include "config/WebLaunch.h"
 #include "config/FrameworkPages.h"
 #include "diagnostics/SystemSummary.h"
-#include "shell/ProductTexts.h"
+#include "base/ProductTexts.h"
 #include "shell/SaverFramework.h"
 
 void addAboutTooltips(WindowHandle page) {

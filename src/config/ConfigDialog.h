@@ -1,6 +1,40 @@
-// The configuration dialog's procedure, as the platform calls it for the
-// Settings dialog and every page: it forwards to activeSaver->handleDialogMessage.
+// The configuration dialog: one object per opening, with the tab pages it
+// builds once the dialog exists, "OK" (save everything) and "Cancel" (save
+// nothing), and the new-version notice. One dialog procedure serves the
+// Settings dialog and all its pages; it forwards to the dialog that runs, which
+// gives the framework's effect its two dialog operations around its own handling.
 #pragma once
-#include "shell/PlatformTypes.h"
+#include "base/PlatformTypes.h"
+#include "config/PageContainer.h"
 
+class SaverFramework;
+
+class ConfigDialog {
+ public:
+  explicit ConfigDialog(SaverFramework& saver) : saver(saver) {}
+  ConfigDialog(const ConfigDialog&) = delete;
+  ConfigDialog& operator=(const ConfigDialog&) = delete;
+
+  // Shows the Settings dialog from its template, modal and owned by owner
+  // (none: no owner), until "OK", "Cancel", Escape or the close box.
+  void run(ModuleHandle instance, int templateId, WindowHandle owner);
+
+  // The body of the dialog procedure for the dialog and every page: tooltips,
+  // tab changes, the effect's first and last look, and the dialog's own handling.
+  MessageResult handleMessage(WindowHandle window, MessageId message, MessageWParam w, MessageLParam l);
+
+  SaverFramework& saver;  // whose settings the pages edit in place
+  PageContainer pages;    // the tab pages
+
+ private:
+  // The setup once the dialog exists: the framework's pages, the settings, the
+  // open count, the version notice and label.
+  void setUp(WindowHandle dialog);
+  // Asks once per newer version whether to download it; Yes ends the dialog.
+  void runVersionNotice(WindowHandle dialog);
+  // WM_COMMAND of the Settings dialog and the framework's own pages.
+  void onCommand(WindowHandle window, int id, int code);
+};
+
+// The one dialog procedure, as the platform calls it: forwards to the dialog that runs.
 MessageResult configureDialogProcedure(WindowHandle window, MessageId message, MessageWParam w, MessageLParam l);

@@ -1,6 +1,5 @@
-// The configuration dialog: one dialog procedure for the Settings dialog and
-// all its pages, the setup that builds the pages once the dialog exists, "OK"
-// (save everything) and "Cancel" (save nothing), and the new-version notice.
+// The configuration dialog's Win32 side: the modal run, the one dialog
+// procedure, the pages' setup, "OK", "Cancel" and the new-version notice.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -12,8 +11,9 @@
 #include "config/DialogIds.h"
 #include "config/FrameworkPages.h"
 #include "config/VersionNotice.h"
+#include "config/WebLaunch.h"
 #include "settings/SettingsStore.h"
-#include "shell/ProductTexts.h"
+#include "base/ProductTexts.h"
 #include "shell/RunMode.h"
 #include "shell/SaverFramework.h"
 
@@ -41,14 +41,26 @@ void setDialogIcon(HWND dialog) {
   SendMessageA(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
 }
 
+// The dialog that runs: the platform's procedure has no room for an object.
+ConfigDialog* runningDialog = nullptr;
+
 }  // namespace
 
 MessageResult configureDialogProcedure(WindowHandle window, MessageId message, MessageWParam w, MessageLParam l) {
-  return activeSaver ? activeSaver->handleDialogMessage(window, message, w, l) : 0;
+  return runningDialog ? runningDialog->handleMessage(window, message, w, l) : 0;
 }
 
-void SaverFramework::runVersionNotice(WindowHandle dialog) {
-  if (!isVersionNoticeDue(noVersionNotice, latestVersion.c_str(), notifiedVersion.c_str())) return;
+void ConfigDialog::run(ModuleHandle instance, int templateId, WindowHandle owner) {
+  ConfigDialog* const outer = runningDialog;
+  runningDialog = this;
+  DialogBoxParamA(instance, MAKEINTRESOURCEA(templateId), owner, reinterpret_cast<DLGPROC>(configureDialogProcedure), 0);
+  runningDialog = outer;
+}
+
+void ConfigDialog::runVersionNotice(WindowHandle dialog) {
+  const TextBuffer<32>& latestVersion = saver.latestVersion;
+  TextBuffer<32>& notifiedVersion = saver.notifiedVersion;
+  if (!isVersionNoticeDue(saver.noVersionNotice, latestVersion.c_str(), notifiedVersion.c_str())) return;
   // Remember the version before asking, so it is never announced twice whatever the answer.
   notifiedVersion = latestVersion;
   accessSingleValue(1, SettingsRoot::CurrentUser, settingsKeyPath(), kSettingsGroup, kNotifiedVersionNumber,
@@ -58,11 +70,11 @@ void SaverFramework::runVersionNotice(WindowHandle dialog) {
                 programVersion, latestVersion.c_str(), plainText(texts::kDownloadPage).c_str());
   if (MessageBoxA(dialog, text, plainText(texts::kNewVersionCaption).c_str(), MB_YESNO | MB_ICONINFORMATION) != IDYES)
     return;
-  openMakerPage(plainText(texts::kDownloadPage).c_str(), plainText(texts::kNewVersionPageTag).c_str());
+  openMakerPage(saver, plainText(texts::kDownloadPage).c_str(), plainText(texts::kNewVersionPageTag).c_str());
   EndDialog(dialog, 0);  // nothing is saved
 }
 
-void SaverFramework::setUpDialog(WindowHandle dialog) {
+void ConfigDialog::setUp(WindowHandle dialog) {
   const std::string musicCaption = plainText(texts::kMusicTab);
   const std::string screenCaption = plainText(texts::kScreenOptionsTab);
   const std::string aboutCaption = plainText(texts::kAboutTab);
@@ -72,8 +84,8 @@ void SaverFramework::setUpDialog(WindowHandle dialog) {
 
   addScreenOptionsTooltips(screenPage);
   addAboutTooltips(aboutPage);
-  loadOrSaveSettings(dialog, 0, kSettingsGroup);
-  fillFrameRateList(*this, screenPage);
+  saver.loadOrSaveSettings(dialog, 0, kSettingsGroup);
+  fillFrameRateList(saver, screenPage);
 
   int openCount = 0;  // a missing count is 0
   accessSingleValue(0, SettingsRoot::CurrentUser, settingsKeyPath(), kSettingsGroup, kDialogOpenCountNumber,
@@ -86,16 +98,16 @@ void SaverFramework::setUpDialog(WindowHandle dialog) {
   SetWindowTextA(dialog, (plainText(texts::kProductTitle) + plainText(texts::kSettingsCaptionSuffix)).c_str());
   setItemTextf(dialog, kVersionLabel, plainText(texts::kVersionFormat).c_str(), programVersion);
   showAboutText(aboutPage);
-  showMusicPath(*this, musicPage);
-  if (isNewerVersionKnown(latestVersion.c_str()))
+  showMusicPath(saver, musicPage);
+  if (isNewerVersionKnown(saver.latestVersion.c_str()))
     SetDlgItemTextA(dialog, kVersionLabel, plainText(texts::kNewVersionLabel).c_str());
-  showScreenOptions(*this, screenPage);
+  showScreenOptions(saver, screenPage);
 }
 
-void SaverFramework::onDialogCommand(WindowHandle window, int id, int code) {
+void ConfigDialog::onCommand(WindowHandle window, int id, int code) {
   if (window == pages.dialog) {
     if (id == kOk) {
-      loadOrSaveSettings(window, 1, kSettingsGroup);
+      saver.loadOrSaveSettings(window, 1, kSettingsGroup);
       EndDialog(window, 1);
     } else if (id == kCancel) {  // also the close box and Escape; nothing is saved
       EndDialog(window, 2);
@@ -104,27 +116,26 @@ void SaverFramework::onDialogCommand(WindowHandle window, int id, int code) {
   }
   // Commands of the effect's page are the effect's own.
   if (window == pages.findPage(plainText(texts::kScreenOptionsTab).c_str()))
-    onScreenOptionsCommand(*this, window, id, code);
+    onScreenOptionsCommand(saver, window, id, code);
   else if (window == pages.findPage(plainText(texts::kMusicTab).c_str()))
-    onMusicCommand(*this, window, id);
+    onMusicCommand(saver, window, id);
   else if (window == pages.findPage(plainText(texts::kAboutTab).c_str()))
-    onAboutCommand(*this, window, id);
+    onAboutCommand(saver, window, id);
 }
 
-MessageResult SaverFramework::handleDialogMessage(WindowHandle window, MessageId message, MessageWParam w,
-                                                  MessageLParam l) {
+MessageResult ConfigDialog::handleMessage(WindowHandle window, MessageId message, MessageWParam w, MessageLParam l) {
   tooltipRelay(pages.currentPage(), message, w, l);
   pages.onNotify(message, l);
 
   PAINTSTRUCT paint{};
-  if (message == WM_PAINT) dialogPaintDc = BeginPaint(window, &paint);
+  if (message == WM_PAINT) saver.dialogPaintDc = BeginPaint(window, &paint);
   auto endPainting = [&] {
     if (message != WM_PAINT) return;
     EndPaint(window, &paint);
-    dialogPaintDc = nullptr;
+    saver.dialogPaintDc = nullptr;
   };
 
-  if (preDialogMessage(window, message, w, l) == 1) {
+  if (saver.preDialogMessage(window, message, w, l) == 1) {
     endPainting();
     return 0;
   }
@@ -137,12 +148,12 @@ MessageResult SaverFramework::handleDialogMessage(WindowHandle window, MessageId
     PostMessageA(window, kDialogSetupMessage, 0, 0);
     pages.init(instanceHandle, window, kTabControl, configureDialogProcedure);
   } else if (message == WM_COMMAND) {
-    onDialogCommand(window, LOWORD(w), HIWORD(w));
+    onCommand(window, LOWORD(w), HIWORD(w));
   } else if (message == kDialogSetupMessage && window == pages.dialog) {
-    setUpDialog(window);
+    setUp(window);
   }
 
-  const MessageResult result = dialogMessage(window, message, w, l);
+  const MessageResult result = saver.dialogMessage(window, message, w, l);
   endPainting();
   return result;
 }

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "config/ChoiceList.h"
-#include "shell/PlatformTypes.h"
+#include "base/PlatformTypes.h"
 
 // --- tooltips -------------------------------------------------------------------
 // Gives the control a tooltip window of its own (300 pixels wide, shown for 30 s)

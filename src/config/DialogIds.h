@@ -2,7 +2,7 @@
 // resource script (resources/glyphrain.rc) numbers them, and the dialog's
 // private setup message.
 #pragma once
-#include "shell/PlatformTypes.h"
+#include "base/PlatformTypes.h"
 
 namespace dialog_ids {
 

@@ -2,7 +2,7 @@
 // and about. Each edits fields of the SaverFramework object in place; nothing is
 // stored until the dialog's "OK".
 #pragma once
-#include "shell/PlatformTypes.h"
+#include "base/PlatformTypes.h"
 
 class SaverFramework;
 

@@ -1,6 +1,4 @@
-// The glyph options page: the effect's own page of the configuration dialog.
-// Every control writes its setting as soon as it changes; changes from outside
-// the controls (setup, "Reset to Defaults") are followed by refreshOptionsPage.
+// The glyph options page's Win32 side (GlyphOptionsPage.h).
 #include <windows.h>
 #include <commctrl.h>
 
@@ -8,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "config/ConfigDialog.h"
 #include "config/DialogControls.h"
 #include "config/DialogIds.h"
+#include "config/GlyphOptionsPage.h"
 #include "config/SliderBinding.h"
 #include "effect/GlyphRainEffect.h"
-#include "shell/ProductTexts.h"
+#include "base/ProductTexts.h"
 
 namespace {
 
@@ -86,7 +86,8 @@ void takeMessageLine(HWND page, int id, char (&line)[kMessageCapacity]) {
 
 }  // namespace
 
-int GlyphRainEffect::preDialogMessage(WindowHandle dialog, MessageId message, MessageWParam, MessageLParam) {
+int GlyphOptionsPage::preDialogMessage(WindowHandle dialog, MessageId message, MessageWParam, MessageLParam) {
+  PageContainer& pages = dialog_.pages;
   if (message == kDialogSetupMessage && dialog == pages.dialog) {
     pages.addPage(pageCaption().c_str(), kGlyphOptionsPage);
     pages.selectPage(pages.pageIndex(pageCaption().c_str()));
@@ -94,9 +95,10 @@ int GlyphRainEffect::preDialogMessage(WindowHandle dialog, MessageId message, Me
   return 0;
 }
 
-void GlyphRainEffect::refreshOptionsPage() {
-  HWND page = pages.findPage(pageCaption().c_str());
-  pageEditFlag = true;
+void GlyphOptionsPage::refresh() {
+  const GlyphRainSettings& settings = effect_.settings;
+  HWND page = dialog_.pages.findPage(pageCaption().c_str());
+  writingMessageLines_ = true;
   applySliders();
   SetDlgItemTextA(page, kMessageLine1, settings.messageLine1);
   SetDlgItemTextA(page, kMessageLine2, settings.messageLine2);
@@ -104,10 +106,12 @@ void GlyphRainEffect::refreshOptionsPage() {
   SendDlgItemMessageA(page, kGlyphMode3D, CB_SETCURSEL, settings.glyphMode3D, 0);
   for (const SwitchControl& control : kSwitches) setCheck(page, control.id, settings.*control.field);
   RedrawWindow(page, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-  pageEditFlag = false;
+  writingMessageLines_ = false;
 }
 
-int GlyphRainEffect::dialogMessage(WindowHandle window, MessageId message, MessageWParam w, MessageLParam) {
+int GlyphOptionsPage::dialogMessage(WindowHandle window, MessageId message, MessageWParam w, MessageLParam) {
+  GlyphRainSettings& settings = effect_.settings;
+  const PageContainer& pages = dialog_.pages;
   HWND page = pages.findPage(pageCaption().c_str());
   const bool pageShown = page && pages.isCurrentPage(pageCaption().c_str());
 
@@ -124,7 +128,7 @@ int GlyphRainEffect::dialogMessage(WindowHandle window, MessageId message, Messa
     addOptionsTooltips(page);
     // The boxes take no more than a message line holds, so they show what "OK" saves.
     for (int id : {kMessageLine1, kMessageLine2}) SendDlgItemMessageA(page, id, EM_SETLIMITTEXT, kMessageCapacity - 1, 0);
-    refreshOptionsPage();
+    refresh();
     return 0;
   }
   if (window != page) return 0;  // the rest concerns only this page's own messages
@@ -136,14 +140,14 @@ int GlyphRainEffect::dialogMessage(WindowHandle window, MessageId message, Messa
       return 1;
     case WM_PAINT:
       if (pageShown)
-        for (const Swatch& swatch : kSwatches) paintSwatch(page, dialogPaintDc, swatch.id, settings.*swatch.colour);
+        for (const Swatch& swatch : kSwatches) paintSwatch(page, effect_.dialogPaintDc, swatch.id, settings.*swatch.colour);
       return 0;
     case WM_COMMAND: {
       const int id = LOWORD(w);
       const int code = HIWORD(w);
       if (id == kResetToDefaults) {
-        setDefaults(window, 0);  // the effect's settings only; nothing is saved
-        refreshOptionsPage();
+        effect_.setDefaults(window, 0);  // the effect's settings only; nothing is saved
+        refresh();
         return 0;
       }
       if (!pageShown) return 0;
@@ -155,7 +159,7 @@ int GlyphRainEffect::dialogMessage(WindowHandle window, MessageId message, Messa
         return 0;
       }
       if ((id == kMessageLine1 || id == kMessageLine2) && code == EN_CHANGE) {
-        if (!pageEditFlag) takeMessageLine(page, id, id == kMessageLine1 ? settings.messageLine1 : settings.messageLine2);
+        if (!writingMessageLines_) takeMessageLine(page, id, id == kMessageLine1 ? settings.messageLine1 : settings.messageLine2);
         return 0;
       }
       for (const SwitchControl& control : kSwitches)

@@ -2,7 +2,7 @@
 // a child of the dialog, adds its tab, and shows the page of the selected tab.
 // Pages are found by their tab caption. One container per dialog.
 #pragma once
-#include "shell/PlatformTypes.h"
+#include "base/PlatformTypes.h"
 
 // The one dialog procedure of the dialog and all its pages.
 using DialogProcedure = MessageResult (*)(WindowHandle, MessageId, MessageWParam, MessageLParam);

@@ -9,7 +9,7 @@
 #include "config/DialogIds.h"
 #include "config/DisplayModeLists.h"
 #include "config/FrameworkPages.h"
-#include "shell/ProductTexts.h"
+#include "base/ProductTexts.h"
 #include "shell/SaverFramework.h"
 
 namespace {

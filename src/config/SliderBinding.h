@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/PlatformTypes.h"
+#include "base/PlatformTypes.h"
 
 struct SliderBinding {
   WindowHandle window = nullptr;  // the page that holds both controls

@@ -2,7 +2,7 @@
 #include <commctrl.h>
 
 #include "config/DialogControls.h"
-#include "shell/ProductTexts.h"
+#include "base/ProductTexts.h"
 
 namespace {
 

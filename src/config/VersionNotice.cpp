@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "shell/ProductTexts.h"
+#include "base/ProductTexts.h"
 #include "shell/SaverFramework.h"
 
 float readVersionNumber(const char* versionText) {

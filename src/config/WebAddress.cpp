@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "shell/ProductTexts.h"
+#include "base/ProductTexts.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "config/WebAddress.h"
 #include "config/WebLaunch.h"
-#include "shell/ProductTexts.h"
+#include "base/ProductTexts.h"
 #include "shell/SaverFramework.h"
 
 namespace {
@@ -77,8 +77,8 @@ bool openAddress(const std::string& address) {
   return launchBrowser(address);
 }
 
-bool SaverFramework::openMakerPage(const char* baseAddress, const char* tag) {
+bool openMakerPage(SaverFramework& saver, const char* baseAddress, const char* tag) {
   TextBuffer<32> version;
-  versionText(version);
+  saver.versionText(version);
   return openAddress(makerPageAddress(baseAddress ? baseAddress : "", version.c_str(), tag ? tag : ""));
 }

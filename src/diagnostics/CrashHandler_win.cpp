@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "diagnostics/CrashHandler.h"
-#include "shell/ProductTexts.h"
+#include "base/ProductTexts.h"
 #include "shell/RunMode.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "diagnostics/CrashReport.h"
 
-#include "shell/ProductTexts.h"
+#include "base/ProductTexts.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "shell/ProductTexts.h"
+#include "base/ProductTexts.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "diagnostics/WindowsVersionName.h"
-#include "shell/ProductTexts.h"
+#include "base/ProductTexts.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/PlatformTypes.h"
+#include "base/PlatformTypes.h"
 
 struct WindowsVersionFacts {
   std::uint32_t platform = 0;  // windows_platform::k...

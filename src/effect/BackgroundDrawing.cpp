@@ -1,6 +1,6 @@
 #include "effect/BackgroundDrawing.h"
 
-#include "assets/OpenGL.h"
+#include "base/OpenGL.h"
 
 namespace {
 constexpr float kLowerEndShare = 0.4f;  // of the highlight colour, at the bright leading end

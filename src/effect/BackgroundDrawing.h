@@ -4,7 +4,7 @@
 #pragma once
 #include <vector>
 
-#include "assets/GlStateHelpers.h"
+#include "render/GlStateHelpers.h"
 #include "effect/BackgroundLines.h"
 #include "effect/GlyphRainSettings.h"
 #include "effect/RandomGenerator.h"

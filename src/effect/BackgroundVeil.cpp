@@ -1,6 +1,6 @@
 #include "effect/BackgroundVeil.h"
 
-#include "assets/OpenGL.h"
+#include "base/OpenGL.h"
 
 void drawVeil(GlStateHelpers& gl, const ColorRgb& background) {
   gl.begin2D(1.0f, 1.0f);

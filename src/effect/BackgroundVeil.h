@@ -2,7 +2,7 @@
 // colour at 20 % opacity over the old picture, so moving glyphs leave trails
 // that fade by a fifth per frame.
 #pragma once
-#include "assets/GlStateHelpers.h"
+#include "render/GlStateHelpers.h"
 #include "effect/GlyphRainSettings.h"
 
 inline constexpr float kVeilOpacity = 0.2f;

@@ -1,7 +1,7 @@
 #include "effect/GlyphArtwork.h"
 
 #include "effect/GlyphTapes.h"
-#include "shell/ProductTexts.h"
+#include "base/ProductTexts.h"
 
 GlyphArtworkNames glyphArtworkFor(int characterSet) {
   switch (characterSet) {

@@ -1,7 +1,7 @@
 // One frame of the effect: paint, and the two glyph passes that turn the glyph
 // list into textured quads (flat glyphs) and meshes (solid glyphs), each head
 // optionally with a spark.
-#include "assets/OpenGL.h"
+#include "base/OpenGL.h"
 #include "effect/BackgroundDrawing.h"
 #include "effect/BackgroundVeil.h"
 #include "effect/GlyphCells.h"

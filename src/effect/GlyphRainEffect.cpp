@@ -1,7 +1,7 @@
 #include "effect/GlyphRainEffect.h"
 
 #include "effect/GlyphRainSettingsStorage.h"
-#include "shell/ResultCode.h"
+#include "base/ResultCode.h"
 
 GlyphRainEffect::GlyphRainEffect(GraphicsHost& host) : host(host) { setDefaults(nullptr, 0); }
 

@@ -8,7 +8,7 @@
 
 #include "assets/Matrix4.h"
 #include "assets/MeshSet.h"
-#include "assets/RenderContext.h"
+#include "render/RenderContext.h"
 #include "assets/Texture.h"
 #include "effect/BackgroundLines.h"
 #include "effect/FlatGlyphBatch.h"
@@ -19,6 +19,7 @@
 #include "effect/OverlayTiming.h"
 #include "effect/RandomGenerator.h"
 #include "effect/SolidGlyphBatch.h"
+#include "shell/DialogPageHooks.h"
 #include "shell/FrameClock.h"
 #include "shell/SaverFramework.h"
 
@@ -55,14 +56,14 @@ class GlyphRainEffect : public SaverFramework {
   // Slot 10: the viewport follows the client area; the projection stays.
   void resize(WindowHandle window) override;
 
-#if defined(_WIN32)
-  // Slots 8 and 9: the glyph options page of the configuration dialog
-  // (config/GlyphOptionsPage_win.cpp). Other builds have no dialog.
-  int preDialogMessage(WindowHandle dialog, MessageId message, MessageWParam w, MessageLParam l) override;
-  int dialogMessage(WindowHandle dialog, MessageId message, MessageWParam w, MessageLParam l) override;
-  // Shows every setting in the page's controls.
-  void refreshOptionsPage();
-#endif
+  // Slots 8 and 9: forwarded to the glyph options page while the configuration
+  // dialog runs (optionsPage); without a page they do nothing.
+  int preDialogMessage(WindowHandle dialog, MessageId message, MessageWParam w, MessageLParam l) override {
+    return optionsPage ? optionsPage->preDialogMessage(dialog, message, w, l) : 0;
+  }
+  int dialogMessage(WindowHandle dialog, MessageId message, MessageWParam w, MessageLParam l) override {
+    return optionsPage ? optionsPage->dialogMessage(dialog, message, w, l) : 0;
+  }
 
   // The camera's z translation, which sets how large a field new streams fill.
   float cameraZTranslation() const { return camera.m[14]; }
@@ -90,7 +91,7 @@ class GlyphRainEffect : public SaverFramework {
   float drawLogo(Texture& texture);
 
   GlyphRainSettings settings;  // the effect's stored settings and their colour triples
-  bool pageEditFlag = false;   // set while the options page writes the message lines itself
+  DialogPageHooks* optionsPage = nullptr;  // the options page of a running configuration dialog; not owned
   RandomGenerator random;      // all of the effect's randomness; scene setup seeds it
   GlyphStreams glyphStreams{settings, random};      // tapes and glyph list
   BackgroundLines backgroundLines{settings, random};

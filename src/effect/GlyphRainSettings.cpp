@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "shell/ProductTexts.h"
+#include "base/ProductTexts.h"
 
 ColorRgb unpackColor(std::uint32_t packed) {
   return {static_cast<float>(packed & 0xFF) / 255.0f, static_cast<float>((packed >> 8) & 0xFF) / 255.0f,

@@ -3,7 +3,7 @@
 // frame. A seam: the saver uses the platform's (WGL on Windows); the native
 // drawing tests and benchmarks put an offscreen context behind it.
 #pragma once
-#include "shell/PlatformTypes.h"
+#include "base/PlatformTypes.h"
 
 class GraphicsHost {
  public:

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <string_view>
 
-#include "assets/BitmapText.h"
-#include "assets/OpenGL.h"
+#include "render/BitmapText.h"
+#include "base/OpenGL.h"
 #include "effect/GlyphRainEffect.h"
-#include "shell/ProductTexts.h"
+#include "base/ProductTexts.h"
 
 namespace {
 // The overlay grids, in character cells across and up the view.

@@ -1,10 +1,10 @@
 // Scene initialisation, the OpenGL set-up, resize and release of the effect.
-#include "assets/OpenGL.h"
+#include "base/OpenGL.h"
 #include "assets/PackedContainer.h"
 #include "effect/GlyphArtwork.h"
 #include "effect/GlyphRainEffect.h"
 #include "effect/SceneView.h"
-#include "shell/ProductTexts.h"
+#include "base/ProductTexts.h"
 
 namespace {
 constexpr float kNearPlane = 1.0f;

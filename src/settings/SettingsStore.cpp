@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "shell/ProductTexts.h"
+#include "base/ProductTexts.h"
 
 namespace {
 

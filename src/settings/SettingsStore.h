@@ -8,7 +8,7 @@
 #include <string>
 
 #include "settings/SettingsBackend.h"
-#include "shell/SaverFramework.h"
+#include "base/TextBuffer.h"
 
 // The group of every value of this program.
 inline constexpr int kSettingsGroup = 0;

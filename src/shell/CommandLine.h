@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "shell/PlatformTypes.h"
+#include "base/PlatformTypes.h"
 
 struct ParsedCommandLine {
   int runMode = 1;                  // a RunMode value

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "shell/ProductTexts.h"
+#include "base/ProductTexts.h"
 
 using namespace display_mode_fields;
 

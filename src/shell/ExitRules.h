@@ -6,7 +6,7 @@
 #pragma once
 #include <cstdint>
 
-#include "shell/PlatformTypes.h"
+#include "base/PlatformTypes.h"
 
 // Milliseconds after the window's creation during which no password is asked.
 inline constexpr std::uint32_t kPasswordGraceMilliseconds = 3000;

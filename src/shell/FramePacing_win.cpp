@@ -1,7 +1,7 @@
 #include <windows.h>
 
 #include "shell/FramePacing.h"
-#include "shell/ScopedHandles.h"
+#include "base/ScopedHandles.h"
 
 namespace {
 void sleepFor(unsigned milliseconds) { Sleep(milliseconds); }

@@ -3,7 +3,7 @@
 // all the device context offers, with the platform's nearest match for a fixed
 // request as the fallback. Windows only (GlContext_win.cpp).
 #pragma once
-#include "shell/PlatformTypes.h"
+#include "base/PlatformTypes.h"
 
 // Sets the best pixel format on `dc`, creates a context and makes it current on
 // the calling thread; true on success. `pixelFormatIndex`, when given, receives

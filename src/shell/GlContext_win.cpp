@@ -2,7 +2,7 @@
 
 #include "shell/GlContext.h"
 #include "shell/PixelFormatChoice.h"
-#include "shell/ProductTexts.h"
+#include "base/ProductTexts.h"
 
 namespace {
 void showGlError(const std::string& text) {

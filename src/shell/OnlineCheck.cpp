@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "settings/SettingsStore.h"
-#include "shell/ProductTexts.h"
+#include "base/ProductTexts.h"
 #include "shell/RunMode.h"
 #include "shell/SaverFramework.h"
 #include "shell/VersionFile.h"

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "shell/OnlineCheckPlatform.h"
-#include "shell/PlatformTypes.h"
+#include "base/PlatformTypes.h"
 
 namespace online_check {
 inline constexpr std::uintptr_t kTimerId = 2978;

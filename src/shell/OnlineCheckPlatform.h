@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/PlatformTypes.h"
+#include "base/PlatformTypes.h"
 
 using InternetHandle = void*;  // an internet library handle (HINTERNET); null is none
 

@@ -1,6 +1,6 @@
 // The process-wide values the platform's procedures need (set once by the entry).
 #pragma once
-#include "shell/PlatformTypes.h"
+#include "base/PlatformTypes.h"
 
 enum RunMode : int {
   Configure = 1,

@@ -2,7 +2,13 @@
 
 #include <cstdio>
 
-#include "shell/ProductTexts.h"
+#include "base/ProductTexts.h"
+#include "shell/RunMode.h"
+
+int runMode = Configure;
+ModuleHandle instanceHandle = nullptr;
+SaverFramework* activeSaver = nullptr;
+WindowHandle mainWindow = nullptr;
 
 SaverFramework::SaverFramework() = default;
 

@@ -6,26 +6,17 @@
 #include <cstdint>
 #include <vector>
 
-#include "config/PageContainer.h"
+#include "base/TextBuffer.h"
 #include "shell/FrameClock.h"
 #include "shell/MonitorChoice.h"
 #include "shell/MonitorLayout.h"
 #include "shell/OnlineCheck.h"
-#include "shell/PlatformTypes.h"
+#include "base/PlatformTypes.h"
 
 class SettingsKey;  // an open settings-store key (settings/SettingsStore.h)
 
 // The program's version number, compared with the online version text.
 constexpr double programVersion = 2.0;
-
-// A fixed text buffer, as the settings store reads and writes them.
-template <int Capacity>
-struct TextBuffer {
-  static constexpr int kCapacity = Capacity;
-  char data[Capacity] = {};
-  const char* c_str() const { return data; }
-  int capacity() const { return Capacity; }
-};
 
 class SaverFramework {
  public:
@@ -69,10 +60,6 @@ class SaverFramework {
   // effect's (slot 0). False when the settings key could not be opened.
   bool loadOrSaveSettings(WindowHandle owner, int save, int group);
 
-  // Opens a page of the maker (base address) with a query naming the product,
-  // its version and, when not empty, the tag; true when a program took it.
-  bool openMakerPage(const char* baseAddress, const char* tag);
-
   // Posts the quit message (exit code 0) that ends the frame loop.
   void quit();
 
@@ -84,11 +71,6 @@ class SaverFramework {
   // The saver window procedure's body: the exit rules, paint and power changes
   // (SaverWindow_win.cpp).
   MessageResult handleWindowMessage(WindowHandle window, MessageId message, MessageWParam w, MessageLParam l);
-
-  // The configuration dialog procedure's body, for the Settings dialog and all
-  // its pages: tooltips, tab changes, the effect's first and last look, and the
-  // framework's own handling (ConfigDialog_win.cpp).
-  MessageResult handleDialogMessage(WindowHandle window, MessageId message, MessageWParam w, MessageLParam l);
 
   // Non-zero when the saver may close: the platform's screen-saver password
   // check where the saver owns it, otherwise always.
@@ -123,20 +105,10 @@ class SaverFramework {
   FrameClock closeFadeClock;
   int closingFade = 0;
   TextBuffer<260> musicPath;
-  PageContainer pages;  // the configuration dialog's tab pages
   OnlineCheck onlineCheck;  // the once-per-user version check of full-screen runs
   // A full-screen run over every monitor: one viewport per monitor inside the
   // window, in physical pixels, and the index of the primary's. Empty when the
   // run draws into its whole window (preview, primary monitor only).
   std::vector<Viewport> monitorViewports;
   int primaryViewport = 0;
-
- private:
-  // The configuration dialog's setup, once it exists: the framework's pages,
-  // the settings, the open count, the version notice and label.
-  void setUpDialog(WindowHandle dialog);
-  // Asks once per newer version whether to download it; Yes ends the dialog.
-  void runVersionNotice(WindowHandle dialog);
-  // WM_COMMAND of the Settings dialog and the framework's own pages.
-  void onDialogCommand(WindowHandle window, int id, int code);
 };

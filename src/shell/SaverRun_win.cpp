@@ -11,7 +11,7 @@
 #include "shell/DisplayModeSwitch.h"
 #include "shell/FramePacing.h"
 #include "shell/MonitorList.h"
-#include "shell/ProductTexts.h"
+#include "base/ProductTexts.h"
 #include "shell/RunMode.h"
 #include "shell/SaverFramework.h"
 #include "shell/SaverRunWindow.h"

@@ -3,11 +3,11 @@
 #include <windows.h>
 
 #include "shell/ExitRules.h"
-#include "shell/ProductTexts.h"
+#include "base/ProductTexts.h"
 #include "shell/RunMode.h"
 #include "shell/SaverFramework.h"
 #include "shell/SaverWindow.h"
-#include "shell/ScopedHandles.h"
+#include "base/ScopedHandles.h"
 #include "shell/WindowFade.h"
 
 namespace {
@@ -47,6 +47,8 @@ bool registerSaverWindowClass(const char* className) {
   windowClass.lpszClassName = className;
   return RegisterClassA(&windowClass) != 0;
 }
+
+void SaverFramework::quit() { PostQuitMessage(0); }
 
 int SaverFramework::verifyPassword(WindowHandle window) {
   if (platformVerifiesPasswords()) return 1;

@@ -6,7 +6,7 @@
 #pragma once
 #include <cstdint>
 
-#include "shell/PlatformTypes.h"
+#include "base/PlatformTypes.h"
 
 class SaverFramework;
 struct SaverRunWindow;

@@ -1,10 +1,10 @@
 #include <windows.h>
 
-#include "shell/ProductTexts.h"
+#include "base/ProductTexts.h"
 #include "shell/RunMode.h"
 #include "shell/SaverFramework.h"
 #include "shell/SaverRunWindow.h"
-#include "shell/ScopedHandles.h"
+#include "base/ScopedHandles.h"
 #include "shell/WindowFade.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "shell/ProductTexts.h"
+#include "base/ProductTexts.h"
 #include "support/CapturedProcess.h"
 #include "support/SaverProcess.h"
 

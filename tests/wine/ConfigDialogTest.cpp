@@ -10,8 +10,8 @@
 #include "config/DialogIds.h"
 #include "effect/GlyphRainSettings.h"
 #include "effect/GlyphRainSettingsStorage.h"
-#include "settings/FrameworkSettings.h"
-#include "shell/ProductTexts.h"
+#include "shell/FrameworkSettings.h"
+#include "base/ProductTexts.h"
 #include "support/ConfigDialogDriver.h"
 
 using namespace wine_test;

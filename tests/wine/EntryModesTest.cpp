@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/ProductTexts.h"
+#include "base/ProductTexts.h"
 #include "support/SaverProcess.h"
 
 using wine_test::SaverProcess;

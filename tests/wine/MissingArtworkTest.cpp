@@ -8,7 +8,7 @@
 
 #include "assets/MeshSet.h"
 #include "assets/PackedContainer.h"
-#include "shell/ProductTexts.h"
+#include "base/ProductTexts.h"
 #include "support/SaverProcess.h"
 
 using wine_test::SaverProcess;

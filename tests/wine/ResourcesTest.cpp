@@ -8,7 +8,7 @@
 #include <string>
 
 #include "BuildConfig.h"
-#include "shell/ProductTexts.h"
+#include "base/ProductTexts.h"
 #include "support/SaverProcess.h"
 
 namespace {

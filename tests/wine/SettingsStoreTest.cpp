@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "shell/ProductTexts.h"
+#include "base/ProductTexts.h"
 #include "support/CapturedProcess.h"
 #include "support/SaverProcess.h"
 

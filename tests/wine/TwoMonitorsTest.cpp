@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/FrameworkSettings.h"
+#include "shell/FrameworkSettings.h"
 #include "support/CapturedProcess.h"
 #include "support/SaverProcess.h"
 #include "support/SaverRunHelpers.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "OffscreenContext.h"
-#include "assets/OpenGL.h"
+#include "base/OpenGL.h"
 #include "effect/BackgroundDrawing.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "OffscreenContext.h"
-#include "assets/OpenGL.h"
+#include "base/OpenGL.h"
 #include "effect/BackgroundVeil.h"
 
 namespace {

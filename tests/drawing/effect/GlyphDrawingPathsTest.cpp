@@ -13,7 +13,7 @@
 #include "ManualClock.h"
 #include "OffscreenContext.h"
 #include "OffscreenHost.h"
-#include "assets/OpenGL.h"
+#include "base/OpenGL.h"
 #include "effect/GlyphRainEffect.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "EffectFixture.h"
-#include "assets/OpenGL.h"
+#include "base/OpenGL.h"
 
 namespace {
 // Where a scene point at the given eye distance (20 for the fixture's default

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "EffectFixture.h"
-#include "assets/OpenGL.h"
+#include "base/OpenGL.h"
 
 namespace {
 bool isLit(const OffscreenContext::Pixel& p) { return p.r + p.g + p.b > 30; }

@@ -1,7 +1,7 @@
 #include <cstring>
 
 #include "EffectFixture.h"
-#include "assets/OpenGL.h"
+#include "base/OpenGL.h"
 
 namespace {
 // Table position of a character in the fonts' cell order (printable codes from 32 on).

@@ -1,6 +1,6 @@
 // Scene initialisation with the built-in artwork.
 #include "EffectFixture.h"
-#include "assets/OpenGL.h"
+#include "base/OpenGL.h"
 
 namespace {
 class SceneInitialize : public ::testing::Test {

@@ -1,7 +1,7 @@
 #include <array>
 
 #include "EffectFixture.h"
-#include "assets/OpenGL.h"
+#include "base/OpenGL.h"
 
 namespace {
 std::array<Texture*, 6> sceneTextures(GlyphRainEffect& effect) {

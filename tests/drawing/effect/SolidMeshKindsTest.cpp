@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "EffectFixture.h"
-#include "assets/OpenGL.h"
+#include "base/OpenGL.h"
 
 namespace {
 struct KindCase {

@@ -8,7 +8,7 @@
 #include "assets/MeshSet.h"
 #include "assets/ResourceStore.h"
 #include "assets/Texture.h"
-#include "shell/ProductTexts.h"
+#include "base/ProductTexts.h"
 
 namespace {
 

@@ -1,12 +1,13 @@
 // The effect's update: its own clock, then glyphs, then lines, then the frame.
 #include <gtest/gtest.h>
 
+#include <type_traits>
 #include <vector>
 
 #include "ManualClock.h"
 #include "effect/GlyphRainEffect.h"
 #include "effect/SceneView.h"
-#include "shell/ResultCode.h"
+#include "base/ResultCode.h"
 
 namespace {
 // What the frame saw of the simulation when it was drawn.
@@ -107,3 +108,6 @@ TEST_F(EffectUpdate, SpawnFillsTheFieldOfTheCamera) {
     }
   }
 }
+
+// The entry destroys the effect through a base pointer of the framework.
+static_assert(std::is_base_of_v<SaverFramework, GlyphRainEffect>);

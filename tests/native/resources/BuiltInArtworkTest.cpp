@@ -11,7 +11,7 @@
 #include "assets/MeshSet.h"
 #include "assets/PackedContainer.h"
 #include "assets/Texture.h"
-#include "shell/ProductTexts.h"
+#include "base/ProductTexts.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include <type_traits>
 
 #include "BuildConfig.h"
-#include "effect/GlyphRainEffect.h"
 
 TEST(SaverFramework, ConstructionSetsTheDefaults) {
   const SaverFramework saver;
@@ -72,4 +71,3 @@ TEST(SaverFramework, ProgramVersionIsTheProjectVersion) {
 
 // The entry destroys the effect through a base pointer.
 static_assert(std::has_virtual_destructor_v<SaverFramework>);
-static_assert(std::is_base_of_v<SaverFramework, GlyphRainEffect>);

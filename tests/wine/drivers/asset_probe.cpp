@@ -19,13 +19,13 @@
 #include <cstring>
 #include <vector>
 
-#include "assets/BitmapText.h"
+#include "render/BitmapText.h"
 #include "assets/MeshSet.h"
-#include "assets/OpenGL.h"
+#include "base/OpenGL.h"
 #include "assets/PackedContainer.h"
 #include "assets/ResourceStore.h"
 #include "shell/GlContext.h"
-#include "shell/ProductTexts.h"
+#include "base/ProductTexts.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ int draw(const char* text) {
               outside);
   std::fflush(stdout);
   if (const char* hold = std::getenv("ASSET_PROBE_HOLD_MS")) Sleep(static_cast<DWORD>(std::atoi(hold)));
-  (void)font.deleteGlTexture();
+  (void)deleteGlTexture(font);
   destroyGlContext(dc, context);
   ReleaseDC(window, dc);
   DestroyWindow(window);

@@ -1,6 +1,6 @@
 #include "support/SaverProcess.h"
 
-#include "shell/ProductTexts.h"
+#include "base/ProductTexts.h"
 
 namespace wine_test {
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "shell/ProductTexts.h"
+#include "base/ProductTexts.h"
 #include "support/SaverProcess.h"
 
 namespace wine_test {

@@ -1,0 +1,31 @@
+# glyphrain_floor(NAME [DEPENDS FLOOR...] [WINDOWS_DEPENDS FLOOR...]): the
+# static library of src/NAME/, linking the floors named (the Windows build also
+# those of WINDOWS_DEPENDS). Every floor is also checked before it compiles:
+# scripts/check-floors.py refuses an include of a floor that is not below it.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(floor_check_stamp ${CMAKE_BINARY_DIR}/generated/floors.checked)
+file(GLOB_RECURSE floor_checked_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.h ${CMAKE_SOURCE_DIR}/src/*.cpp)
+add_custom_command(OUTPUT ${floor_check_stamp}
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/check-floors.py --quiet
+  COMMAND ${CMAKE_COMMAND} -E touch ${floor_check_stamp}
+  DEPENDS ${floor_checked_files} ${CMAKE_SOURCE_DIR}/CMakeLists.txt ${CMAKE_SOURCE_DIR}/scripts/check-floors.py
+  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+  COMMENT "Checking the includes of every floor" VERBATIM)
+add_custom_target(floor_check DEPENDS ${floor_check_stamp})
+
+function(glyphrain_floor name)
+  cmake_parse_arguments(PARSE_ARGV 1 floor "" "" "DEPENDS;WINDOWS_DEPENDS")
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${name}/*.cpp ${CMAKE_SOURCE_DIR}/src/${name}/*.c)
+  list(FILTER sources EXCLUDE REGEX "/Entry_win\\.cpp$")  # the program's entry point, built into the saver itself
+  if(WIN32)
+    list(FILTER sources EXCLUDE REGEX "_posix\\.cpp$")
+  else()
+    list(FILTER sources EXCLUDE REGEX "_win\\.cpp$")
+  endif()
+  add_library(${name} STATIC ${sources})
+  add_dependencies(${name} floor_check)
+  target_link_libraries(${name} PUBLIC ${floor_DEPENDS})
+  if(WIN32)
+    target_link_libraries(${name} PUBLIC ${floor_WINDOWS_DEPENDS})
+  endif()
+endfunction()

@@ -1,0 +1,132 @@
+#!/usr/bin/env python3
+"""Prints the include graph of src/ by folder and checks it against the floors.
+
+The floors are the glyphrain_floor(...) lines of the top CMakeLists.txt, bottom
+first. A file of a floor may include its own floor and every floor it links,
+directly or through the floors below (files ending in _win.cpp also those of
+WINDOWS_DEPENDS). Fails (exit 1) on an include outside that, on a floor that
+names one declared after it, and on any cycle between folders.
+"""
+import argparse
+import pathlib
+import re
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+FLOOR_LINE = re.compile(r"^glyphrain_floor\((\w+)([^)]*)\)", re.MULTILINE)
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([A-Za-z_]+)/[^"]+"', re.MULTILINE)
+
+
+def read_floors(cmake_text):
+    """[(name, depends, windows_depends)] in declaration order."""
+    floors = []
+    for name, rest in FLOOR_LINE.findall(cmake_text):
+        words = rest.split()
+        lists = {"DEPENDS": [], "WINDOWS_DEPENDS": []}
+        current = None
+        for word in words:
+            if word in lists:
+                current = word
+            elif current:
+                lists[current].append(word)
+        floors.append((name, lists["DEPENDS"], lists["WINDOWS_DEPENDS"]))
+    return floors
+
+
+def reachable(start, edges):
+    seen, todo = set(), list(start)
+    while todo:
+        floor = todo.pop()
+        if floor not in seen:
+            seen.add(floor)
+            todo.extend(edges.get(floor, ()))
+    return seen
+
+
+def find_cycles(graph):
+    """Folder pairs or longer loops of the include graph (Tarjan's components)."""
+    index, low, on_stack, stack, cycles = {}, {}, set(), [], []
+
+    def visit(node):
+        index[node] = low[node] = len(index)
+        stack.append(node)
+        on_stack.add(node)
+        for target in graph.get(node, ()):
+            if target not in index:
+                visit(target)
+                low[node] = min(low[node], low[target])
+            elif target in on_stack:
+                low[node] = min(low[node], index[target])
+        if low[node] == index[node]:
+            component = []
+            while True:
+                member = stack.pop()
+                on_stack.discard(member)
+                component.append(member)
+                if member == node:
+                    break
+            if len(component) > 1:
+                cycles.append(sorted(component))
+
+    for node in sorted(graph):
+        if node not in index:
+            visit(node)
+    return cycles
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--quiet", action="store_true", help="print only what is wrong")
+    args = parser.parse_args()
+
+    floors = read_floors((ROOT / "CMakeLists.txt").read_text())
+    names = [name for name, _, _ in floors]
+    problems = []
+    links, windows_links = {}, {}
+    for position, (name, depends, windows_depends) in enumerate(floors):
+        for dependency in depends + windows_depends:
+            if dependency not in names[:position]:
+                problems.append(f"floor {name} links {dependency}, which is not declared below it")
+        links[name] = depends
+        windows_links[name] = depends + windows_depends
+
+    graph, counts = {}, {}
+    src = ROOT / "src"
+    for path in sorted(src.rglob("*")):
+        if path.suffix not in (".h", ".cpp", ".c") or not path.is_file():
+            continue
+        folder = path.relative_to(src).parts[0]
+        windows_only = path.name.endswith("_win.cpp")
+        if folder not in names:
+            problems.append(f"{path.relative_to(ROOT)}: its folder is no floor")
+            continue
+        allowed = reachable([folder], windows_links if windows_only else links)
+        if windows_only:
+            allowed |= reachable(windows_links[folder], windows_links)
+        for included in INCLUDE.findall(path.read_text(errors="replace")):
+            if included not in names:
+                continue
+            if included != folder:
+                graph.setdefault(folder, set()).add(included)
+                counts[(folder, included)] = counts.get((folder, included), 0) + 1
+            if included not in allowed:
+                problems.append(f"{path.relative_to(ROOT)} includes {included}/, which floor {folder} does not link")
+
+    for cycle in find_cycles(graph):
+        problems.append("folders that include each other: " + ", ".join(cycle))
+
+    if not args.quiet:
+        print("Includes between the folders of src/, floors from the top down (count of #include lines):")
+        for name in reversed(names):
+            targets = sorted(graph.get(name, ()), key=names.index, reverse=True)
+            listed = ", ".join(f"{target} {counts[(name, target)]}" for target in targets) or "nothing"
+            print(f"  {name:12} -> {listed}")
+    for problem in problems:
+        print("error: " + problem, file=sys.stderr)
+    if not problems and not args.quiet:
+        print("No folder includes one above it; no two folders include each other.")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,5 +1,0 @@
-#include <cstdio>
-
-#include "assets/DebugOutput.h"
-
-void writeDebugLine(const char* line) { std::fputs(line, stderr); }

@@ -1,0 +1,16 @@
+// The debugger's output on Windows; natively standard error stands in for it.
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <cstdio>
+#endif
+
+#include "base/DebugOutput.h"
+
+void writeDebugLine(const char* line) {
+#ifdef _WIN32
+  OutputDebugStringA(line);
+#else
+  std::fputs(line, stderr);
+#endif
+}

@@ -1,0 +1,244 @@
+// Every product text of the saver, in one place. Each is packed at compile time
+// (EncodedText.h), so the plain wording never appears in the program file;
+// decode with plainText(texts::kName) or an EncodedText where it is used.
+// Values that are build options come from BuildConfig.h.
+#pragma once
+#include "BuildConfig.h"
+#include "base/EncodedText.h"
+
+namespace texts {
+
+// Identity
+inline constexpr auto kProductTitle = packText("Glyph Rain");
+inline constexpr auto kMakerName = packText("Quillfen Graphics");
+inline constexpr auto kSettingsKeyPath = packText("Software\\Glyph Rain");
+inline constexpr auto kVersionFormat = packText("Version %.1f");
+
+// Entry (out of memory at start-up)
+inline constexpr auto kOutOfMemoryText = packText("The main object could not be created.");
+inline constexpr auto kOutOfMemoryCaption = packText("Out of memory");
+
+// Entry (change password): the platform's password-provider library, its
+// password-change function and the screen saver's provider name
+inline constexpr auto kPasswordLibrary = packText("mpr.dll");
+inline constexpr auto kPasswordChangeFunction = packText("PwdChangePasswordA");
+inline constexpr auto kPasswordProvider = packText("SCRSAVE");
+
+// Effect: the two default lines of the start-up message. The message is drawn
+// fifteen character cells wide, so each line keeps under fifteen characters.
+inline constexpr auto kDefaultMessageLine1 = packText("Take a break,");
+inline constexpr auto kDefaultMessageLine2 = packText("watch it rain.");
+
+// Picture: the frame-rate read-out's label (takes one integer) and the
+// caption under the start-up message (25 cells wide)
+inline constexpr auto kFrameRateLabel = packText("Frames per second: %d");
+inline constexpr auto kIntroCaption = packText("by Quillfen Graphics");
+
+// Saver run: window class and titles, the layered-window library, the shell
+// verb for the music file, and the failure messages of a run
+inline constexpr auto kSaverClassName = packText("GlyphRainSaverWindow");
+inline constexpr auto kPreviewTitle = packText("Glyph Rain Preview");
+inline constexpr auto kLayeredLibraryName = packText("USER32.dll");
+inline constexpr auto kLayeredAlphaFunctionName = packText("SetLayeredWindowAttributes");
+inline constexpr auto kOpenVerb = packText("open");
+inline constexpr auto kRunErrorCaption = packText("Glyph Rain - Error");
+inline constexpr auto kClassErrorText = packText("The screen saver could not register its window class.");
+inline constexpr auto kWindowErrorText = packText("The screen saver could not create its window.");
+inline constexpr auto kModeErrorText = packText(
+    "The screen saver could not switch to the resolution chosen in its settings.\n"
+    "Please choose another resolution in its settings, or turn the option off.");
+
+// Saver window: the platform's screen-saver password library and its check
+inline constexpr auto kPasswordVerifyLibraryName = packText("PASSWORD.CPL");
+inline constexpr auto kVerifyPasswordFunctionName = packText("VerifyScreenSavePwd");
+
+// Display mode switching: caption and the four failure formats (width, height, depth, refresh)
+inline constexpr auto kModeSwitchErrorCaption = packText("Resolution Switching Error");
+inline constexpr auto kModeNeedsRestartFormat = packText("You must change your video mode to %dx%dx%d %dHz and then restart\n");
+inline constexpr auto kModeNotSupportedFormat = packText("The video mode %dx%dx%d %dHz is not supported\n");
+inline constexpr auto kModeHardwareFailedFormat = packText("Hardware failed to change to %dx%dx%d %dHz\n");
+inline constexpr auto kModeUnknownFailureFormat = packText("Failed to change to %dx%dx%d %dHz - unknown reason\n");
+
+// OpenGL context: the three failure messages and their caption
+inline constexpr auto kGlErrorCaption = packText("Error");
+inline constexpr auto kChoosePixelFormatFailedText = packText("ChoosePixelFormat() failed.");
+inline constexpr auto kDescribePixelFormatFailedText = packText("DescribePixelFormat() failed.");
+inline constexpr auto kSetPixelFormatFailedText = packText("SetPixelFormat() failed.");
+
+// Artwork: the names of the built-in packed resources (the files of
+// src/resources/packed/, named after their stems in upper case).
+inline constexpr auto kRain1GlyphsResource = packText("RAIN1_GLYPHS");
+inline constexpr auto kRain1MeshesResource = packText("RAIN1_MESHES");
+inline constexpr auto kRain2GlyphsResource = packText("RAIN2_GLYPHS");
+inline constexpr auto kRain2MeshesResource = packText("RAIN2_MESHES");
+inline constexpr auto kInvaderGlyphsResource = packText("INVADER_GLYPHS");
+inline constexpr auto kInvaderMeshesResource = packText("INVADER_MESHES");
+inline constexpr auto kCharGlyphsResource = packText("CHAR_GLYPHS");
+inline constexpr auto kCharMeshesResource = packText("CHAR_MESHES");
+inline constexpr auto kMessageFontResource = packText("MESSAGE_FONT");
+inline constexpr auto kOverlayFontResource = packText("OVERLAY_FONT");
+inline constexpr auto kLogoResource = packText("LOGO");
+inline constexpr auto kSparkResource = packText("SPARK");
+inline constexpr auto kReflectionMapResource = packText("REFLECTION");
+// The texture name every glyph mesh is given: a built-in resource (the
+// reflection map), so the texture cache finds it without a file lookup.
+inline constexpr auto kGlyphMeshTextureName = packText("REFLECTION");
+
+// Configuration dialog: caption, tabs, version label and the new-version notice
+inline constexpr auto kSettingsCaptionSuffix = packText(" Screen Saver Settings");
+inline constexpr auto kGlyphOptionsTab = packText("Glyph Options");
+inline constexpr auto kMusicTab = packText("Music");
+inline constexpr auto kScreenOptionsTab = packText("Screen Options");
+inline constexpr auto kAboutTab = packText("About");
+inline constexpr auto kNewVersionLabel = packText("Update available");
+inline constexpr auto kVersionParseFormat = packText("%f");
+inline constexpr auto kNewVersionCaption = packText("New Version Available");
+inline constexpr auto kNewVersionFormat = packText(
+    "A newer version of %s is available.\n\nYou have version %.1f; version %s can be downloaded from %s\n\n"
+    "Would you like to visit the download page now?");
+inline constexpr auto kNewVersionPageTag = packText("notice");
+inline constexpr auto kDownloadPage = packText(GLYPHRAIN_DOWNLOAD_PAGE);
+inline constexpr auto kTooltipWindowTitle = packText("Tooltip");
+
+// Configuration dialog: screen options page
+// The entries of the lists, one per line, in list order (the index is the stored value).
+inline constexpr auto kFrameRateEntries = packText("10 fps\n20 fps\n30 fps\n60 fps\n100 fps\nInfinite");
+// Every entry ends in a word, so no entry text is the beginning of another and
+// the lists' prefix test for duplicates finds exact duplicates only.
+inline constexpr auto kResolutionEntryFormat = packText("%d x %d pixels");
+inline constexpr auto kDepthEntryFormat = packText("%d bits");
+inline constexpr auto kRefreshEntryFormat = packText("%d Hz");
+inline constexpr auto kResolutionParseFormat = packText("%d x %d");
+inline constexpr auto kModeNumberParseFormat = packText("%d");
+inline constexpr auto kTipShowFrameRate = packText("Shows the number of frames drawn per second in a corner of the screen.");
+inline constexpr auto kTipPowerDown = packText("Stops drawing while Windows has turned the display off to save power.");
+inline constexpr auto kTipUseOtherMode = packText("Switches the display to the mode chosen below while the screen saver runs.");
+inline constexpr auto kTipResolution = packText("The screen size, in pixels, to switch to while the screen saver runs.");
+inline constexpr auto kTipRefreshRate = packText("The refresh rate to switch to while the screen saver runs.");
+inline constexpr auto kTipColorDepth = packText("The number of color bits per pixel to switch to while the screen saver runs.");
+inline constexpr auto kTipShowDateTime = packText("Shows the current date and time in a corner of the screen.");
+inline constexpr auto kTipBlendOnOpen = packText("Fades the screen saver in when it starts.");
+inline constexpr auto kTipBlendOnClose = packText("Fades the screen saver out when it ends.");
+inline constexpr auto kTipEscapeOnly = packText("Only the Escape key ends the screen saver; mouse and other keys are ignored.");
+inline constexpr auto kTipTargetFrameRate = packText("How many frames per second the screen saver aims for. Lower rates use less power.");
+
+// Configuration dialog: the monitors a full-screen run covers, in list order
+// (the index is the stored value)
+inline constexpr auto kMonitorEntries = packText("Primary monitor only\nEvery monitor");
+inline constexpr auto kTipMonitors = packText("Shows the rain on the main monitor only, or on every monitor of the desktop.");
+
+// Configuration dialog: glyph options page
+inline constexpr auto kCharacterSetEntries = packText(
+    "Rain1\nRain2\nBinary\nAll chars\nNumeric\nSymbols\nAlphabet\nAlpha-numeric\nInvaders");
+inline constexpr auto kGlyphMode3DEntries = packText("Disable\nEnabled\nMirrory");
+inline constexpr auto kTipDensity = packText("How many glyphs fall at the same time.");
+inline constexpr auto kTipFallSpeed = packText("How fast the glyphs step down their columns.");
+inline constexpr auto kTipZoomSpeed = packText("How fast you fly through the rain; negative values fly backwards.");
+inline constexpr auto kTipMessageLine1 = packText("First line of the message shown when the screen saver starts.");
+inline constexpr auto kTipMessageLine2 = packText("Second line of the message shown when the screen saver starts.");
+inline constexpr auto kTipCharacterSet = packText("The glyphs the rain is made of.");
+inline constexpr auto kTipGlyphMode3D = packText("Makes some columns of solid glyphs; Mirrory gives them a shiny surface.");
+inline constexpr auto kTipBaseColor = packText("Color of the glyphs behind each head. Click to choose.");
+inline constexpr auto kTipHighlightColor = packText("Color of the bright head glyphs and of the texts. Click to choose.");
+inline constexpr auto kTipBackgroundColor = packText("Color behind the rain. Click to choose.");
+inline constexpr auto kTipSparks = packText("Small sparks glow around the head of each column.");
+inline constexpr auto kTipBackgroundNoise = packText("Faint points flicker behind the rain.");
+inline constexpr auto kTipBackgroundLines = packText("Thin lines fall behind the rain.");
+inline constexpr auto kTipHallucinogenic = packText("Every picture fades slowly into the next.");
+inline constexpr auto kTipGlyphRotation = packText("The glyphs turn slowly as they fall.");
+inline constexpr auto kTipResetToDefaults = packText("Puts every option on this page back to its original value.");
+
+// Configuration dialog: music page
+inline constexpr auto kMusicChooserTitle = packText("Open Song or Playlist File");
+// The chooser's two filters, each a name and its patterns.
+inline constexpr auto kMusicFilterSupportedName = packText("All Supported Types");
+inline constexpr auto kMusicFilterSupportedPatterns = packText(
+    "*.aif;*.aifc;*.aiff;*.as;*.asf;*.asfs;*.asx;*.au;*.cda;*.it;*.ivf;*.m3u;*.mid;*.midi;*.mod;*.mp2;*.mp3;"
+    "*.mp4;*.mpa;*.pls;*.qt;*.ra;*.ram;*.rm;*.rmi;*.s3m;*.snd ;*.voc;*.wav;*.wax;*.wm;*.wma;*.wmd;*.wms;*.wmx;"
+    "*.wmz;*.wpl;*.xm;");
+inline constexpr auto kMusicFilterAllName = packText("All Files(*.*)");
+inline constexpr auto kMusicFilterAllPatterns = packText("*.*");
+
+// Configuration dialog: about page
+inline constexpr auto kAboutHeadingFormat = packText("%s, version %.1f\r\n\r\n");
+inline constexpr auto kAboutText1 = packText(
+    "A flight through falling code: columns of glyphs rain down the screen with a bright head and a fading "
+    "tail, while the whole field drifts towards you. Some columns are made of solid glyphs, which can be "
+    "mirrored.\r\n\r\n"
+    "Choose the glyphs, their colors, how many fall and how fast on the Glyph Options page; pick music to "
+    "play and the screen settings on the other pages.\r\n\r\n");
+inline constexpr auto kAboutText2 = packText(
+    "Made by Quillfen Graphics. Uses the zlib and stb_image libraries.\r\n\r\n"
+    "Questions, ideas or trouble? Write to us with the button below; a short description of your computer is "
+    "filled in to help us help you.");
+inline constexpr auto kTipEmailButton = packText("Writes an e-mail to us with a short description of your computer filled in.");
+
+// Diagnostics: crash report (files next to the program, report and warning texts)
+inline constexpr auto kCrashFilePrefix = packText("Tolv ");
+inline constexpr auto kDumpExtension = packText(".dmp");
+inline constexpr auto kLogExtension = packText(".log");
+inline constexpr auto kSupportAddress = packText(GLYPHRAIN_SUPPORT_ADDRESS);
+inline constexpr auto kDebugToolsAddress = packText(GLYPHRAIN_DEBUG_TOOLS_PAGE);
+inline constexpr auto kCrashOpening = packText("A fatal program error occured, the file ");
+inline constexpr auto kCrashDumpWritten = packText(
+    " has been created which contains details about the program error and will allow us to debug and fix the "
+    "problem.  Please email this file to ");
+inline constexpr auto kCrashDumpWrittenClosing = packText(
+    " at your earliest convience, thank you.  You may be able to fix the problem now by installing the latest video "
+    "card drivers, outdated drivers count for a large percentage of OpenGL problems.");
+inline constexpr auto kCrashFailedOpening = packText("A fatal program error occured, unfortunately the file ");
+inline constexpr auto kCrashNotCreated = packText(
+    " could not be created to allow us to debug and fix the problem.  The reason the file could not be created was ");
+inline constexpr auto kCrashHelperMissing = packText("because the file DBGHELP.DLL is not on your system.");
+inline constexpr auto kCrashHelperWrongVersion = packText("because the file DBGHELP.DLL is the wrong version on your system.");
+inline constexpr auto kCrashInstallTools = packText(
+    "If you would like to help us in fixing this problem by issueing a report, then all you have to do is download "
+    "and install the Microsoft Debugging Tools for your operating system.  Available at:");
+inline constexpr auto kCrashRunAgain = packText(
+    "After you have installed the debug tools simply run this program again to obtain a diagnostic file which you "
+    "can send to us.");
+inline constexpr auto kCrashOtherReason = packText(".  Please email a screenshot of this dialog as well as steps to reproduce the error to ");
+inline constexpr auto kCrashOtherClosing = packText(" so we can look into this issue, thank you.");
+inline constexpr auto kCrashCaption = packText("Fatal Program Error");
+inline constexpr auto kPreviousCrashText = packText(
+    "A fatal program error occured the last time this program was run.  The details of the error are below.");
+inline constexpr auto kPreviousCrashCaption = packText("Fatal Program Warning");
+
+// Diagnostics: system summary (labels padded to 13 characters)
+inline constexpr auto kSummaryWindowsLabel = packText("Windows:     ");
+inline constexpr auto kSummaryServerWord = packText(" Server");
+inline constexpr auto kSummaryVersionFormat = packText("%d.%d.%d %s");
+inline constexpr auto kSummaryProcessorLabel = packText("Processor:   ");
+inline constexpr auto kSummaryProcessorError = packText(
+    "CPU:         There was an error getting your CPU info, please fill this in.");
+inline constexpr auto kSummaryMemoryFormat = packText("Memory:      %d MB");
+inline constexpr auto kSummaryGlVendorLabel = packText("GL_VENDOR:   ");
+inline constexpr auto kSummaryGlRendererLabel = packText("GL_RENDERER: ");
+inline constexpr auto kSummaryGlVersionLabel = packText("GL_VERSION:  ");
+inline constexpr auto kSummaryGlError = packText(
+    "OpenGL: There was an error getting your OpenGL info, please fill this in.");
+inline constexpr auto kProcessorDescriptionFormat = packText("%s %.0f MHz");
+
+// About page: support mail and the maker's pages
+inline constexpr auto kSupportMailAddress = packText("mailto:" GLYPHRAIN_SUPPORT_ADDRESS);
+inline constexpr auto kMailKeyCc = packText("cc");
+inline constexpr auto kMailKeyBcc = packText("bcc");
+inline constexpr auto kMailKeySubject = packText("subject");
+inline constexpr auto kMailKeyVersion = packText("x-glyphrain-version");
+inline constexpr auto kMailKeyBody = packText("body");
+inline constexpr auto kMakerQueryProduct = packText("?product=");
+inline constexpr auto kMakerQueryVersion = packText("&version=");
+inline constexpr auto kMakerQueryTag = packText("&from=");
+inline constexpr auto kMakerQueryBlank = packText(" ");
+inline constexpr auto kMakerQueryBlankEncoded = packText("%20");
+inline constexpr auto kBrowserFailureText = packText("The web browser could not be started, please visit the ");
+inline constexpr auto kBrowserFailureCaption = packText("Error Opening Web Browser");
+
+// Online version check: the agent, the file's address and what the file must hold
+inline constexpr auto kCheckAgentFormat = packText("GlyphRain/%d (%.1f)");
+inline constexpr auto kCheckAddress = packText(GLYPHRAIN_VERSION_FILE_URL);
+inline constexpr auto kCheckSignature = packText("#QFG-VERSIONS-1#");
+inline constexpr auto kCheckSectionFormat = packText("[%s]");
+inline constexpr auto kCheckVersionKey = packText("latest=");
+
+}  // namespace texts

@@ -1,6 +1,0 @@
-#include "shell/RunMode.h"
-
-int runMode = Configure;
-ModuleHandle instanceHandle = nullptr;
-SaverFramework* activeSaver = nullptr;
-WindowHandle mainWindow = nullptr;

@@ -1,0 +1,249 @@
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <optional>
+
+#include "../settings/SettingsTestSupport.h"
+#include "effect/GlyphRainEffect.h"
+
+namespace {
+
+// Records the order of value names that a bulk operation reads or writes.
+class RecordingBackend : public SettingsBackend {
+ public:
+  std::vector<std::string> names;
+  std::uint32_t lastAccess = 0;
+  bool failCreate = false;
+
+  std::unique_ptr<SettingsKey> createKey(SettingsRoot, const std::string&, std::uint32_t access) override {
+    lastAccess = access;
+    if (failCreate) return nullptr;
+    return std::make_unique<Key>(names);
+  }
+  std::unique_ptr<SettingsKey> openKey(SettingsRoot, const std::string&, std::uint32_t) override { return nullptr; }
+
+ private:
+  class Key : public SettingsKey {
+   public:
+    explicit Key(std::vector<std::string>& names) : names_(names) {}
+    bool queryValue(const char* name, void*, std::uint32_t, std::uint32_t&, std::uint32_t&) override {
+      names_.push_back(name);
+      return false;
+    }
+    bool setValue(const char* name, std::uint32_t, const void*, std::uint32_t) override {
+      names_.push_back(name);
+      return true;
+    }
+
+   private:
+    std::vector<std::string>& names_;
+  };
+};
+
+std::vector<std::string> expectedBulkOrder() {
+  std::vector<std::string> names;
+  for (int n : {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 75, 76, 18, 19}) names.push_back(valueName(0, n));
+  for (int n = 100; n <= 115; ++n) names.push_back(valueName(0, n));
+  return names;
+}
+
+void expectFrameworkDefaults(const SaverFramework& s) {
+  EXPECT_EQ(s.reserved000, 1);
+  EXPECT_EQ(s.showFrameRate, 0);
+  EXPECT_EQ(s.supportPowerDown, 1);
+  EXPECT_EQ(s.reserved003, 1);
+  EXPECT_EQ(s.noVersionNotice, 0);
+  EXPECT_EQ(s.reserved005, 1.0f);
+  EXPECT_EQ(s.targetFrameRate, 2);
+  EXPECT_EQ(s.monitors, 1) << "every monitor";
+  EXPECT_EQ(s.useOtherMode + s.modeWidth + s.modeHeight + s.modeDepth + s.modeRefresh, 0);
+  EXPECT_EQ(s.reserved012 + s.showDateTime + s.blendOnOpen + s.exitOnEscapeOnly + s.blendOnClose, 0);
+  EXPECT_STREQ(s.musicPath.c_str(), "");
+  EXPECT_STREQ(s.latestVersion.c_str(), "");
+  EXPECT_STREQ(s.notifiedVersion.c_str(), "");
+}
+
+void expectSameColor(const ColorRgb& a, const ColorRgb& b) {
+  EXPECT_EQ(a.red, b.red);
+  EXPECT_EQ(a.green, b.green);
+  EXPECT_EQ(a.blue, b.blue);
+}
+
+void expectSameSettings(const GlyphRainSettings& a, const GlyphRainSettings& b) {
+  EXPECT_EQ(a.glyphMode3D, b.glyphMode3D);
+  EXPECT_EQ(a.sparks, b.sparks);
+  EXPECT_EQ(a.backgroundNoise, b.backgroundNoise);
+  EXPECT_EQ(a.baseColor, b.baseColor);
+  EXPECT_EQ(a.highlightColor, b.highlightColor);
+  EXPECT_EQ(a.backgroundColor, b.backgroundColor);
+  EXPECT_EQ(a.noiseColor, b.noiseColor);
+  EXPECT_EQ(a.density, b.density);
+  EXPECT_EQ(a.backgroundLines, b.backgroundLines);
+  EXPECT_EQ(a.hallucinogenic, b.hallucinogenic);
+  EXPECT_EQ(a.glyphRotation, b.glyphRotation);
+  EXPECT_EQ(a.characterSet, b.characterSet);
+  EXPECT_EQ(a.fallSpeed, b.fallSpeed);
+  EXPECT_EQ(a.zoomSpeed, b.zoomSpeed);
+  EXPECT_STREQ(a.messageLine1, b.messageLine1);
+  EXPECT_STREQ(a.messageLine2, b.messageLine2);
+  expectSameColor(a.baseRgb, b.baseRgb);
+  expectSameColor(a.highlightRgb, b.highlightRgb);
+  expectSameColor(a.backgroundRgb, b.backgroundRgb);
+  expectSameColor(a.noiseRgb, b.noiseRgb);
+}
+
+}  // namespace
+
+TEST(LoadOrSaveSettings, WalksTheValuesInTheFixedOrderWithTheStatedRights) {
+  for (int save : {0, 1}) {
+    RecordingBackend backend;
+    ScopedSettingsBackend use(backend);
+    GlyphRainEffect effect;
+    EXPECT_TRUE(effect.loadOrSaveSettings(nullptr, save, 0));
+    EXPECT_EQ(backend.names, expectedBulkOrder());
+    EXPECT_EQ(backend.lastAccess, save ? 0x20006u : 0x2001Fu);
+  }
+}
+
+TEST(LoadOrSaveSettings, KeyThatCannotBeOpenedTouchesNoValue) {
+  RecordingBackend backend;
+  backend.failCreate = true;
+  ScopedSettingsBackend use(backend);
+  GlyphRainEffect effect;
+  effect.settings.density = 5;
+  effect.targetFrameRate = 4;
+  EXPECT_FALSE(effect.loadOrSaveSettings(nullptr, 0, 0));
+  EXPECT_FALSE(effect.loadOrSaveSettings(nullptr, 1, 0));
+  EXPECT_TRUE(backend.names.empty());
+  EXPECT_EQ(effect.settings.density, 10000) << "the load still applied the effect's defaults";
+  EXPECT_EQ(effect.targetFrameRate, 4) << "framework fields keep what they hold";
+}
+
+using BulkStore = MemoryStoreTest;
+
+TEST_F(BulkStore, LoadFromNothingCreatesAnEmptyKeyAndKeepsDefaults) {
+  GlyphRainEffect effect;
+  EXPECT_TRUE(effect.loadOrSaveSettings(nullptr, 0, 0));
+  EXPECT_TRUE(store.hasKey(SettingsRoot::CurrentUser, "Software\\Glyph Rain"));
+  EXPECT_TRUE(store.valueNames(SettingsRoot::CurrentUser, keyPath).empty());
+  expectFrameworkDefaults(effect);
+  expectSameSettings(effect.settings, GlyphRainSettings());
+}
+
+TEST_F(BulkStore, LoadResetsTheEffectButNotTheFramework) {
+  GlyphRainEffect effect;
+  effect.settings.characterSet = 8;
+  effect.settings.baseColor = 0x123456;
+  effect.settings.unpackColors();
+  effect.targetFrameRate = 5;
+  std::strcpy(effect.musicPath.data, "C:\\song.mp3");
+  effect.loadOrSaveSettings(nullptr, 0, 0);
+  EXPECT_EQ(effect.settings.characterSet, 0);
+  EXPECT_EQ(effect.settings.baseColor, 0x0075E164u);
+  EXPECT_FLOAT_EQ(effect.settings.baseRgb.green, 225.0f / 255.0f);
+  EXPECT_EQ(effect.targetFrameRate, 5);
+  EXPECT_STREQ(effect.musicPath.c_str(), "C:\\song.mp3");
+}
+
+TEST_F(BulkStore, SaveWritesExactlyTheSettingsAndLeavesTheSingleValues) {
+  plantInteger("000_006", 66);
+  plantInteger("000_077", 3);
+  plantInteger("000_078", 1);
+  plantFloat("000_081", 99.5f);
+  const auto before = [&](const char* name) { return *stored(name); };
+  const StoredValue v006 = before("000_006"), v077 = before("000_077"), v078 = before("000_078"),
+                    v081 = before("000_081");
+
+  GlyphRainEffect effect;
+  EXPECT_TRUE(effect.loadOrSaveSettings(nullptr, 1, 0));
+
+  std::vector<std::string> expected = expectedBulkOrder();
+  for (const char* single : {"000_006", "000_077", "000_078", "000_081"}) expected.push_back(single);
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(store.valueNames(SettingsRoot::CurrentUser, keyPath), expected);
+  EXPECT_EQ(stored("000_006")->data, v006.data);
+  EXPECT_EQ(stored("000_077")->data, v077.data);
+  EXPECT_EQ(stored("000_078")->data, v078.data);
+  EXPECT_EQ(stored("000_081")->data, v081.data);
+
+  // Kinds of the framework's values as stored.
+  for (const char* name : {"000_005"}) EXPECT_EQ(stored(name)->type, value_type::kBinary);
+  for (const char* name : {"000_017", "000_075", "000_076"}) {
+    EXPECT_EQ(stored(name)->type, value_type::kText);
+    EXPECT_EQ(stored(name)->data, std::vector<unsigned char>{0}) << name << ": empty text is one zero byte";
+  }
+  EXPECT_EQ(stored("000_018")->type, value_type::kInteger);
+  EXPECT_EQ(stored("000_018")->data, littleEndian(2));
+  EXPECT_EQ(stored("000_019")->type, value_type::kInteger);
+  EXPECT_EQ(stored("000_019")->data, littleEndian(1));
+  EXPECT_EQ(stored("000_002")->data, littleEndian(1));
+}
+
+TEST_F(BulkStore, SavedValuesLoadIntoAFreshObject) {
+  GlyphRainEffect saved;
+  saved.showFrameRate = 1;
+  saved.reserved005 = 2.5f;
+  saved.modeWidth = 1280;
+  saved.modeHeight = 720;
+  saved.targetFrameRate = 5;
+  std::strcpy(saved.musicPath.data, "C:\\Music\\rain.m3u");
+  std::strcpy(saved.latestVersion.data, "2.1");
+  std::strcpy(saved.notifiedVersion.data, "2.0");
+  saved.settings.density = 250;
+  saved.settings.zoomSpeed = -42.5f;
+  saved.settings.highlightColor = 0xFF0000FF;
+  std::strcpy(saved.settings.messageLine2, "second line");
+  ASSERT_TRUE(saved.loadOrSaveSettings(nullptr, 1, 0));
+
+  GlyphRainEffect loaded;
+  ASSERT_TRUE(loaded.loadOrSaveSettings(nullptr, 0, 0));
+  EXPECT_EQ(loaded.showFrameRate, 1);
+  EXPECT_EQ(loaded.reserved005, 2.5f);
+  EXPECT_EQ(loaded.modeWidth, 1280);
+  EXPECT_EQ(loaded.modeHeight, 720);
+  EXPECT_EQ(loaded.targetFrameRate, 5);
+  EXPECT_STREQ(loaded.musicPath.c_str(), "C:\\Music\\rain.m3u");
+  EXPECT_STREQ(loaded.latestVersion.c_str(), "2.1");
+  EXPECT_STREQ(loaded.notifiedVersion.c_str(), "2.0");
+  EXPECT_EQ(loaded.settings.density, 250);
+  EXPECT_EQ(loaded.settings.zoomSpeed, -42.5f);
+  EXPECT_EQ(loaded.settings.highlightColor, 0xFF0000FFu);
+  EXPECT_FLOAT_EQ(loaded.settings.highlightRgb.red, 1.0f);
+  EXPECT_FLOAT_EQ(loaded.settings.highlightRgb.green, 0.0f);
+  EXPECT_STREQ(loaded.settings.messageLine2, "second line");
+  EXPECT_STREQ(loaded.settings.messageLine1, saved.settings.messageLine1);
+}
+
+// The monitors choice: both list entries, a value from elsewhere and none at all.
+TEST_F(BulkStore, MonitorsValueLoadsAsStoredAndSavesBackUnchanged) {
+  const struct {
+    std::optional<std::uint32_t> stored;
+    int loaded;
+  } cases[] = {{std::nullopt, 1}, {0u, 0}, {1u, 1}, {7u, 7}, {0xFFFFFFFFu, -1}};  // missing first: saves plant it
+  for (const auto& c : cases) {
+    if (c.stored) plantInteger("000_019", *c.stored);
+    GlyphRainEffect effect;
+    effect.loadOrSaveSettings(nullptr, 0, 0);
+    EXPECT_EQ(effect.monitors, c.loaded);
+    ASSERT_TRUE(effect.loadOrSaveSettings(nullptr, 1, 0));
+    EXPECT_EQ(stored("000_019")->data, littleEndian(static_cast<std::uint32_t>(c.loaded)));
+  }
+}
+
+TEST_F(BulkStore, OverlongMusicPathIsIgnoredAndFullLengthOneIsRead) {
+  GlyphRainEffect effect;
+  std::strcpy(effect.musicPath.data, "previous");
+  plantText("000_017", std::string(300, 'x'));
+  effect.loadOrSaveSettings(nullptr, 0, 0);
+  EXPECT_STREQ(effect.musicPath.c_str(), "previous");
+  plantText("000_017", std::string(259, 'y'));
+  effect.loadOrSaveSettings(nullptr, 0, 0);
+  EXPECT_EQ(std::string(effect.musicPath.c_str()), std::string(259, 'y'));
+}
+
+TEST_F(BulkStore, ADwordUnderTheReservedFloatReadsItsBits) {
+  plantInteger("000_005", 0x40000000u);  // the bits of 2.0f
+  GlyphRainEffect effect;
+  effect.loadOrSaveSettings(nullptr, 0, 0);
+  EXPECT_EQ(effect.reserved005, 2.0f);
+}
