@@ -5,7 +5,8 @@
 #   fuzz     libFuzzer targets (clang)
 #   windows  glyphrain.scr and the Wine test drivers (MinGW-w64), with the
 #            loopback version-file address and short check delays of the tests
-#   release  glyphrain.scr with the product's addresses and delays (MinGW-w64)
+#   release  glyphrain.scr with the product's addresses and delays (MinGW-w64),
+#            its installer and the rest of dist/ (scripts/release.sh)
 # Extra arguments go to CMake's configure step (for example -DGLYPHRAIN_...=...).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,7 +17,7 @@ case "$kind" in
   asan)    opts=(-DGLYPHRAIN_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug) ;;
   fuzz)    opts=(-DGLYPHRAIN_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
   windows) opts=(-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DGLYPHRAIN_TEST_ENDPOINTS=ON) ;;
-  release) opts=(-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DGLYPHRAIN_TEST_ENDPOINTS=OFF -DCMAKE_BUILD_TYPE=Release) ;;
+  release) exec scripts/release.sh build/release dist "$@" ;;
   *) echo "unknown build: $kind" >&2; exit 2 ;;
 esac
 cmake -S . -B "build/$kind" -G Ninja "${opts[@]}" "$@" >/dev/null
