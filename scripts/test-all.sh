@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds every tree and runs every test tier: native unit and drawing tests,
-# the same under ASan+UBSan, a short fuzz smoke run, and the end-to-end tests
+# the same under ASan+UBSan, a short fuzz smoke run, the end-to-end tests
 # of the real glyphrain.scr under Wine on a private Xvfb display (the runs over
-# two monitors on a nested display of two screens).
+# two monitors on a nested display of two screens), and the release: dist/ made,
+# its setup program installed and removed under Wine, and a second release built
+# in other folders and compared byte for byte.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -33,9 +35,17 @@ wine_retry=(--repeat until-pass:2)
 phase "Windows build and end-to-end tests under Wine"
 scripts/build.sh windows
 scripts/with-wine.sh build/windows/wineprefix \
-  ctest --test-dir build/windows --output-on-failure "${wine_retry[@]}" -E '^TwoMonitors\.'
+  ctest --test-dir build/windows --output-on-failure "${wine_retry[@]}" -E '^(TwoMonitors|Installer)\.'
 
 phase "full-screen runs on a desktop of two monitors"
 scripts/with-wine.sh --two-screens build/windows/wineprefix-two-screens \
   ctest --test-dir build/windows --output-on-failure "${wine_retry[@]}" -R '^TwoMonitors\.'
+
+phase "release: dist/, and its setup program installed and removed under Wine"
+scripts/release.sh
+scripts/with-wine.sh build/windows/wineprefix-installer \
+  ctest --test-dir build/windows --output-on-failure "${wine_retry[@]}" -R '^Installer\.'
+
+phase "release: a second release from other folders, compared byte for byte"
+scripts/release-compare.sh
 echo "== every tier passed in ${SECONDS}s"

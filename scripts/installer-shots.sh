@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Screenshots of the setup program's and the uninstaller's pages, clicked
+# through as a user would (after scripts/release.sh):
+#   scripts/with-wine.sh build/installer-shots/prefix scripts/installer-shots.sh [OUTDIR]
+# Writes OUTDIR (default build/installer-shots) setup-1-welcome.png,
+# setup-2-finish.png, remove-1-confirm.png, remove-2-question.png and
+# remove-3-done.png. Keys go to the window with the focus (xdotool).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=$(realpath -m "${1:-build/installer-shots}")
+mkdir -p "$out"
+wine=/usr/lib/wine/wine64
+
+shot() { sleep "${2:-2}"; xwd -root -silent | convert xwd:- "$out/$1.png"; echo "$out/$1.png"; }
+# Waits for a top-level window of that title and gives it the keyboard.
+focus() {
+  local id=""
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "^$1" 2>/dev/null | tail -n1) && [ -n "$id" ] && break
+    sleep 0.2
+  done
+  [ -n "$id" ] || { echo "installer-shots: no window \"$1\"" >&2; exit 1; }
+  xdotool windowfocus --sync "$id" 2>/dev/null || true
+}
+
+"$wine" dist/GlyphRainSetup.exe &
+setup=$!
+focus "Glyph Rain Setup"
+shot setup-1-welcome
+xdotool key Return                    # Install
+shot setup-2-finish 4
+xdotool key space                     # leave the screen saver settings closed
+xdotool key Return                    # Finish
+wait "$setup" || true
+
+# A stored setting, so that the removal asks about the settings.
+"$wine" reg add 'HKCU\Software\Glyph Rain' /v 000_100 /t REG_DWORD /d 1 /f >/dev/null 2>&1
+uninstaller=$("$wine" reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Glyph Rain' \
+  /v UninstallString | tr -d '\r' | sed -n 's/.*REG_SZ *"\(.*\)".*/\1/p')
+"$wine" "$uninstaller" &
+focus "Glyph Rain Uninstall"
+shot remove-1-confirm
+xdotool key Return                    # Uninstall
+shot remove-2-question 3
+xdotool key Return                    # No (the default): keep the settings
+shot remove-3-done 3
+xdotool key Return                    # Close
+sleep 2
+echo "screenshots in $out"

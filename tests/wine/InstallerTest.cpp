@@ -1,0 +1,237 @@
+// The release's setup program, run for real: a silent install for the current
+// user, the installed saver started the way the system starts it, an install
+// over it, and the removal, which must take everything it made and put the
+// earlier saver choice back. Needs dist/ (scripts/release.sh); run by the
+// installer tier of scripts/test-all.sh.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "BuildConfig.h"
+#include "base/ProductTexts.h"
+#include "support/SaverProcess.h"
+#include "support/SaverRunHelpers.h"
+#include "support/SetupProgram.h"
+
+using namespace wine_test;
+
+namespace {
+
+constexpr DWORD kSetupMs = 60000;
+constexpr int kKeptSetting = 100;  // any stored setting: the installer must never touch the store
+
+std::string setupProgram() { return releaseFolder() + "GlyphRainSetup.exe"; }
+std::string releasedSaver() { return releaseFolder() + "glyphrain.scr"; }
+std::string settingsKey() { return plainText(texts::kSettingsKeyPath); }
+
+// The saver choice in HKCU\Control Panel\Desktop.
+struct SaverChoice {
+  std::optional<std::string> saver;   // SCRNSAVE.EXE
+  std::optional<std::string> active;  // ScreenSaveActive
+};
+
+SaverChoice currentChoice() {
+  return {readText(HKEY_CURRENT_USER, kDesktopKey, "SCRNSAVE.EXE"),
+          readText(HKEY_CURRENT_USER, kDesktopKey, "ScreenSaveActive")};
+}
+
+void setChoice(const SaverChoice& choice) {
+  writeText(HKEY_CURRENT_USER, kDesktopKey, "SCRNSAVE.EXE", choice.saver);
+  writeText(HKEY_CURRENT_USER, kDesktopKey, "ScreenSaveActive", choice.active);
+}
+
+std::string entryText(const char* value) { return readText(HKEY_CURRENT_USER, kUninstallKey, value).value_or(""); }
+
+// A version-information text of a program file ("" when missing).
+std::string versionText(const std::string& path, const char* name) {
+  DWORD ignored = 0;
+  const DWORD size = GetFileVersionInfoSizeA(path.c_str(), &ignored);
+  if (size == 0) return {};
+  std::vector<char> block(size);
+  if (!GetFileVersionInfoA(path.c_str(), 0, size, block.data())) return {};
+  char* text = nullptr;
+  UINT length = 0;
+  const std::string query = std::string("\\StringFileInfo\\040904B0\\") + name;
+  if (!VerQueryValueA(block.data(), query.c_str(), reinterpret_cast<void**>(&text), &length) || length == 0) {
+    const std::string neutral = std::string("\\StringFileInfo\\040904E4\\") + name;
+    if (!VerQueryValueA(block.data(), neutral.c_str(), reinterpret_cast<void**>(&text), &length) || length == 0)
+      return {};
+  }
+  return std::string(text);
+}
+
+// The pictures of a program's first icon group, as the files carry them.
+std::vector<std::string> iconImages(const std::string& path) {
+  std::vector<std::string> images;
+  HMODULE module = LoadLibraryExA(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  if (!module) return images;
+  HRSRC group = nullptr;
+  EnumResourceNamesA(
+      module, RT_GROUP_ICON,
+      [](HMODULE m, LPCSTR type, LPSTR name, LONG_PTR found) -> BOOL {
+        *reinterpret_cast<HRSRC*>(found) = FindResourceA(m, name, type);
+        return FALSE;
+      },
+      reinterpret_cast<LONG_PTR>(&group));
+  if (group) {
+    const auto* header = static_cast<const BYTE*>(LockResource(LoadResource(module, group)));
+    const WORD count = header ? *reinterpret_cast<const WORD*>(header + 4) : 0;
+    for (WORD i = 0; i < count; ++i) {
+      const BYTE* entry = header + 6 + 14 * i;  // GRPICONDIRENTRY: 12 bytes, then the icon's id
+      const WORD id = *reinterpret_cast<const WORD*>(entry + 12);
+      HRSRC icon = FindResourceA(module, MAKEINTRESOURCEA(id), RT_ICON);
+      if (!icon) continue;
+      const char* bytes = static_cast<const char*>(LockResource(LoadResource(module, icon)));
+      images.emplace_back(bytes, SizeofResource(module, icon));
+    }
+  }
+  FreeLibrary(module);
+  return images;
+}
+
+// Starts the chosen saver as the system does (the registered path and a switch)
+// and ends it as a user would.
+void expectSaverRunsFrom(const std::string& registered) {
+  {
+    SCOPED_TRACE("/s");
+    SaverProcess saver(registered, "/s");
+    ASSERT_TRUE(saver.started());
+    ASSERT_NE(waitForSaverWindow(saver.processId(), 15000), nullptr);
+    Sleep(1500);  // past the first moments, in which input is taken as the run's start
+    sendKey(VK_SPACE, false);
+    sendKey(VK_SPACE, true);
+    EXPECT_EQ(saver.waitForExit(15000), 0u);
+  }
+  {
+    SCOPED_TRACE("/c");
+    SaverProcess saver(registered, "/c");
+    ASSERT_TRUE(saver.started());
+    const HWND dialog = waitForVisibleWindow(saver.processId(), "#32770", 15000);
+    ASSERT_NE(dialog, nullptr);
+    PostMessageA(GetDlgItem(dialog, IDCANCEL), BM_CLICK, 0, 0);
+    EXPECT_EQ(saver.waitForExit(15000), 0u);
+  }
+}
+
+class Installer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(fileExists(setupProgram())) << setupProgram() << " is missing: run scripts/release.sh first";
+    ASSERT_FALSE(keyExists(HKEY_CURRENT_USER, kUninstallKey)) << "an earlier test left the product installed";
+    deleteSettingsKey();
+    saved_ = currentChoice();
+  }
+  void TearDown() override {
+    setChoice(saved_);
+    deleteSettingsKey();
+  }
+
+  const std::string folder_ = perUserInstallFolder();
+  const std::string saver_ = folder_ + "\\glyphrain.scr";
+  const std::string uninstaller_ = folder_ + "\\Uninstall.exe";
+
+ private:
+  SaverChoice saved_;
+};
+
+}  // namespace
+
+TEST_F(Installer, InstallsRunsUpdatesInPlaceAndRemovesEverythingItMade) {
+  const struct Case {
+    const char* what;
+    SaverChoice before;
+  } cases[] = {
+      {"another saver was chosen, and off", {"C:\\windows\\system32\\other.scr", "0"}},
+      {"no saver had been chosen", {std::nullopt, std::nullopt}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    setChoice(c.before);
+
+    // A silent install for the current user.
+    ASSERT_EQ(runToEnd("\"" + setupProgram() + "\" /S", kSetupMs), 0u);
+    ASSERT_TRUE(sameBytes(saver_, releasedSaver())) << saver_;
+    EXPECT_TRUE(fileExists(folder_ + "\\README.txt"));
+    EXPECT_TRUE(fileExists(folder_ + "\\licences\\artwork-notice.txt"));
+    ASSERT_TRUE(fileExists(uninstaller_));
+
+    const std::string registered = shortPath(saver_);
+    ASSERT_FALSE(registered.empty());
+    EXPECT_EQ(currentChoice().saver.value_or(""), registered);
+    EXPECT_EQ(registered.find(' '), std::string::npos) << registered;
+    EXPECT_EQ(currentChoice().active.value_or(""), "1");
+
+    EXPECT_EQ(entryText("DisplayName"), "Glyph Rain");
+    EXPECT_EQ(entryText("DisplayVersion"), GLYPHRAIN_VERSION_TEXT);
+    EXPECT_EQ(entryText("Publisher"), "Quillfen Graphics");
+    EXPECT_EQ(entryText("DisplayIcon"), saver_ + ",0");
+    EXPECT_EQ(entryText("InstallLocation"), folder_);
+    EXPECT_EQ(entryText("UninstallString"), "\"" + uninstaller_ + "\"");
+    EXPECT_EQ(entryText("QuietUninstallString"), "\"" + uninstaller_ + "\" /S");
+    const DWORD sizeKb = readNumber(HKEY_CURRENT_USER, kUninstallKey, "EstimatedSize").value_or(0);
+    WIN32_FILE_ATTRIBUTE_DATA saverFile{};
+    ASSERT_TRUE(GetFileAttributesExA(saver_.c_str(), GetFileExInfoStandard, &saverFile));
+    EXPECT_GE(sizeKb, saverFile.nFileSizeLow / 1024);
+    EXPECT_LT(sizeKb, saverFile.nFileSizeLow / 1024 + 1024);
+
+    // The setup program and the uninstaller it wrote carry the product's icon and version.
+    const std::vector<std::string> saverIcon = iconImages(saver_);
+    ASSERT_FALSE(saverIcon.empty());
+    for (const std::string& program : {setupProgram(), uninstaller_}) {
+      SCOPED_TRACE(program);
+      EXPECT_EQ(versionText(program, "ProductName"), "Glyph Rain");
+      EXPECT_EQ(versionText(program, "CompanyName"), "Quillfen Graphics");
+      EXPECT_EQ(versionText(program, "ProductVersion"), GLYPHRAIN_VERSION_TEXT);
+      EXPECT_EQ(iconImages(program), saverIcon);
+    }
+
+    // The system starts the chosen saver from where it was installed.
+    expectSaverRunsFrom(registered);
+
+    // Over an older version: the file is replaced, the user's settings and the
+    // first install's record of the earlier saver stay.
+    storeSetting(kKeptSetting, 4321);
+    {
+      std::FILE* older = std::fopen(saver_.c_str(), "wb");
+      ASSERT_NE(older, nullptr);
+      std::fputs("an older glyphrain.scr", older);
+      std::fclose(older);
+    }
+    writeText(HKEY_CURRENT_USER, kUninstallKey, "DisplayVersion", std::string("1.9"));
+    ASSERT_EQ(runToEnd("\"" + setupProgram() + "\" /S", kSetupMs), 0u);
+    EXPECT_TRUE(sameBytes(saver_, releasedSaver()));
+    EXPECT_EQ(entryText("DisplayVersion"), GLYPHRAIN_VERSION_TEXT);
+    EXPECT_EQ(readNumber(HKEY_CURRENT_USER, settingsKey().c_str(), "000_100").value_or(0), 4321u);
+    EXPECT_EQ(currentChoice().saver.value_or(""), registered);
+    // The same version once more changes nothing either.
+    ASSERT_EQ(runToEnd("\"" + setupProgram() + "\" /S", kSetupMs), 0u);
+    EXPECT_TRUE(sameBytes(saver_, releasedSaver()));
+    EXPECT_EQ(readNumber(HKEY_CURRENT_USER, settingsKey().c_str(), "000_100").value_or(0), 4321u);
+
+    // Removal, as the system's Apps list starts it silently.
+    const std::string quiet = entryText("QuietUninstallString");
+    ASSERT_EQ(runUninstaller(quiet, kSetupMs), 0u);
+    EXPECT_FALSE(fileExists(folder_)) << "the install folder is still there";
+    EXPECT_FALSE(keyExists(HKEY_CURRENT_USER, kUninstallKey));
+    EXPECT_EQ(currentChoice().saver, c.before.saver);
+    EXPECT_EQ(currentChoice().active, c.before.active);
+    // Silently, the settings stay.
+    EXPECT_EQ(readNumber(HKEY_CURRENT_USER, settingsKey().c_str(), "000_100").value_or(0), 4321u);
+    deleteSettingsKey();
+  }
+}
+
+TEST_F(Installer, RemovalKeepsASaverTheUserChoseSinceTheInstall) {
+  setChoice({"C:\\windows\\system32\\first.scr", "1"});
+  ASSERT_EQ(runToEnd("\"" + setupProgram() + "\" /S", kSetupMs), 0u);
+  ASSERT_EQ(currentChoice().saver.value_or(""), shortPath(saver_));
+  setChoice({"C:\\windows\\system32\\chosen-later.scr", "0"});
+
+  ASSERT_EQ(runUninstaller(entryText("QuietUninstallString"), kSetupMs), 0u);
+  EXPECT_FALSE(keyExists(HKEY_CURRENT_USER, kUninstallKey));
+  EXPECT_EQ(currentChoice().saver.value_or(""), "C:\\windows\\system32\\chosen-later.scr");
+  EXPECT_EQ(currentChoice().active.value_or(""), "0");
+}
