@@ -12,14 +12,20 @@ mkdir -p "$out"
 wine=/usr/lib/wine/wine64
 
 shot() { sleep "${2:-2}"; xwd -root -silent | convert xwd:- "$out/$1.png"; echo "$out/$1.png"; }
+# A window by itself: Wine's message boxes show black in a picture of the root
+# window (another visual), but not in one of their own.
+shot_window() { sleep 2; import -window "$2" "$out/$1.png"; echo "$out/$1.png"; }
 # Waits for a top-level window of that title and gives it the keyboard.
+# The newest such window becomes $window; with a count, waits for that many.
 focus() {
-  local id=""
+  local id="" wanted=${2:-1}
   for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "^$1" 2>/dev/null | tail -n1) && [ -n "$id" ] && break
-    sleep 0.2
+    id=$(xdotool search --onlyvisible --name "^$1" 2>/dev/null | tail -n1) &&
+      [ "$(xdotool search --onlyvisible --name "^$1" | wc -l)" -ge "$wanted" ] && break
+    id=""; sleep 0.2
   done
   [ -n "$id" ] || { echo "installer-shots: no window \"$1\"" >&2; exit 1; }
+  window=$id
   xdotool windowfocus --sync "$id" 2>/dev/null || true
 }
 
@@ -41,7 +47,8 @@ uninstaller=$("$wine" reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\
 focus "Glyph Rain Uninstall"
 shot remove-1-confirm
 xdotool key Return                    # Uninstall
-shot remove-2-question 3
+focus "Glyph Rain Uninstall" 2          # the question beside the wizard
+shot_window remove-2-question "$window"
 xdotool key Return                    # No (the default): keep the settings
 shot remove-3-done 3
 xdotool key Return                    # Close

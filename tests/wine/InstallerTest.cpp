@@ -235,3 +235,138 @@ TEST_F(Installer, RemovalKeepsASaverTheUserChoseSinceTheInstall) {
   EXPECT_EQ(currentChoice().saver.value_or(""), "C:\\windows\\system32\\chosen-later.scr");
   EXPECT_EQ(currentChoice().active.value_or(""), "0");
 }
+
+namespace {
+// A top-level window of the process that has a button of that id, polled until the time-out.
+HWND waitForWindowWithButton(DWORD processId, int buttonId, DWORD timeoutMs) {
+  struct Search {
+    DWORD processId;
+    int buttonId;
+    HWND found = nullptr;
+  } search{processId, buttonId};
+  const DWORD start = GetTickCount();
+  while (!search.found && GetTickCount() - start < timeoutMs) {
+    EnumWindows(
+        [](HWND window, LPARAM context) -> BOOL {
+          auto* s = reinterpret_cast<Search*>(context);
+          DWORD owner = 0;
+          GetWindowThreadProcessId(window, &owner);
+          if (owner != s->processId || !IsWindowVisible(window) || !GetDlgItem(window, s->buttonId)) return TRUE;
+          s->found = window;
+          return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    if (!search.found) Sleep(50);
+  }
+  return search.found;
+}
+
+// The texts of a window's controls, one after another.
+std::string controlTexts(HWND window) {
+  std::string texts;
+  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    texts += windowText(child) + "\n";
+  return texts;
+}
+
+void writeFile(const std::string& path, const char* text) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(file, nullptr) << path;
+  std::fputs(text, file);
+  std::fclose(file);
+}
+
+std::string userCrashFolder() {
+  char local[MAX_PATH] = {};
+  GetEnvironmentVariableA("LOCALAPPDATA", local, MAX_PATH);
+  return std::string(local) + "\\" + plainText(texts::kProductTitle);
+}
+}  // namespace
+
+// Removal started from the Apps list: the uninstaller's pages clicked through,
+// and its question about the settings and crash reports answered either way.
+TEST_F(Installer, RemovalAsksBeforeDeletingTheSettingsAndCrashReports) {
+  constexpr int kNextButton = 1;  // the wizard's Uninstall, later Close, button
+  const struct Case {
+    const char* what;
+    int answer;
+    bool deleted;
+  } cases[] = {
+      {"answered Yes", IDYES, true},
+      {"answered No", IDNO, false},
+  };
+  const std::string dump = folder_ + "\\Tolv Glyph Rain.dmp";
+  const std::string log = userCrashFolder() + "\\Tolv Glyph Rain.log";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(runToEnd("\"" + setupProgram() + "\" /S", kSetupMs), 0u);
+    storeSetting(kKeptSetting, 1);
+    writeFile(dump, "a dump beside the program");
+    CreateDirectoryA(userCrashFolder().c_str(), nullptr);
+    writeFile(log, "a report in the user's folder");
+
+    HANDLE copy = startUninstallerCopy(entryText("UninstallString"), kSetupMs);
+    ASSERT_NE(copy, nullptr);
+    const DWORD processId = GetProcessId(copy);
+    const HWND wizard = waitForWindowWithButton(processId, kNextButton, 20000);
+    ASSERT_NE(wizard, nullptr);
+    PostMessageA(GetDlgItem(wizard, kNextButton), BM_CLICK, 0, 0);
+
+    const HWND question = waitForWindowWithButton(processId, IDYES, 20000);
+    ASSERT_NE(question, nullptr);
+    EXPECT_NE(controlTexts(question).find("settings"), std::string::npos) << controlTexts(question);
+    PostMessageA(GetDlgItem(question, c.answer), BM_CLICK, 0, 0);
+
+    // The removal ends with its entry; then Close ends the wizard.
+    const DWORD start = GetTickCount();
+    while (keyExists(HKEY_CURRENT_USER, kUninstallKey) && GetTickCount() - start < 20000) Sleep(50);
+    while (!IsWindowEnabled(GetDlgItem(wizard, kNextButton)) && GetTickCount() - start < 20000) Sleep(50);
+    PostMessageA(GetDlgItem(wizard, kNextButton), BM_CLICK, 0, 0);
+    ASSERT_EQ(waitAndClose(copy, 20000), 0u);
+
+    EXPECT_FALSE(keyExists(HKEY_CURRENT_USER, kUninstallKey));
+    EXPECT_FALSE(fileExists(saver_));
+    EXPECT_FALSE(fileExists(uninstaller_));
+    EXPECT_EQ(keyExists(HKEY_CURRENT_USER, settingsKey().c_str()), !c.deleted);
+    EXPECT_EQ(fileExists(dump), !c.deleted);
+    EXPECT_EQ(fileExists(log), !c.deleted);
+    EXPECT_EQ(fileExists(userCrashFolder()), !c.deleted);
+    EXPECT_EQ(fileExists(folder_), !c.deleted) << "the folder stays only for the kept dump";
+
+    DeleteFileA(dump.c_str());
+    RemoveDirectoryA(folder_.c_str());
+    DeleteFileA(log.c_str());
+    RemoveDirectoryA(userCrashFolder().c_str());
+    deleteSettingsKey();
+  }
+}
+
+// For all users (as an administrator): the saver goes into the system folder
+// and the entry under HKEY_LOCAL_MACHINE; the saver choice is still the user's.
+TEST_F(Installer, AllUsersInstallUsesTheSystemFolderAndRemovesItAgain) {
+  char system[MAX_PATH] = {};
+  GetSystemDirectoryA(system, MAX_PATH);
+  const std::string saver = std::string(system) + "\\glyphrain.scr";
+  ASSERT_FALSE(fileExists(saver));
+  setChoice({"C:\\windows\\system32\\other.scr", "1"});
+
+  ASSERT_EQ(runToEnd("\"" + setupProgram() + "\" /ALLUSERS /S", kSetupMs), 0u);
+  EXPECT_TRUE(sameBytes(saver, releasedSaver()));
+  EXPECT_FALSE(keyExists(HKEY_CURRENT_USER, kUninstallKey));
+  const std::string quiet = readText(HKEY_LOCAL_MACHINE, kUninstallKey, "QuietUninstallString").value_or("");
+  const std::string location = readText(HKEY_LOCAL_MACHINE, kUninstallKey, "InstallLocation").value_or("");
+  ASSERT_FALSE(location.empty());
+  EXPECT_TRUE(fileExists(location + "\\README.txt"));
+  EXPECT_EQ(quiet, "\"" + location + "\\Uninstall.exe\" /ALLUSERS /S");
+  EXPECT_EQ(readText(HKEY_LOCAL_MACHINE, kUninstallKey, "DisplayIcon").value_or(""), saver + ",0");
+  EXPECT_EQ(currentChoice().saver.value_or(""), shortPath(saver));
+  EXPECT_EQ(currentChoice().active.value_or(""), "1");
+  expectSaverRunsFrom(currentChoice().saver.value_or(""));
+
+  ASSERT_EQ(runUninstaller(quiet, kSetupMs), 0u);
+  EXPECT_FALSE(fileExists(saver));
+  EXPECT_FALSE(fileExists(location));
+  EXPECT_FALSE(keyExists(HKEY_LOCAL_MACHINE, kUninstallKey));
+  EXPECT_EQ(currentChoice().saver.value_or(""), "C:\\windows\\system32\\other.scr");
+  EXPECT_EQ(currentChoice().active.value_or(""), "1");
+}

@@ -110,13 +110,6 @@ StartedProcess start(const std::string& commandLine) {
   return {info.hProcess, info.dwProcessId};
 }
 
-DWORD waitAndClose(HANDLE process, DWORD timeoutMs) {
-  DWORD code = STILL_ACTIVE;
-  if (WaitForSingleObject(process, timeoutMs) == WAIT_OBJECT_0) GetExitCodeProcess(process, &code);
-  CloseHandle(process);
-  return code;
-}
-
 // The first process started by parentId that still runs, opened for waiting.
 HANDLE openChildOf(DWORD parentId) {
   HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
@@ -132,27 +125,38 @@ HANDLE openChildOf(DWORD parentId) {
 }
 }  // namespace
 
+DWORD waitAndClose(HANDLE process, DWORD timeoutMs) {
+  DWORD code = STILL_ACTIVE;
+  if (WaitForSingleObject(process, timeoutMs) == WAIT_OBJECT_0) GetExitCodeProcess(process, &code);
+  CloseHandle(process);
+  return code;
+}
+
 DWORD runToEnd(const std::string& commandLine, DWORD timeoutMs) {
   const StartedProcess started = start(commandLine);
   return started.process ? waitAndClose(started.process, timeoutMs) : STILL_ACTIVE;
 }
 
-DWORD runUninstaller(const std::string& commandLine, DWORD timeoutMs) {
+HANDLE startUninstallerCopy(const std::string& commandLine, DWORD timeoutMs) {
   const StartedProcess launcher = start(commandLine);
-  if (!launcher.process) return STILL_ACTIVE;
-  // The launcher starts its copy and ends at once; the copy runs on.
+  if (!launcher.process) return nullptr;
   HANDLE copy = nullptr;
   const DWORD begin = GetTickCount();
   while (!copy) {
     copy = openChildOf(launcher.id);
     if (copy || GetTickCount() - begin > timeoutMs) break;
     if (WaitForSingleObject(launcher.process, 20) == WAIT_OBJECT_0) {
-      copy = openChildOf(launcher.id);
+      copy = openChildOf(launcher.id);  // started just before the launcher ended
       break;
     }
   }
-  const DWORD launcherCode = waitAndClose(launcher.process, timeoutMs);
-  return copy ? waitAndClose(copy, timeoutMs) : launcherCode;
+  waitAndClose(launcher.process, timeoutMs);
+  return copy;
+}
+
+DWORD runUninstaller(const std::string& commandLine, DWORD timeoutMs) {
+  HANDLE copy = startUninstallerCopy(commandLine, timeoutMs);
+  return copy ? waitAndClose(copy, timeoutMs) : STILL_ACTIVE;
 }
 
 }  // namespace wine_test

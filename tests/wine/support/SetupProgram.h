@@ -31,8 +31,14 @@ std::string shortPath(const std::string& path);
 
 // Runs a command line to its end; returns its exit code (STILL_ACTIVE on time-out).
 DWORD runToEnd(const std::string& commandLine, DWORD timeoutMs);
-// Runs an uninstaller's command line and waits until the copy of itself that it
-// starts from the temporary folder (the one that does the work) has ended too;
+// Waits for a process to end and closes its handle; returns its exit code
+// (STILL_ACTIVE on time-out).
+DWORD waitAndClose(HANDLE process, DWORD timeoutMs);
+// Starts an uninstaller's command line. The uninstaller starts a copy of itself
+// from the temporary folder, which does the work, and ends at once; returns
+// that copy, opened for waiting (null when there was none).
+HANDLE startUninstallerCopy(const std::string& commandLine, DWORD timeoutMs);
+// Runs an uninstaller's command line until its working copy has ended too;
 // returns that copy's exit code (STILL_ACTIVE on time-out).
 DWORD runUninstaller(const std::string& commandLine, DWORD timeoutMs);
 
