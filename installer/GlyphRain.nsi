@@ -3,11 +3,11 @@
 ; current saver, keeping the previous choice to put back on removal; registers
 ; an uninstaller that asks before deleting the user's settings and crash reports.
 ; Built by scripts/release.sh:
-;   makensis -DVERSION=2.0 -DSTAGE=<folder of the files> -DOUTFILE=<setup.exe> GlyphRain.nsi
+;   makensis -DVERSION=2.0 -DVERSION_QUAD=2.0.0.0 -DSTAGE=<folder of the files> -DOUTFILE=<setup.exe> GlyphRain.nsi
 ; STAGE holds glyphrain.scr, README.txt, licences\*, glyphrain.ico and wizard.bmp.
 
-!ifndef VERSION | STAGE | OUTFILE
-  !error "VERSION, STAGE and OUTFILE must be defined (see scripts/release.sh)"
+!ifndef VERSION | VERSION_QUAD | STAGE | OUTFILE
+  !error "VERSION, VERSION_QUAD, STAGE and OUTFILE must be defined (see scripts/release.sh)"
 !endif
 
 Unicode true
@@ -40,8 +40,8 @@ BrandingText "${PRODUCT} ${VERSION}"
 ShowInstDetails nevershow
 ShowUninstDetails nevershow
 
-VIProductVersion "${VERSION}.0.0"
-VIFileVersion "${VERSION}.0.0"
+VIProductVersion "${VERSION_QUAD}"
+VIFileVersion "${VERSION_QUAD}"
 VIAddVersionKey /LANG=1033 "ProductName" "${PRODUCT}"
 VIAddVersionKey /LANG=1033 "CompanyName" "${PUBLISHER}"
 VIAddVersionKey /LANG=1033 "FileDescription" "${PRODUCT} setup"

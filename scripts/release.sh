@@ -30,6 +30,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cm
 cmake --build "$build" -j "$(nproc)" --target glyphrain_scr
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [ -n "$version" ] || { echo "release: no project version in $build/CMakeCache.txt" >&2; exit 1; }
+version_quad=$(echo "$version.0.0.0" | cut -d. -f1-4)  # the four numbers of a version block
 
 # What the setup program carries, gathered with fixed times.
 stage=$build/stage
@@ -46,7 +47,7 @@ convert -size 164x314 xc:black \( "src/resources/glyphrain.ico[0]" -resize 128x1
   -gravity center -geometry +0-40 -composite -strip -type TrueColor BMP3:"$stage/wizard.bmp"
 find "$stage" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 
-makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$stage" -DOUTFILE="$stage/GlyphRainSetup.exe" \
+makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DVERSION_QUAD="$version_quad" -DSTAGE="$stage" -DOUTFILE="$stage/GlyphRainSetup.exe" \
   installer/GlyphRain.nsi
 
 rm -rf "$dist"; mkdir -p "$dist/licences"

@@ -120,7 +120,12 @@ class Installer : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(fileExists(setupProgram())) << setupProgram() << " is missing: run scripts/release.sh first";
-    ASSERT_FALSE(keyExists(HKEY_CURRENT_USER, kUninstallKey)) << "an earlier test left the product installed";
+    // A failed earlier try (the tier runs a failed test again) may have left it installed.
+    for (HKEY root : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE}) {
+      const auto quiet = readText(root, kUninstallKey, "QuietUninstallString");
+      if (quiet) runUninstaller(*quiet, kSetupMs);
+      ASSERT_FALSE(keyExists(root, kUninstallKey)) << "a leftover install could not be removed";
+    }
     deleteSettingsKey();
     saved_ = currentChoice();
   }
