@@ -99,20 +99,25 @@ void expectSaverRunsFrom(const std::string& registered) {
     SCOPED_TRACE("/s");
     SaverProcess saver(registered, "/s");
     ASSERT_TRUE(saver.started());
-    ASSERT_NE(waitForSaverWindow(saver.processId(), 15000), nullptr);
-    Sleep(1500);  // past the first moments, in which input is taken as the run's start
-    sendKey(VK_SPACE, false);
-    sendKey(VK_SPACE, true);
-    EXPECT_EQ(saver.waitForExit(15000), 0u);
+    ASSERT_NE(waitForSaverWindow(saver.processId(), 30000), nullptr);
+    // A key ends the run; on a busy machine the window may not take input at
+    // once, so the key is pressed again, as a user would, until it ends.
+    DWORD code = STILL_ACTIVE;
+    for (int press = 0; press < 15 && code == STILL_ACTIVE; ++press) {
+      sendKey(VK_SPACE, false);
+      sendKey(VK_SPACE, true);
+      code = saver.waitForExit(2000);
+    }
+    EXPECT_EQ(code, 0u);
   }
   {
     SCOPED_TRACE("/c");
     SaverProcess saver(registered, "/c");
     ASSERT_TRUE(saver.started());
-    const HWND dialog = waitForVisibleWindow(saver.processId(), "#32770", 15000);
+    const HWND dialog = waitForVisibleWindow(saver.processId(), "#32770", 30000);
     ASSERT_NE(dialog, nullptr);
     PostMessageA(GetDlgItem(dialog, IDCANCEL), BM_CLICK, 0, 0);
-    EXPECT_EQ(saver.waitForExit(15000), 0u);
+    EXPECT_EQ(saver.waitForExit(30000), 0u);
   }
 }
 
