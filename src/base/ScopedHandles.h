@@ -1,13 +1,53 @@
-// Owners for the platform handles the saver run and its window borrow: a
-// library loaded by name for a few optional functions, and a window's device
-// context. Each releases its handle when it goes out of scope (Windows only:
-// ScopedHandles_win.cpp).
+// Owners for every platform handle the program holds: a kernel object (file,
+// process, thread, timer), a registry key, a library loaded from the system
+// folder, a GDI object and a window's device context. Each releases its handle
+// when it goes out of scope; raw release calls live only here
+// (ScopedHandles_win.cpp, Windows only).
 #pragma once
 #include "base/PlatformTypes.h"
 
+// A kernel object handle; both "no handle" values (null and INVALID_HANDLE_VALUE) mean none.
+class ScopedHandle {
+ public:
+  explicit ScopedHandle(KernelHandle handle = nullptr);
+  ~ScopedHandle();
+  ScopedHandle(const ScopedHandle&) = delete;
+  ScopedHandle& operator=(const ScopedHandle&) = delete;
+
+  bool isOpen() const { return handle_ != nullptr; }
+  KernelHandle get() const { return handle_; }
+  // Closes the handle held, then holds `handle`.
+  void reset(KernelHandle handle = nullptr);
+
+ private:
+  KernelHandle handle_ = nullptr;
+};
+
+// An open registry key; receive() hands the opening call a place for the key.
+class ScopedRegistryKey {
+ public:
+  ScopedRegistryKey() = default;
+  ~ScopedRegistryKey();
+  ScopedRegistryKey(const ScopedRegistryKey&) = delete;
+  ScopedRegistryKey& operator=(const ScopedRegistryKey&) = delete;
+
+  bool isOpen() const { return key_ != nullptr; }
+  RegistryKeyHandle get() const { return key_; }
+  // Closes the key held and returns where an opening call writes the new one.
+  RegistryKeyHandle* receive();
+
+ private:
+  RegistryKeyHandle key_ = nullptr;
+};
+
+// A library loaded at run time: a system library by name from the system folder
+// only, so that a file of the same name beside the program (a downloads folder,
+// say) or in the current folder is never loaded in its place; or a library at
+// a full path, from exactly there. Every run-time library load of the program
+// goes through here.
 class LoadedLibrary {
  public:
-  // Loads the system library `name` from the system folder only; isLoaded() tells whether it worked.
+  // Loads the library `name` (a bare name or a full path); isLoaded() tells whether it worked.
   explicit LoadedLibrary(const char* name);
   ~LoadedLibrary();
   LoadedLibrary(const LoadedLibrary&) = delete;
@@ -20,6 +60,20 @@ class LoadedLibrary {
 
  private:
   ModuleHandle module_;
+};
+
+// A GDI object (brush, pen, font, bitmap) deleted with DeleteObject.
+class ScopedGdiObject {
+ public:
+  explicit ScopedGdiObject(GdiObjectHandle object) : object_(object) {}
+  ~ScopedGdiObject();
+  ScopedGdiObject(const ScopedGdiObject&) = delete;
+  ScopedGdiObject& operator=(const ScopedGdiObject&) = delete;
+
+  GdiObjectHandle get() const { return object_; }
+
+ private:
+  GdiObjectHandle object_;
 };
 
 class WindowDeviceContext {

@@ -2,8 +2,25 @@
 
 #include "base/ScopedHandles.h"
 
-// Only the system folder is searched: a file of the same name beside the program
-// (a downloads folder, say) must never be loaded in the system library's place.
+ScopedHandle::ScopedHandle(KernelHandle handle) { reset(handle); }
+
+ScopedHandle::~ScopedHandle() { reset(); }
+
+void ScopedHandle::reset(KernelHandle handle) {
+  if (handle_) CloseHandle(handle_);
+  handle_ = handle == INVALID_HANDLE_VALUE ? nullptr : handle;
+}
+
+ScopedRegistryKey::~ScopedRegistryKey() {
+  if (key_) RegCloseKey(key_);
+}
+
+RegistryKeyHandle* ScopedRegistryKey::receive() {
+  if (key_) RegCloseKey(key_);
+  key_ = nullptr;
+  return &key_;
+}
+
 LoadedLibrary::LoadedLibrary(const char* name)
     : module_(LoadLibraryExA(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) {}
 
@@ -13,6 +30,10 @@ LoadedLibrary::~LoadedLibrary() {
 
 void* LoadedLibrary::function(const char* name) const {
   return module_ ? reinterpret_cast<void*>(GetProcAddress(module_, name)) : nullptr;
+}
+
+ScopedGdiObject::~ScopedGdiObject() {
+  if (object_) DeleteObject(object_);
 }
 
 WindowDeviceContext::WindowDeviceContext(WindowHandle window) : window_(window), dc_(GetDC(window)) {}

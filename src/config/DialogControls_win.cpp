@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "base/ScopedHandles.h"
 #include "config/DialogControls.h"
 
 bool isCursorOver(WindowHandle window) {
@@ -37,9 +38,8 @@ void paintSwatch(WindowHandle dialog, DeviceContext dc, int id, std::uint32_t co
   MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&area), 2);
   // Inside the swatch's one-pixel frame, which a repaint of the page alone would not draw again.
   InflateRect(&area, -1, -1);
-  HBRUSH brush = CreateSolidBrush(colour & 0x00FFFFFF);
-  FillRect(dc, &area, brush);
-  DeleteObject(brush);
+  const ScopedGdiObject brush(CreateSolidBrush(colour & 0x00FFFFFF));
+  FillRect(dc, &area, static_cast<HBRUSH>(brush.get()));
 }
 
 std::uint32_t chooseColour(WindowHandle owner, std::uint32_t colour) {

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "base/ScopedHandles.h"
 #include "config/PageContainer.h"
 
 namespace {
@@ -14,13 +15,10 @@ constexpr int kDefaultDpi = 96;
 
 void applyDialogTheme(WindowHandle window) {
   using EnableThemeDialogTextureFunction = HRESULT(WINAPI*)(HWND, DWORD);
-  HMODULE library = LoadLibraryA("uxtheme.dll");
-  if (!library) return;
-  auto enable = reinterpret_cast<EnableThemeDialogTextureFunction>(
-      reinterpret_cast<void*>(GetProcAddress(library, "EnableThemeDialogTexture")));
+  const LoadedLibrary library("uxtheme.dll");
+  const auto enable = reinterpret_cast<EnableThemeDialogTextureFunction>(library.function("EnableThemeDialogTexture"));
   constexpr DWORD kEnableWithTabTexture = 6;  // ETDT_ENABLE | ETDT_USETABTEXTURE
   if (enable) enable(window, kEnableWithTabTexture);
-  FreeLibrary(library);
 }
 
 void PageContainer::init(ModuleHandle instanceHandle, WindowHandle dialogWindow, int tabControlId,

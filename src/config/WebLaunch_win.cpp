@@ -1,6 +1,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include "base/ScopedHandles.h"
 #include "config/WebAddress.h"
 #include "config/WebLaunch.h"
 #include "base/ProductTexts.h"
@@ -10,26 +11,12 @@ namespace {
 
 constexpr int kShellSuccessAbove = 32;  // ShellExecute's results up to 32 are errors
 
-class RegistryKey {
- public:
-  RegistryKey(HKEY root, const char* path) {
-    if (RegOpenKeyExA(root, path, 0, KEY_QUERY_VALUE, &key_) != ERROR_SUCCESS) key_ = nullptr;
-  }
-  ~RegistryKey() {
-    if (key_) RegCloseKey(key_);
-  }
-  RegistryKey(const RegistryKey&) = delete;
-  RegistryKey& operator=(const RegistryKey&) = delete;
-  HKEY get() const { return key_; }
-
- private:
-  HKEY key_ = nullptr;
-};
-
 // The default value of HKEY_CLASSES_ROOT "http\shell\open\command"; empty when missing.
 std::string registeredBrowserCommand() {
-  RegistryKey key(HKEY_CLASSES_ROOT, "http\\shell\\open\\command");
-  if (!key.get()) return {};
+  ScopedRegistryKey key;
+  if (RegOpenKeyExA(HKEY_CLASSES_ROOT, "http\\shell\\open\\command", 0, KEY_QUERY_VALUE, key.receive()) !=
+      ERROR_SUCCESS)
+    return {};
   char command[kBrowserCommandCapacity + 1] = {};
   DWORD type = 0;
   DWORD size = sizeof command - 1;  // room for a terminator the stored text may lack
@@ -62,8 +49,8 @@ bool launchBrowser(const std::string& address) {
     showBrowserFailure(address);
     return false;
   }
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
+  const ScopedHandle thread(process.hThread);
+  const ScopedHandle started(process.hProcess);
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ScopedHandles.h"
 #include "diagnostics/CrashHandler.h"
 #include "base/ProductTexts.h"
 #include "shell/RunMode.h"
@@ -14,21 +15,6 @@ namespace {
 constexpr int kMiniDumpWithHandleData = 4;
 // The log is our own short text; a larger file is not one and is shown only in part.
 constexpr DWORD kMaxLogBytes = 64 * 1024;
-
-class OwnedFile {
- public:
-  explicit OwnedFile(HANDLE handle) : handle_(handle) {}
-  ~OwnedFile() {
-    if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
-  }
-  OwnedFile(const OwnedFile&) = delete;
-  OwnedFile& operator=(const OwnedFile&) = delete;
-  HANDLE get() const { return handle_; }
-  bool isOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
-
- private:
-  HANDLE handle_;
-};
 
 std::string programFolder() {
   char path[MAX_PATH + 1] = {};
@@ -62,7 +48,7 @@ std::string makeCrashFile(const std::string& extension, MakeFile makeFile) {
 }
 
 bool writeLog(const std::string& path, const std::string& text) {
-  OwnedFile file(CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+  ScopedHandle file(CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                              FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.isOpen()) return false;
   DWORD written = 0;
@@ -100,7 +86,7 @@ void showPreviousCrash() {
     const std::string logPath = crashFileName(folder, plainText(texts::kLogExtension));
     std::string saved;
     {
-      OwnedFile file(CreateFileA(logPath.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+      ScopedHandle file(CreateFileA(logPath.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                  FILE_ATTRIBUTE_NORMAL, nullptr));
       if (!file.isOpen()) continue;
       LARGE_INTEGER size{};

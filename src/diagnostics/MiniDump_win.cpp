@@ -8,6 +8,7 @@
 
 #include <cstring>
 
+#include "base/ScopedHandles.h"
 #include "diagnostics/CrashHandler.h"
 
 namespace {
@@ -22,8 +23,14 @@ int resolveStatus = 0;
 
 void resolveDumpFunction() {
   HMODULE library = GetModuleHandleA("DBGHELP.DLL");
-  if (!library) library = LoadLibraryA("C:\\Program Files\\Debugging Tools for Windows\\dbghelp.dll");
-  if (!library) library = LoadLibraryExA("DBGHELP.DLL", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+  if (!library) {
+    static const LoadedLibrary toolsCopy("C:\\Program Files\\Debugging Tools for Windows\\dbghelp.dll");
+    library = toolsCopy.handle();
+  }
+  if (!library) {
+    static const LoadedLibrary systemCopy("DBGHELP.DLL");
+    library = systemCopy.handle();
+  }
   if (!library) {
     resolveStatus = static_cast<int>(DumpResult::DbghelpNotFound);
     return;
@@ -32,21 +39,6 @@ void resolveDumpFunction() {
       reinterpret_cast<void*>(GetProcAddress(library, "MiniDumpWriteDump")));
   resolveStatus = static_cast<int>(dumpFunction ? DumpResult::DumpSucceeded : DumpResult::DbghelpMissingExports);
 }
-
-class OwnedHandle {
- public:
-  explicit OwnedHandle(HANDLE handle) : handle_(handle == INVALID_HANDLE_VALUE ? nullptr : handle) {}
-  ~OwnedHandle() {
-    if (handle_) CloseHandle(handle_);
-  }
-  OwnedHandle(const OwnedHandle&) = delete;
-  OwnedHandle& operator=(const OwnedHandle&) = delete;
-  HANDLE get() const { return handle_; }
-  explicit operator bool() const { return handle_ != nullptr; }
-
- private:
-  HANDLE handle_;
-};
 
 // A zero-filled buffer from the process heap, freed on every way out.
 class HeapBuffer {
@@ -75,9 +67,9 @@ struct DumpJob {
 DWORD WINAPI dumpWorker(void* context) {
   DumpJob& job = *static_cast<DumpJob*>(context);
   {
-    OwnedHandle file(CreateFileW(job.path, GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+    ScopedHandle file(CreateFileW(job.path, GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                  FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file) {
+    if (!file.isOpen()) {
       job.result = static_cast<int>(DumpResult::OpenDumpFailed);
     } else {
       MINIDUMP_EXCEPTION_INFORMATION failure{};
@@ -113,8 +105,8 @@ int writeMiniDump(int dumpType, const char* path, std::uint32_t threadId, _EXCEP
   if (!dumpFunction) return resolveStatus;
 
   DumpJob job{static_cast<DWORD>(dumpType), widePath.text(), threadId, exception};
-  OwnedHandle worker(CreateThread(nullptr, 0, dumpWorker, &job, 0, nullptr));
-  if (!worker) return static_cast<int>(DumpResult::DeathError);  // the creation error stays the last error
+  ScopedHandle worker(CreateThread(nullptr, 0, dumpWorker, &job, 0, nullptr));
+  if (!worker.isOpen()) return static_cast<int>(DumpResult::DeathError);  // the creation error stays the last error
   WaitForSingleObject(worker.get(), INFINITE);
   SetLastError(job.lastError);
   return job.result;

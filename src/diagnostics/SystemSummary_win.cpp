@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <GL/gl.h>
 
+#include "base/ScopedHandles.h"
 #include "diagnostics/ProcessorRecord.h"
 #include "diagnostics/SystemSummary.h"
 #include "diagnostics/WindowsVersionName.h"
@@ -27,17 +28,16 @@ WindowsVersionFacts windowsVersion() {
   facts.build = basic.dwBuildNumber;
   facts.servicePack.assign(basic.szCSDVersion, strnlen(basic.szCSDVersion, sizeof basic.szCSDVersion));
   if (facts.platform == windows_platform::kNt) {
-    HKEY key = nullptr;
+    ScopedRegistryKey key;
     if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SYSTEM\\CurrentControlSet\\Control\\ProductOptions", 0, KEY_QUERY_VALUE,
-                      &key) == ERROR_SUCCESS) {
+                      key.receive()) == ERROR_SUCCESS) {
       char productType[80] = {};
       DWORD size = sizeof productType - 1;
       DWORD type = 0;
-      if (RegQueryValueExA(key, "ProductType", nullptr, &type, reinterpret_cast<BYTE*>(productType), &size) ==
+      if (RegQueryValueExA(key.get(), "ProductType", nullptr, &type, reinterpret_cast<BYTE*>(productType), &size) ==
               ERROR_SUCCESS &&
           type == REG_SZ)
         facts.isServer = isServerProductType(productType);
-      RegCloseKey(key);
     }
   }
   return facts;

@@ -20,25 +20,20 @@ class PrecisePacingTimer {
   PrecisePacingTimer() {
     const LoadedLibrary kernel("kernel32.dll");
     const auto create = reinterpret_cast<CreateTimerExW>(kernel.function("CreateWaitableTimerExW"));
-    if (create) handle_ = create(nullptr, nullptr, kHighResolutionTimerFlag, TIMER_ALL_ACCESS);
+    if (create) handle_.reset(create(nullptr, nullptr, kHighResolutionTimerFlag, TIMER_ALL_ACCESS));
   }
-  ~PrecisePacingTimer() {
-    if (handle_) CloseHandle(handle_);
-  }
-  PrecisePacingTimer(const PrecisePacingTimer&) = delete;
-  PrecisePacingTimer& operator=(const PrecisePacingTimer&) = delete;
 
   bool wait(float seconds) {
-    if (!handle_) return false;
+    if (!handle_.isOpen()) return false;
     LARGE_INTEGER due;
     due.QuadPart = -static_cast<LONGLONG>(seconds * 1e7f);  // negative: relative, in 100 ns units
     if (due.QuadPart >= 0) return true;                     // nothing left to wait
-    if (!SetWaitableTimer(handle_, &due, 0, nullptr, nullptr, FALSE)) return false;
-    return WaitForSingleObject(handle_, INFINITE) == WAIT_OBJECT_0;
+    if (!SetWaitableTimer(handle_.get(), &due, 0, nullptr, nullptr, FALSE)) return false;
+    return WaitForSingleObject(handle_.get(), INFINITE) == WAIT_OBJECT_0;
   }
 
  private:
-  HANDLE handle_ = nullptr;
+  ScopedHandle handle_;
 };
 
 bool waitOnTimer(float seconds) {

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <thread>
 
+#include "base/ScopedHandles.h"
 #include "shell/OnlineCheckPlatform.h"
 
 namespace {
@@ -26,16 +27,16 @@ struct WinInet {
 };
 
 template <class Function>
-void resolve(HMODULE library, const char* name, Function& function) {
-  function = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(library, name)));
+void resolve(const LoadedLibrary& library, const char* name, Function& function) {
+  function = reinterpret_cast<Function>(library.function(name));
 }
 
 // Loaded once, on first use, and kept for the process (workers call it too).
 const WinInet& winInet() {
   static const WinInet functions = [] {
     WinInet f;
-    HMODULE library = LoadLibraryExA("wininet.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    if (!library) return f;
+    static const LoadedLibrary library("wininet.dll");
+    if (!library.isLoaded()) return f;
     resolve(library, "InternetGetConnectedState", f.getConnectedState);
     resolve(library, "InternetOpenA", f.open);
     resolve(library, "InternetOpenUrlA", f.openUrl);

@@ -96,7 +96,7 @@ class SaverFramework {
   int blendOnOpen = 0;
   int blendOnClose = 0;
   int exitOnEscapeOnly = 0;
-  ModuleHandle layeredLibrary = nullptr;
+  ModuleHandle layeredLibrary = nullptr;  // the layered-window functions' library while a fade needs them
   float reserved005 = 1.0f;
   TextBuffer<32> latestVersion;
   TextBuffer<32> notifiedVersion;

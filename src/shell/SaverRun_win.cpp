@@ -51,11 +51,7 @@ class RunRestorations {
   void displayModeWasSwitched() { displayModeSwitched_ = true; }
   void screenSaverRunningWasSet() { screenSaverRunningSet_ = true; }
 
-  void freeLayeredLibrary() {
-    if (!saver_.layeredLibrary) return;
-    FreeLibrary(saver_.layeredLibrary);
-    saver_.layeredLibrary = nullptr;
-  }
+  void freeLayeredLibrary() { saver_.layeredLibrary = nullptr; }  // the library itself stays for the process
   void releaseDeviceContext() {
     if (!run_.deviceContext) return;
     ReleaseDC(mainWindow, run_.deviceContext);
@@ -195,7 +191,7 @@ void SaverFramework::runSaver(WindowHandle parentWindow, int showCommand) {
   }
 
   if (blendOnOpen) {
-    layeredLibrary = LoadLibraryA(plainText(texts::kLayeredLibraryName).c_str());
+    layeredLibrary = layeredWindowLibrary();
     if (layeredLibrary) {
       currentAlpha = kOpacityAtCreation;
       setWindowAlpha(layeredLibrary, mainWindow, currentAlpha);

@@ -24,6 +24,9 @@ int closingFadeAlpha(float elapsedSeconds);
 // Sets the whole-window opacity through SetLayeredWindowAttributes in `library`
 // (USER32.dll is loaded for the call when no library is given; 1 if it cannot be).
 int setWindowAlpha(ModuleHandle library, WindowHandle window, int alpha);
+// The layered-window functions' library, loaded from the system folder on first
+// use and kept for the process; none when it cannot be loaded.
+ModuleHandle layeredWindowLibrary();
 void removeLayeredStyle(WindowHandle window);
 void addLayeredStyle(WindowHandle window);
 

@@ -24,6 +24,11 @@ int applyAlpha(HMODULE library, HWND window, int alpha) {
 }
 }  // namespace
 
+ModuleHandle layeredWindowLibrary() {
+  static const LoadedLibrary library(plainText(texts::kLayeredLibraryName).c_str());
+  return library.handle();
+}
+
 int setWindowAlpha(ModuleHandle library, WindowHandle window, int alpha) {
   if (library) return applyAlpha(library, window, alpha);
   LoadedLibrary user32(plainText(texts::kLayeredLibraryName).c_str());
@@ -86,7 +91,7 @@ bool closingFadeStep(SaverFramework& saver) {
 }
 
 bool startClosingFade(SaverFramework& saver, WindowHandle window) {
-  if (!saver.layeredLibrary) saver.layeredLibrary = LoadLibraryA(plainText(texts::kLayeredLibraryName).c_str());
+  if (!saver.layeredLibrary) saver.layeredLibrary = layeredWindowLibrary();
   if (!saver.layeredLibrary) return false;
   addLayeredStyle(window);
   saver.closeFadeClock.reset();

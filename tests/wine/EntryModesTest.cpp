@@ -105,30 +105,72 @@ TEST(EntryModes, SettingsDialogOwnerIsTheNamedOrTheForegroundWindow) {
   EXPECT_EQ(ownerOfSettingsDialog(""), nullptr);
 }
 
+// A copy of a program in a folder of its own (say, a downloads folder) with a
+// stand-in for a system library planted beside it, and Wine told to prefer
+// files over its built-in copy of that library for the program, so that it
+// searches like Windows. Undone at the end.
+class PlantedLibrary {
+ public:
+  PlantedLibrary(const char* programName, const std::string& libraryName, const char* wineName)
+      : programName_(programName) {
+    char temp[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, temp);
+    folder_ = std::string(temp) + "glyphrain-planted\\";
+    CreateDirectoryA(folder_.c_str(), nullptr);
+    DeleteFileA(marker().c_str());
+    library_ = folder_ + libraryName;
+    copied_ = CopyFileA(wine_test::besideTestProgram(programName).c_str(), program().c_str(), FALSE) &&
+              CopyFileA(wine_test::besideTestProgram("..\\planted\\planted_library.dll").c_str(), library_.c_str(),
+                        FALSE);
+    overridden_ = RegSetKeyValueA(HKEY_CURRENT_USER, overridesKey().c_str(), wineName, REG_SZ, "native,builtin", 15) ==
+                  ERROR_SUCCESS;
+  }
+  ~PlantedLibrary() {
+    RegDeleteTreeA(HKEY_CURRENT_USER, ("Software\\Wine\\AppDefaults\\" + programName_).c_str());
+    DeleteFileA(library_.c_str());
+    DeleteFileA(program().c_str());
+  }
+  PlantedLibrary(const PlantedLibrary&) = delete;
+  PlantedLibrary& operator=(const PlantedLibrary&) = delete;
+
+  bool ready() const { return copied_ && overridden_; }
+  std::string program() const { return folder_ + programName_; }
+  bool wasLoaded() const { return GetFileAttributesA(marker().c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+ private:
+  std::string overridesKey() const { return "Software\\Wine\\AppDefaults\\" + programName_ + "\\DllOverrides"; }
+  std::string marker() const { return folder_ + "planted-library-loaded"; }
+
+  std::string programName_;
+  std::string folder_;
+  std::string library_;
+  bool copied_ = false;
+  bool overridden_ = false;
+};
+
+DWORD runToTheEnd(const std::string& program, const std::string& arguments) {
+  SaverProcess process(program, arguments);
+  return process.started() ? process.waitForExit(kPromptlyMs) : STILL_ACTIVE;
+}
+
 // The password provider is a system library: one planted beside the program
 // (say, in a downloads folder) must not be loaded in its place.
 TEST(EntryModes, ChangePasswordLoadsThePasswordLibraryOnlyFromTheSystem) {
-  char temp[MAX_PATH] = {};
-  GetTempPathA(MAX_PATH, temp);
-  const std::string folder = std::string(temp) + "glyphrain-planted\\";
-  CreateDirectoryA(folder.c_str(), nullptr);
-  const std::string program = folder + "glyphrain.scr";
-  const std::string marker = folder + "planted-library-loaded";
-  DeleteFileA(marker.c_str());
-  ASSERT_TRUE(CopyFileA(wine_test::besideTestProgram("glyphrain.scr").c_str(), program.c_str(), FALSE));
-  ASSERT_TRUE(CopyFileA(wine_test::besideTestProgram("..\\planted\\planted_library.dll").c_str(),
-                        (folder + plainText(texts::kPasswordLibrary)).c_str(), FALSE));
+  const PlantedLibrary planted("glyphrain.scr", plainText(texts::kPasswordLibrary), "mpr");
+  ASSERT_TRUE(planted.ready());
+  EXPECT_EQ(runToTheEnd(planted.program(), "/a 42"), 0u);
+  EXPECT_FALSE(planted.wasLoaded()) << "the planted library was loaded";
+}
 
-  // Wine prefers its own built-in copy of a system library wherever it is asked
-  // to load one; told to prefer files for the saver, it searches like Windows.
-  const char* kOverrides = "Software\\Wine\\AppDefaults\\glyphrain.scr\\DllOverrides";
-  ASSERT_EQ(RegSetKeyValueA(HKEY_CURRENT_USER, kOverrides, "mpr", REG_SZ, "native,builtin", 15), ERROR_SUCCESS);
-  DWORD exitCode = STILL_ACTIVE;
-  {
-    SaverProcess saver(program, "/a 42");
-    if (saver.started()) exitCode = saver.waitForExit(kPromptlyMs);
-  }
-  RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Wine\\AppDefaults\\glyphrain.scr");
-  EXPECT_EQ(exitCode, 0u);
-  EXPECT_EQ(GetFileAttributesA(marker.c_str()), INVALID_FILE_ATTRIBUTES) << "the planted library was loaded";
+// The dialog themes its pages with the theme library, which it too takes only
+// from the system folder. The saver itself cannot show it under Wine: the
+// common-controls library it imports, and Wine's own window code, load the
+// theme library themselves, and with files preferred they take a planted copy
+// before the dialog's code runs. So the dialog's theming code runs alone in a
+// probe, with the stand-in planted beside it (a bare-name load takes it there).
+TEST(EntryModes, TheDialogLoadsTheThemeLibraryOnlyFromTheSystem) {
+  const PlantedLibrary planted("theme_probe.exe", "uxtheme.dll", "uxtheme");
+  ASSERT_TRUE(planted.ready());
+  EXPECT_EQ(runToTheEnd(planted.program(), ""), 0u);
+  EXPECT_FALSE(planted.wasLoaded()) << "the planted theme library was loaded";
 }
