@@ -88,7 +88,7 @@ Var SaverPath  ; the installed saver's full path
 
 ; Sets AllUsers from the command line, leaving the process if that mode lacks
 ; administrator rights; sets SaverPath from the mode and INSTDIR.
-!macro ChooseMode un
+!macro ChooseMode
   ${GetParameters} $0
   ClearErrors
   ${GetOptions} $0 "/ALLUSERS" $1
@@ -124,7 +124,7 @@ Var SaverPath  ; the installed saver's full path
 Function .onInit
   ; INSTDIR still holds the per-user default unless /D= named another folder.
   StrCpy $2 "$LOCALAPPDATA\Programs\${PRODUCT}"
-  !insertmacro ChooseMode ""
+  !insertmacro ChooseMode
   ${If} $INSTDIR == $2
     ; An earlier install decides the folder, so a new version replaces it in place.
     ReadRegStr $3 SHCTX "${UNINSTALL_KEY}" "InstallLocation"
@@ -226,7 +226,7 @@ SectionEnd
 ; ---------------------------------------------------------------- removal ---
 
 Function un.onInit
-  !insertmacro ChooseMode "un."
+  !insertmacro ChooseMode
 FunctionEnd
 
 ; Puts the recorded saver choice back, but only while the choice is still
