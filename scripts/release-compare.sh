@@ -6,7 +6,8 @@
 #   scripts/release-compare.sh [COMMIT]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-commit=${1:-HEAD}
+# Resolved once, so that a commit made meanwhile does not change the second tree.
+commit=$(git rev-parse --verify "${1:-HEAD}^{commit}")
 work=$PWD/build/release-compare
 rm -rf "$work"
 trees=("$work/a/glyphrain" "$work/second/place/glyph-rain-copy")
