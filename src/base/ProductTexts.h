@@ -179,20 +179,20 @@ inline constexpr auto kDumpExtension = packText(".dmp");
 inline constexpr auto kLogExtension = packText(".log");
 inline constexpr auto kSupportAddress = packText(GLYPHRAIN_SUPPORT_ADDRESS);
 inline constexpr auto kDebugToolsAddress = packText(GLYPHRAIN_DEBUG_TOOLS_PAGE);
-inline constexpr auto kCrashOpening = packText("A fatal program error occured, the file ");
+inline constexpr auto kCrashOpening = packText("A fatal program error occurred, the file ");
 inline constexpr auto kCrashDumpWritten = packText(
     " has been created which contains details about the program error and will allow us to debug and fix the "
     "problem.  Please email this file to ");
 inline constexpr auto kCrashDumpWrittenClosing = packText(
-    " at your earliest convience, thank you.  You may be able to fix the problem now by installing the latest video "
+    " at your earliest convenience, thank you.  You may be able to fix the problem now by installing the latest video "
     "card drivers, outdated drivers count for a large percentage of OpenGL problems.");
-inline constexpr auto kCrashFailedOpening = packText("A fatal program error occured, unfortunately the file ");
+inline constexpr auto kCrashFailedOpening = packText("A fatal program error occurred, unfortunately the file ");
 inline constexpr auto kCrashNotCreated = packText(
     " could not be created to allow us to debug and fix the problem.  The reason the file could not be created was ");
 inline constexpr auto kCrashHelperMissing = packText("because the file DBGHELP.DLL is not on your system.");
 inline constexpr auto kCrashHelperWrongVersion = packText("because the file DBGHELP.DLL is the wrong version on your system.");
 inline constexpr auto kCrashInstallTools = packText(
-    "If you would like to help us in fixing this problem by issueing a report, then all you have to do is download "
+    "If you would like to help us in fixing this problem by issuing a report, then all you have to do is download "
     "and install the Microsoft Debugging Tools for your operating system.  Available at:");
 inline constexpr auto kCrashRunAgain = packText(
     "After you have installed the debug tools simply run this program again to obtain a diagnostic file which you "
@@ -201,7 +201,7 @@ inline constexpr auto kCrashOtherReason = packText(".  Please email a screenshot
 inline constexpr auto kCrashOtherClosing = packText(" so we can look into this issue, thank you.");
 inline constexpr auto kCrashCaption = packText("Fatal Program Error");
 inline constexpr auto kPreviousCrashText = packText(
-    "A fatal program error occured the last time this program was run.  The details of the error are below.");
+    "A fatal program error occurred the last time this program was run.  The details of the error are below.");
 inline constexpr auto kPreviousCrashCaption = packText("Fatal Program Warning");
 
 // Diagnostics: system summary (labels padded to 13 characters)

@@ -8,6 +8,7 @@
 
 #include "config/ConfigDialog.h"
 #include "config/DialogControls.h"
+#include "config/DialogKeys.h"
 #include "config/DialogIds.h"
 #include "config/FrameworkPages.h"
 #include "config/VersionNotice.h"
@@ -33,6 +34,11 @@ void showArrowUnlessBusy() {
   if (current != LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)) &&  // IDC_ARROW
       current != LoadCursorA(nullptr, MAKEINTRESOURCEA(32650)))    // IDC_APPSTARTING
     SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)));
+}
+
+// A control on one of the dialog's pages rather than on the dialog itself.
+bool isPageControl(HWND dialog, HWND control) {
+  return control && IsChild(dialog, control) && GetParent(control) != dialog;
 }
 
 void setDialogIcon(HWND dialog) {
@@ -147,6 +153,12 @@ MessageResult ConfigDialog::handleMessage(WindowHandle window, MessageId message
     setDialogIcon(window);
     PostMessageA(window, kDialogSetupMessage, 0, 0);
     pages.init(instanceHandle, window, kTabControl, configureDialogProcedure);
+    watchDialogKeys(pages);
+  } else if (message == WM_DESTROY && window == pages.dialog) {
+    stopWatchingDialogKeys();
+  } else if (message == WM_COMMAND && window == pages.dialog && isPageControl(window, reinterpret_cast<HWND>(l))) {
+    // Enter on a focused button of a page reaches the dialog; the button's page handles it.
+    return SendMessageA(GetParent(reinterpret_cast<HWND>(l)), WM_COMMAND, w, l);
   } else if (message == WM_COMMAND) {
     onCommand(window, LOWORD(w), HIWORD(w));
   } else if (message == kDialogSetupMessage && window == pages.dialog) {

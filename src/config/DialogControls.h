@@ -32,8 +32,13 @@ bool showHandIfOver(WindowHandle window);
 bool clickIfOver(WindowHandle dialog, int id);
 
 // --- colour -----------------------------------------------------------------------
-// Fills the child control's area inside its frame with the packed colour 0x00BBGGRR.
+// Fills the child control's area inside its frame with the packed colour
+// 0x00BBGGRR, and draws a focus rectangle inside while the control has the focus.
 void paintSwatch(WindowHandle dialog, DeviceContext dc, int id, std::uint32_t colour);
+// Lets the keyboard open the swatch: Tab reaches it (its template gives it a tab
+// stop), Space or Enter opens its chooser as a click does (a WM_COMMAND to the
+// dialog), and paintSwatch shows a focus rectangle while it has the focus.
+void addSwatchKeys(WindowHandle dialog, int id);
 // The platform's colour chooser with the colour preselected; the given colour
 // when the user cancels. Custom colours start black on every call.
 std::uint32_t chooseColour(WindowHandle owner, std::uint32_t colour);

@@ -1,4 +1,5 @@
 #include <windows.h>
+#include <commctrl.h>
 #include <commdlg.h>
 
 #include <cstdarg>
@@ -40,6 +41,63 @@ void paintSwatch(WindowHandle dialog, DeviceContext dc, int id, std::uint32_t co
   InflateRect(&area, -1, -1);
   const ScopedGdiObject brush(CreateSolidBrush(colour & 0x00FFFFFF));
   FillRect(dc, &area, static_cast<HBRUSH>(brush.get()));
+  if (GetFocus() == child) {
+    InflateRect(&area, -1, -1);
+    DrawFocusRect(dc, &area);
+  }
+}
+
+namespace {
+
+// The key codes of Space and Enter are also their characters, so one test serves
+// WM_KEYDOWN and WM_CHAR.
+bool isSwatchKey(WPARAM key) { return key == VK_SPACE || key == VK_RETURN; }
+
+// A swatch's own keys: it asks the dialog manager for Space and Enter, which
+// open its colour chooser as a click does, and repaints when the focus comes
+// or goes, so its focus rectangle shows.
+LRESULT CALLBACK swatchKeyProcedure(HWND swatch, UINT message, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR) {
+  switch (message) {
+    case WM_GETDLGCODE: {
+      const auto* key = reinterpret_cast<const MSG*>(l);
+      if (key && (key->message == WM_KEYDOWN || key->message == WM_CHAR) &&
+          isSwatchKey(key->wParam))
+        return DLGC_WANTMESSAGE;
+      break;
+    }
+    case WM_KEYDOWN:
+      if (isSwatchKey(w) && !(l & (1 << 30))) {  // not a repeat of a key held down
+        SendMessageA(GetParent(swatch), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(swatch), BN_CLICKED),
+                     reinterpret_cast<LPARAM>(swatch));
+        return 0;
+      }
+      break;
+    case WM_CHAR:
+      if (isSwatchKey(w)) return 0;
+      break;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS: {
+      HWND page = GetParent(swatch);
+      RECT area{};
+      GetWindowRect(swatch, &area);
+      MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&area), 2);
+      RedrawWindow(page, &area, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+      break;
+    }
+    case WM_NCDESTROY:
+      RemoveWindowSubclass(swatch, swatchKeyProcedure, 0);
+      break;
+    default:
+      break;
+  }
+  return DefSubclassProc(swatch, message, w, l);
+}
+
+}  // namespace
+
+void addSwatchKeys(WindowHandle dialog, int id) {
+  HWND swatch = GetDlgItem(dialog, id);
+  if (swatch) SetWindowSubclass(swatch, swatchKeyProcedure, 0, 0);
 }
 
 std::uint32_t chooseColour(WindowHandle owner, std::uint32_t colour) {

@@ -126,6 +126,7 @@ int GlyphOptionsPage::dialogMessage(WindowHandle window, MessageId message, Mess
     fillList(page, kCharacterSet, characterSetNames(), settings.characterSet);
     fillList(page, kGlyphMode3D, glyphMode3DNames(), settings.glyphMode3D);
     addOptionsTooltips(page);
+    for (const Swatch& swatch : kSwatches) addSwatchKeys(page, swatch.id);
     // The boxes take no more than a message line holds, so they show what "OK" saves.
     for (int id : {kMessageLine1, kMessageLine2}) SendDlgItemMessageA(page, id, EM_SETLIMITTEXT, kMessageCapacity - 1, 0);
     refresh();

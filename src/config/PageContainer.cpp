@@ -19,3 +19,9 @@ bool PageContainer::isCurrentPage(const char* caption) const { return current ==
 WindowHandle PageContainer::currentPage() const {
   return current >= 0 && current < count ? pages[current] : nullptr;
 }
+
+int PageContainer::neighbourPageIndex(int step) const {
+  if (count <= 0) return -1;
+  const int from = current >= 0 && current < count ? current : 0;
+  return ((from + step) % count + count) % count;
+}

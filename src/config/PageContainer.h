@@ -27,6 +27,12 @@ class PageContainer {
   bool isCurrentPage(const char* caption) const;
   // The shown page, or none.
   WindowHandle currentPage() const;
+  // The index `step` pages after (negative: before) the shown one, wrapping
+  // round at either end; -1 when there are no pages.
+  int neighbourPageIndex(int step) const;
+  // Shows that page, as Ctrl+Tab and its kin do, and moves the focus to its
+  // first control.
+  void showNeighbourPage(int step);
   // On the tab control's selection change (a WM_NOTIFY), shows the selected page.
   void onNotify(MessageId message, MessageLParam lParam);
 

@@ -35,10 +35,15 @@ WindowHandle PageContainer::addPage(const char* caption, int templateId) {
   HWND page = CreateDialogParamA(instance, MAKEINTRESOURCEA(templateId), dialog,
                                  reinterpret_cast<DLGPROC>(procedure), 0);
   // The pixel offset holds at 96 DPI; at other scalings it grows with the
-  // dialog's units, so the page stays below the tabs.
+  // dialog's units, so the page stays below the tabs. In the sibling order the
+  // pages follow the tab strip (and each other), so Tab walks from the strip
+  // through the shown page to OK and Cancel.
   const UINT dpi = GetDpiForWindow(dialog) ? GetDpiForWindow(dialog) : kDefaultDpi;
-  SetWindowPos(page, nullptr, MulDiv(kPageLeft, dpi, kDefaultDpi), MulDiv(kPageTop, dpi, kDefaultDpi), 0, 0,
-               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  HWND previous = tabControl;
+  for (int i = 0; i < count; ++i)
+    if (pages[i]) previous = pages[i];
+  SetWindowPos(page, previous, MulDiv(kPageLeft, dpi, kDefaultDpi),
+               MulDiv(kPageTop, dpi, kDefaultDpi), 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
 
   std::snprintf(captions[count], kCaptionBytes, "%s", caption);
   TCITEMA item{};
@@ -58,6 +63,14 @@ void PageContainer::selectPage(int index) {
   if (current >= 0 && current < count) ShowWindow(pages[current], SW_HIDE);
   current = index;
   if (current >= 0 && current < count) ShowWindow(pages[current], SW_SHOW);
+}
+
+void PageContainer::showNeighbourPage(int step) {
+  if (count == 0) return;
+  selectPage(neighbourPageIndex(step));
+  HWND page = currentPage();
+  HWND first = page ? GetNextDlgTabItem(page, nullptr, FALSE) : nullptr;
+  if (first) SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(first), TRUE);
 }
 
 void PageContainer::onNotify(MessageId message, MessageLParam lParam) {

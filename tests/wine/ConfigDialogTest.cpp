@@ -13,30 +13,12 @@
 #include "shell/FrameworkSettings.h"
 #include "base/ProductTexts.h"
 #include "support/ConfigDialogDriver.h"
+#include "support/SettingNumbers.h"
 
 using namespace wine_test;
 using namespace dialog_ids;
 
 namespace {
-
-// Value numbers come from the store's tables, found by the field they hold.
-template <typename T>
-int numberOf(T SaverFramework::*field) {
-  SaverFramework saver;
-  for (const FrameworkSetting& setting : frameworkSettings())
-    if (setting.target(saver).field == static_cast<void*>(&(saver.*field))) return setting.number;
-  ADD_FAILURE() << "no stored framework value for this field";
-  return -1;
-}
-
-template <typename T>
-int numberOf(T GlyphRainSettings::*field) {
-  GlyphRainSettings settings;
-  for (const GlyphRainSetting& setting : glyphRainSettingsTable())
-    if (setting.target(settings).field == static_cast<void*>(&(settings.*field))) return kEffectFirstNumber + setting.index;
-  ADD_FAILURE() << "no stored effect value for this field";
-  return -1;
-}
 
 const GlyphRainSettings kDefaults;
 const SaverFramework& frameworkDefaults() {
@@ -148,7 +130,7 @@ TEST_F(ConfigDialogTest, OpensOnTheGlyphOptionsWithEveryControlAtItsDefault) {
 
   EXPECT_EQ(itemTextOf(dialog.musicPage(), kMusicPath), "");
   EXPECT_EQ(itemTextOf(dialog.aboutPage(), kAboutText).rfind(plainText(texts::kProductTitle) + ", version 2.0", 0), 0u);
-  EXPECT_EQ(itemTextOf(dialog.aboutPage(), kEmailButton), "Email Quillfen Graphics");
+  EXPECT_EQ(itemTextOf(dialog.aboutPage(), kEmailButton), "&Email Quillfen Graphics");
 
   dialog.selectTab(2);
   EXPECT_TRUE(IsWindowVisible(dialog.screenPage()));
@@ -328,7 +310,8 @@ TEST_F(ConfigDialogTest, BrowseStartsOnTheStoredFileAndCancelledKeepsItAndClearS
   EXPECT_EQ(stored::text(numberOf(&SaverFramework::musicPath)), "");
 }
 
-// How the dialog is left without "OK".
+// How the dialog is left without a click on "OK". Enter presses the default
+// button, "OK", wherever the focus is (but on another button).
 enum class WayOut { CancelButton, EnterInEditBox, EnterInList, EnterOnCheckBox, Escape, CloseBox };
 
 std::string wayOutName(const ::testing::TestParamInfo<WayOut>& info) {
@@ -337,15 +320,20 @@ std::string wayOutName(const ::testing::TestParamInfo<WayOut>& info) {
   return kNames[static_cast<int>(info.param)];
 }
 
+bool keepsTheChanges(WayOut way) {
+  return way == WayOut::EnterInEditBox || way == WayOut::EnterInList || way == WayOut::EnterOnCheckBox;
+}
+
 class LeavingWithoutOk : public ConfigDialogTest, public ::testing::WithParamInterface<WayOut> {};
 
-TEST_P(LeavingWithoutOk, StoresNothing) {
+TEST_P(LeavingWithoutOk, EnterStoresTheChangesAndEveryOtherWayStoresNothing) {
   ConfigDialog dialog;
   ASSERT_TRUE(dialog.ready());
   HWND glyph = dialog.glyphPage();
   click(glyph, kSparks);
   moveSlider(glyph, kDensitySlider, 777);
   chooseListEntry(glyph, kGlyphMode3D, 2, CBN_SELENDOK);
+  // Posted key messages reach the dialog's own loop; ConfigDialogKeysTest.cpp presses real keys.
   const auto pressKey = [](HWND control, WPARAM key) {
     PostMessageA(control, WM_KEYDOWN, key, 1);
     PostMessageA(control, WM_KEYUP, key, 0xC0000001);
@@ -361,8 +349,14 @@ TEST_P(LeavingWithoutOk, StoresNothing) {
   }
   if (exitCode == STILL_ACTIVE) exitCode = dialog.process().waitForExit(10000);
   EXPECT_EQ(exitCode, 0u);
-  // Only the opening count was written.
-  EXPECT_EQ(stored::valueNames(), std::vector<std::string>{valueName(0, kDialogOpenCountNumber)});
+  if (keepsTheChanges(GetParam())) {
+    EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::sparks)), static_cast<DWORD>(!kDefaults.sparks));
+    EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::density)), 777u);
+    EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::glyphMode3D)), 2u);
+  } else {
+    // Only the opening count was written.
+    EXPECT_EQ(stored::valueNames(), std::vector<std::string>{valueName(0, kDialogOpenCountNumber)});
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, LeavingWithoutOk,

@@ -181,7 +181,7 @@ TEST_F(CrashHandler, CrashOutsideSettingsLeavesDumpAndLogAndTheNextSettingsShowT
     const std::optional<std::string> log = fileContents(logPath);
     ASSERT_TRUE(log.has_value());
     EXPECT_EQ(*log, crashReportText(static_cast<int>(DumpResult::DumpSucceeded), dumpPath));
-    EXPECT_EQ(log->rfind("A fatal program error occured, the file \"" + dumpPath + "\" has been created", 0), 0u);
+    EXPECT_EQ(log->rfind("A fatal program error occurred, the file \"" + dumpPath + "\" has been created", 0), 0u);
 
     EXPECT_EQ(warningAtNextSettingsStart(), previousCrashWarning(*log));
     EXPECT_FALSE(exists(logPath));

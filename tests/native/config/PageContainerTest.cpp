@@ -51,4 +51,19 @@ TEST(PageContainer, AnUnknownCaptionCountsAsTheFirstPage) {
   EXPECT_TRUE(pages.isCurrentPage("About"));
 }
 
+TEST(PageContainer, NeighbourPagesWrapRoundAtEitherEnd) {
+  PageContainer pages = threePages();
+  const struct {
+    int current;
+    int step;
+    int expected;
+  } cases[] = {{0, 1, 1}, {1, 1, 2}, {2, 1, 0}, {0, -1, 2}, {2, -1, 1}, {1, 3, 1}, {1, -4, 0}, {-1, 1, 1}, {7, -1, 2}};
+  for (const auto& c : cases) {
+    pages.current = c.current;
+    EXPECT_EQ(pages.neighbourPageIndex(c.step), c.expected) << "from " << c.current << " by " << c.step;
+  }
+  PageContainer none;
+  EXPECT_EQ(none.neighbourPageIndex(1), -1);
+}
+
 }  // namespace

@@ -21,21 +21,21 @@ TEST(CrashReport, ResultNamesFollowTheCodesAndUnknownCodesAreInvalid) {
 
 TEST(CrashReport, WrittenDumpNamesTheFileAndTheSupportAddress) {
   EXPECT_EQ(crashReportText(2, kDump),
-            "A fatal program error occured, the file \"C:\\Savers\\Tolv Glyph Rain.dmp\" has been created which "
+            "A fatal program error occurred, the file \"C:\\Savers\\Tolv Glyph Rain.dmp\" has been created which "
             "contains details about the program error and will allow us to debug and fix the problem.  Please email "
             "this file to " GLYPHRAIN_SUPPORT_ADDRESS
-            " at your earliest convience, thank you.  You may be able to fix the problem now by installing the latest "
+            " at your earliest convenience, thank you.  You may be able to fix the problem now by installing the latest "
             "video card drivers, outdated drivers count for a large percentage of OpenGL problems.");
 }
 
 TEST(CrashReport, MissingHelperLibrarySendsTheUserToTheDebuggingTools) {
   const std::string expectedTail =
-      "\r\n\r\nIf you would like to help us in fixing this problem by issueing a report, then all you have to do is "
+      "\r\n\r\nIf you would like to help us in fixing this problem by issuing a report, then all you have to do is "
       "download and install the Microsoft Debugging Tools for your operating system.  Available at:\r\n\r\n" GLYPHRAIN_DEBUG_TOOLS_PAGE
       "\r\n\r\nAfter you have installed the debug tools simply run this program again to obtain a diagnostic file "
       "which you can send to us.";
   const std::string opening =
-      "A fatal program error occured, unfortunately the file \"C:\\Savers\\Tolv Glyph Rain.dmp\" could not be "
+      "A fatal program error occurred, unfortunately the file \"C:\\Savers\\Tolv Glyph Rain.dmp\" could not be "
       "created to allow us to debug and fix the problem.  The reason the file could not be created was because the "
       "file DBGHELP.DLL is ";
   EXPECT_EQ(crashReportText(6, kDump), opening + "not on your system." + expectedTail);
@@ -45,7 +45,7 @@ TEST(CrashReport, MissingHelperLibrarySendsTheUserToTheDebuggingTools) {
 TEST(CrashReport, OtherResultsNameTheReason) {
   for (int code : {0, 1, 3, 4, 7, 42}) {
     EXPECT_EQ(crashReportText(code, kDump),
-              std::string("A fatal program error occured, unfortunately the file \"C:\\Savers\\Tolv Glyph Rain.dmp\" "
+              std::string("A fatal program error occurred, unfortunately the file \"C:\\Savers\\Tolv Glyph Rain.dmp\" "
                           "could not be created to allow us to debug and fix the problem.  The reason the file could "
                           "not be created was ") +
                   dumpResultName(code) +
@@ -57,7 +57,7 @@ TEST(CrashReport, OtherResultsNameTheReason) {
 
 TEST(CrashReport, WarningPutsTheSavedReportAfterTwoLineBreaks) {
   const std::string intro =
-      "A fatal program error occured the last time this program was run.  The details of the error are below.\r\n\r\n";
+      "A fatal program error occurred the last time this program was run.  The details of the error are below.\r\n\r\n";
   EXPECT_EQ(previousCrashWarning("saved text"), intro + "saved text");
   EXPECT_EQ(previousCrashWarning(""), intro);
 }

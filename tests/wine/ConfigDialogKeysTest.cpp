@@ -1,0 +1,377 @@
+// The configuration dialog worked with the keyboard alone, with real key
+// presses: the Tab order of every page, switching pages with Ctrl+Tab and its
+// kin, access keys, the colour swatches, and that Enter keeps the changes
+// while Escape drops them.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "config/DialogIds.h"
+#include "effect/GlyphRainSettingsStorage.h"
+#include "settings/FrameworkSettings.h"
+#include "support/ConfigDialogDriver.h"
+#include "support/SettingNumbers.h"
+#include "support/KeyboardInput.h"
+
+using namespace wine_test;
+using namespace dialog_ids;
+
+namespace {
+
+constexpr DWORD kKeyTimeoutMs = 5000;
+
+class ConfigDialogKeysTest : public ::testing::Test {
+ protected:
+  void SetUp() override { deleteSettingsKey(); }
+  void TearDown() override { deleteSettingsKey(); }
+};
+
+// Presses the key and waits until the focus has moved away from where it was.
+int pressAndFollowFocus(HWND dialog, const std::string& key) {
+  HWND before = focusOf(dialog);
+  EXPECT_TRUE(pressKey(key)) << key;
+  return GetDlgCtrlID(waitForFocusChange(dialog, before, kKeyTimeoutMs));
+}
+
+// Presses Tab until the control has the focus; false when a whole round of the
+// dialog went by without it.
+bool tabTo(HWND dialog, HWND control) {
+  for (int presses = 0; presses < 40; ++presses) {
+    if (focusOf(dialog) == control) return true;
+    pressAndFollowFocus(dialog, "Tab");
+  }
+  return focusOf(dialog) == control;
+}
+
+// Polls until the control shows the text.
+bool waitForText(HWND page, int id, const std::string& text) {
+  const DWORD start = GetTickCount();
+  while (itemTextOf(page, id) != text) {
+    if (GetTickCount() - start > kKeyTimeoutMs) return false;
+    Sleep(20);
+  }
+  return true;
+}
+
+// The controls Tab visits on each page, in order, after the tab strip and before OK and Cancel.
+struct TabOrderCase {
+  int page;
+  std::vector<int> pageControls;
+};
+
+const TabOrderCase kTabOrders[] = {
+    {0,
+     {kCharacterSet, kGlyphMode3D, kMessageLine1, kMessageLine2, kSparks, kBackgroundNoise, kBackgroundLines,
+      kHallucinogenic, kGlyphRotation, kDensitySlider, kZoomSpeedSlider, kFallSpeedSlider, kBackgroundColorSwatch,
+      kNoiseColorSwatch, kBaseColorSwatch, kHighlightColorSwatch, kResetToDefaults}},
+    {1, {kMusicPath, kBrowseMusic, kClearMusic}},
+    {2,
+     {kShowDateTime, kShowFrameRate, kBlendOnOpen, kTargetFrameRate, kMonitors, kUseOtherMode, kResolution,
+      kRefreshRate, kColorDepth, kExitOnEscapeOnly, kSupportPowerDown}},
+    {3, {kEmailButton}},
+};
+
+TEST_F(ConfigDialogKeysTest, TabWalksTheStripThenTheShownPageThenOkAndCancel) {
+  // With the option on, the display mode lists take part too.
+  stored::putInteger(numberOf(&SaverFramework::useOtherMode), 1);
+  ConfigDialog dialog;
+  ASSERT_TRUE(dialog.ready());
+  HWND pages[] = {dialog.glyphPage(), dialog.musicPage(), dialog.screenPage(), dialog.aboutPage()};
+  ASSERT_TRUE(waitForFocus(dialog.dialog(), GetDlgItem(dialog.dialog(), kTabControl), kKeyTimeoutMs))
+      << "the dialog does not open with the tab strip focused";
+  for (const TabOrderCase& c : kTabOrders) {
+    // The first page is shown with the strip focused; Ctrl+Tab steps one page on
+    // and into it. Either way the focus lands on the page's first control.
+    const int landing = pressAndFollowFocus(dialog.dialog(), c.page == 0 ? "Tab" : "ctrl+Tab");
+    ASSERT_TRUE(IsWindowVisible(pages[c.page])) << "page " << c.page;
+    EXPECT_EQ(landing, c.pageControls.front()) << "page " << c.page;
+    // Shift+Tab goes back to the strip; from there Tab walks round once.
+    EXPECT_EQ(pressAndFollowFocus(dialog.dialog(), "shift+Tab"), kTabControl) << "page " << c.page;
+    std::vector<int> expected = c.pageControls;
+    expected.insert(expected.end(), {kOk, kCancel, kTabControl});
+    std::vector<int> walked;
+    for (size_t i = 0; i < expected.size(); ++i) {
+      walked.push_back(pressAndFollowFocus(dialog.dialog(), "Tab"));
+      HWND focus = focusOf(dialog.dialog());
+      if (i < c.pageControls.size()) {
+        EXPECT_EQ(GetParent(focus), pages[c.page]) << "page " << c.page << " step " << i;
+      }
+    }
+    EXPECT_EQ(walked, expected) << "page " << c.page;
+  }
+  EXPECT_EQ(dialog.pressCancel(), 0u);
+}
+
+struct PageKeyCase {
+  const char* key;
+  int page;       // shown afterwards
+  int focusedId;  // the control focused afterwards, on that page
+};
+
+TEST_F(ConfigDialogKeysTest, CtrlTabAndCtrlPageKeysSwitchPagesAndFocusTheirFirstControl) {
+  ConfigDialog dialog;
+  ASSERT_TRUE(dialog.ready());
+  HWND pages[] = {dialog.glyphPage(), dialog.musicPage(), dialog.screenPage(), dialog.aboutPage()};
+  HWND tabs = GetDlgItem(dialog.dialog(), kTabControl);
+  ASSERT_TRUE(waitForFocus(dialog.dialog(), tabs, kKeyTimeoutMs));
+  const PageKeyCase cases[] = {
+      {"ctrl+Tab", 1, kMusicPath},        {"ctrl+Next", 2, kShowDateTime},  {"ctrl+Next", 3, kEmailButton},
+      {"ctrl+Next", 0, kCharacterSet},    {"ctrl+shift+Tab", 3, kEmailButton}, {"ctrl+Prior", 2, kShowDateTime},
+      {"ctrl+Tab", 3, kEmailButton},      {"ctrl+Tab", 0, kCharacterSet},
+  };
+  for (const PageKeyCase& c : cases) {
+    EXPECT_EQ(pressAndFollowFocus(dialog.dialog(), c.key), c.focusedId) << c.key << " to page " << c.page;
+    EXPECT_EQ(GetParent(focusOf(dialog.dialog())), pages[c.page]) << c.key << " to page " << c.page;
+    EXPECT_EQ(SendMessageA(tabs, TCM_GETCURSEL, 0, 0), c.page) << c.key;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(IsWindowVisible(pages[i]) != FALSE, i == c.page) << c.key << " page " << i;
+  }
+  EXPECT_EQ(dialog.pressCancel(), 0u);
+}
+
+TEST_F(ConfigDialogKeysTest, EnterAfterTypingAMessageStoresIt) {
+  ConfigDialog dialog;
+  ASSERT_TRUE(dialog.ready());
+  HWND glyph = dialog.glyphPage();
+  // Reaching the box selects its text, so typing replaces it.
+  ASSERT_TRUE(tabTo(dialog.dialog(), GetDlgItem(glyph, kMessageLine1)));
+  ASSERT_TRUE(typeKeys("Hello rain"));
+  ASSERT_TRUE(waitForText(glyph, kMessageLine1, "Hello rain")) << itemTextOf(glyph, kMessageLine1);
+  ASSERT_TRUE(pressKey("Return"));
+  EXPECT_EQ(dialog.process().waitForExit(10000), 0u);
+  EXPECT_EQ(stored::text(numberOf(&GlyphRainSettings::messageLine1)), "Hello rain");
+}
+
+// Sparks is switched with Space, then the focus is moved to a control and a key ends the dialog.
+struct WayOutCase {
+  const char* name;
+  int focusedPage;  // -1: a control of the dialog itself
+  int focusedId;
+  const char* key;
+  bool stores;
+};
+
+void PrintTo(const WayOutCase& c, std::ostream* out) { *out << c.name; }
+
+class LeavingWithKeys : public ConfigDialogKeysTest, public ::testing::WithParamInterface<WayOutCase> {};
+
+TEST_P(LeavingWithKeys, EnterKeepsTheChangesUnlessOnCancelAndEscapeDropsThem) {
+  const WayOutCase& c = GetParam();
+  ConfigDialog dialog;
+  ASSERT_TRUE(dialog.ready());
+  HWND glyph = dialog.glyphPage();
+  const GlyphRainSettings defaults;
+  ASSERT_TRUE(tabTo(dialog.dialog(), GetDlgItem(glyph, kSparks)));
+  ASSERT_TRUE(pressKey("space"));
+  const DWORD start = GetTickCount();
+  while (checkOf(glyph, kSparks) == defaults.sparks && GetTickCount() - start < kKeyTimeoutMs) Sleep(20);
+  ASSERT_NE(checkOf(glyph, kSparks), defaults.sparks) << "Space did not switch the box";
+  ASSERT_TRUE(tabTo(dialog.dialog(), GetDlgItem(c.focusedPage < 0 ? dialog.dialog() : glyph, c.focusedId)));
+  ASSERT_TRUE(pressKey(c.key));
+  EXPECT_EQ(dialog.process().waitForExit(10000), 0u);
+  if (c.stores) {
+    EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::sparks)), static_cast<DWORD>(!defaults.sparks));
+  } else {
+    EXPECT_EQ(stored::valueNames(), std::vector<std::string>{valueName(0, kDialogOpenCountNumber)});
+  }
+}
+
+const WayOutCase kWaysOut[] = {
+    {"EnterOnTheCheckBox", 0, kSparks, "Return", true},
+    {"EnterInAnEditBox", 0, kMessageLine2, "Return", true},
+    {"EnterInAList", 0, kCharacterSet, "Return", true},
+    {"EnterOnASlider", 0, kDensitySlider, "Return", true},
+    {"EnterOnOk", -1, kOk, "Return", true},
+    {"EnterOnTheTabStrip", -1, kTabControl, "Return", true},
+    {"EnterOnCancel", -1, kCancel, "Return", false},
+    {"SpaceOnCancel", -1, kCancel, "space", false},
+    {"EscapeOnTheCheckBox", 0, kSparks, "Escape", false},
+    {"EscapeInAList", 0, kCharacterSet, "Escape", false},
+    {"EscapeOnOk", -1, kOk, "Escape", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keys, LeavingWithKeys, ::testing::ValuesIn(kWaysOut),
+                         [](const ::testing::TestParamInfo<WayOutCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ConfigDialogKeysTest, EnterOnResetToDefaultsResetsThePageAndKeepsTheDialogOpen) {
+  stored::putInteger(numberOf(&GlyphRainSettings::sparks), 0);
+  ConfigDialog dialog;
+  ASSERT_TRUE(dialog.ready());
+  HWND glyph = dialog.glyphPage();
+  const GlyphRainSettings defaults;
+  ASSERT_NE(checkOf(glyph, kSparks), defaults.sparks);
+  ASSERT_TRUE(tabTo(dialog.dialog(), GetDlgItem(glyph, kResetToDefaults)));
+  ASSERT_TRUE(pressKey("Return"));
+  const DWORD start = GetTickCount();
+  while (checkOf(glyph, kSparks) != defaults.sparks && GetTickCount() - start < kKeyTimeoutMs) Sleep(20);
+  EXPECT_EQ(checkOf(glyph, kSparks), defaults.sparks);
+  EXPECT_EQ(dialog.process().waitForExit(500), static_cast<DWORD>(STILL_ACTIVE)) << "Enter on the button ended the dialog";
+  EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::sparks)), 0u) << "nothing is stored before OK";
+  EXPECT_EQ(dialog.pressOk(), 0u);
+  EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::sparks)), static_cast<DWORD>(defaults.sparks));
+}
+
+// The colour chooser's boxes and what the test types into them.
+constexpr int kRedEdit = 706, kGreenEdit = 707, kBlueEdit = 708;
+
+class SwatchKeys : public ConfigDialogKeysTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SwatchKeys, TabReachesASwatchAndTheKeyOpensItsColourChooser) {
+  ConfigDialog dialog;
+  ASSERT_TRUE(dialog.ready());
+  HWND glyph = dialog.glyphPage();
+  ASSERT_TRUE(tabTo(dialog.dialog(), GetDlgItem(glyph, kNoiseColorSwatch)));
+  ASSERT_TRUE(pressKey(GetParam()));
+  HWND chooser = dialog.waitForOtherDialog(kRedEdit, 10000);
+  ASSERT_NE(chooser, nullptr) << "the colour chooser did not open";
+  typeText(chooser, kRedEdit, "10");
+  typeText(chooser, kGreenEdit, "20");
+  typeText(chooser, kBlueEdit, "30");
+  PostMessageA(GetDlgItem(chooser, IDOK), BM_CLICK, 0, 0);
+  const DWORD start = GetTickCount();
+  while (IsWindow(chooser) && GetTickCount() - start < 10000) Sleep(20);
+  ASSERT_FALSE(IsWindow(chooser));
+  EXPECT_EQ(dialog.pressOk(), 0u);
+  EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::noiseColor)), 0x001E140Au);  // red 10, green 20, blue 30
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, SwatchKeys, ::testing::Values("space", "Return"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// --- access keys ---------------------------------------------------------------
+
+// The letter after the one "&" that marks a text's access key (upper case); 0 when
+// the text has none, '?' when it has more than one. "&&" is a plain "&".
+char accessKeyOf(const std::string& text) {
+  char key = 0;
+  for (size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '&') continue;
+    if (text[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    if (key) return '?';
+    key = static_cast<char>(std::toupper(static_cast<unsigned char>(text[i + 1])));
+  }
+  return key;
+}
+
+struct Labelled {
+  std::string text;  // as shown, without the "&"
+  char key;
+};
+
+std::string shownText(const std::string& text) {
+  std::string shown;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '&' && i + 1 < text.size()) ++i;
+    shown += text[i];
+  }
+  return shown;
+}
+
+// The window's buttons of every kind (push, check box, group) and its static
+// texts that are among the labels named, in sibling order.
+std::vector<Labelled> labelledChildren(HWND window, const std::vector<std::string>& labels) {
+  std::vector<Labelled> found;
+  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    char className[64] = {};
+    GetClassNameA(child, className, sizeof className);
+    const std::string text = textOf(child);
+    const bool isButton = lstrcmpiA(className, "Button") == 0;
+    const bool isLabel = lstrcmpiA(className, "Static") == 0 &&
+                         std::find(labels.begin(), labels.end(), shownText(text)) != labels.end();
+    if (isButton || isLabel) found.push_back({shownText(text), accessKeyOf(text)});
+  }
+  return found;
+}
+
+// The letters of OK, Cancel and "Reset to Defaults", which no other control may take.
+TEST_F(ConfigDialogKeysTest, EveryLabelCheckBoxGroupAndButtonHasAnAccessKeyOfItsOwnOnItsPage) {
+  ConfigDialog dialog;
+  ASSERT_TRUE(dialog.ready());
+  const std::vector<Labelled> dialogButtons = labelledChildren(dialog.dialog(), {});
+  const std::vector<Labelled> expectedButtons = {{"OK", 'O'}, {"Cancel", 'C'}};
+  EXPECT_EQ(dialogButtons.size(), expectedButtons.size());
+  for (size_t i = 0; i < dialogButtons.size() && i < expectedButtons.size(); ++i) {
+    EXPECT_EQ(dialogButtons[i].text, expectedButtons[i].text);
+    EXPECT_EQ(dialogButtons[i].key, expectedButtons[i].key) << dialogButtons[i].text;
+  }
+  const std::string reserved = "OCR";  // OK, Cancel, Reset to Defaults
+  const struct {
+    HWND page;
+    std::vector<std::string> labels;  // the static texts that name a control
+    size_t atLeast;                   // labelled controls the page has today; others may add more
+  } pages[] = {
+      {dialog.glyphPage(),
+       {"Character set", "3D Glyphs", "Message", "Density", "Zoom speed", "Fall speed", "Background color",
+        "Noise color", "Base color", "Highlight color"},
+       17},
+      {dialog.musicPage(), {}, 3},
+      {dialog.screenPage(), {"Target framerate:", "Monitors:", "Resolution:", "Refresh rate:", "Color depth:"}, 15},
+      {dialog.aboutPage(), {}, 1},
+  };
+  for (const auto& page : pages) {
+    const std::vector<Labelled> labelled = labelledChildren(page.page, page.labels);
+    EXPECT_GE(labelled.size(), page.atLeast);
+    std::string taken;
+    for (const Labelled& item : labelled) {
+      EXPECT_TRUE(item.key != 0 && item.key != '?') << "\"" << item.text << "\" needs exactly one access key";
+      if (item.text == "Reset to Defaults") {
+        EXPECT_EQ(item.key, 'R');
+        continue;
+      }
+      EXPECT_EQ(reserved.find(item.key), std::string::npos) << "\"" << item.text << "\" takes the key of a button";
+      EXPECT_EQ(taken.find(item.key), std::string::npos) << "\"" << item.text << "\" repeats the key " << item.key;
+      taken += item.key;
+    }
+  }
+  EXPECT_EQ(dialog.pressCancel(), 0u);
+}
+
+struct AccessKeyCase {
+  int page;
+  const char* key;
+  int focusedId;  // the control the key moves to
+  int toggledId;  // a check box the key switches as well; 0 for none
+};
+
+const AccessKeyCase kAccessKeys[] = {
+    {0, "alt+e", kCharacterSet, 0},          {0, "alt+m", kMessageLine1, 0},
+    {0, "alt+z", kZoomSpeedSlider, 0},       {0, "alt+n", kNoiseColorSwatch, 0},
+    {0, "alt+s", kBackgroundColorSwatch, 0}, {0, "alt+t", kGlyphRotation, kGlyphRotation},
+    {1, "alt+s", kMusicPath, 0},             {2, "alt+t", kTargetFrameRate, 0},
+    {2, "alt+p", kColorDepth, 0},            {2, "alt+x", kExitOnEscapeOnly, kExitOnEscapeOnly},
+    {2, "alt+n", kShowDateTime, 0},
+};
+
+TEST_F(ConfigDialogKeysTest, AltAndTheLetterMovesToTheControlOrTheControlItsLabelNames) {
+  stored::putInteger(numberOf(&SaverFramework::useOtherMode), 1);  // the mode lists take the focus
+  ConfigDialog dialog;
+  ASSERT_TRUE(dialog.ready());
+  HWND pages[] = {dialog.glyphPage(), dialog.musicPage(), dialog.screenPage(), dialog.aboutPage()};
+  ASSERT_TRUE(waitForFocus(dialog.dialog(), GetDlgItem(dialog.dialog(), kTabControl), kKeyTimeoutMs));
+  int shown = 0;
+  for (const AccessKeyCase& c : kAccessKeys) {
+    while (shown != c.page) {
+      pressAndFollowFocus(dialog.dialog(), "ctrl+Tab");
+      shown = (shown + 1) % 4;
+    }
+    // Start from the tab strip, so each key has to move the focus.
+    SendMessageA(dialog.dialog(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog.dialog(), kTabControl)), TRUE);
+    ASSERT_TRUE(waitForFocus(dialog.dialog(), GetDlgItem(dialog.dialog(), kTabControl), kKeyTimeoutMs));
+    const int checkBefore = c.toggledId ? checkOf(pages[c.page], c.toggledId) : 0;
+    EXPECT_EQ(pressAndFollowFocus(dialog.dialog(), c.key), c.focusedId) << "page " << c.page << " " << c.key;
+    EXPECT_EQ(GetParent(focusOf(dialog.dialog())), pages[c.page]) << "page " << c.page << " " << c.key;
+    if (c.toggledId) {
+      EXPECT_NE(checkOf(pages[c.page], c.toggledId), checkBefore) << c.key;
+    }
+  }
+  EXPECT_EQ(dialog.pressCancel(), 0u);
+}
+
+}  // namespace
