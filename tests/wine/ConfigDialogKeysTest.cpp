@@ -13,7 +13,7 @@
 
 #include "config/DialogIds.h"
 #include "effect/GlyphRainSettingsStorage.h"
-#include "settings/FrameworkSettings.h"
+#include "shell/FrameworkSettings.h"
 #include "support/ConfigDialogDriver.h"
 #include "support/SettingNumbers.h"
 #include "support/KeyboardInput.h"

@@ -21,8 +21,9 @@ void expectSettingsDialog(HWND dialog) {
   const HWND cancel = GetDlgItem(dialog, IDCANCEL);
   ASSERT_NE(ok, nullptr);
   ASSERT_NE(cancel, nullptr);
-  EXPECT_EQ(wine_test::windowText(ok), "OK");
-  EXPECT_EQ(wine_test::windowText(cancel), "Cancel");
+  // Each with its access key.
+  EXPECT_EQ(wine_test::windowText(ok), "&OK");
+  EXPECT_EQ(wine_test::windowText(cancel), "&Cancel");
 }
 }  // namespace
 

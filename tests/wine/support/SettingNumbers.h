@@ -5,7 +5,7 @@
 
 #include "effect/GlyphRainSettings.h"
 #include "effect/GlyphRainSettingsStorage.h"
-#include "settings/FrameworkSettings.h"
+#include "shell/FrameworkSettings.h"
 #include "shell/SaverFramework.h"
 
 namespace wine_test {
