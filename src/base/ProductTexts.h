@@ -96,6 +96,13 @@ inline constexpr auto kNewVersionCaption = packText("New Version Available");
 inline constexpr auto kNewVersionFormat = packText(
     "A newer version of %s is available.\n\nYou have version %.1f; version %s can be downloaded from %s\n\n"
     "Would you like to visit the download page now?");
+// A song or playlist whose name the settings cannot keep (the file's full name goes between).
+inline constexpr auto kMusicNameRefusedCaption = packText("Song or Playlist Not Chosen");
+inline constexpr auto kMusicNameRefusedOpening = packText("The file \"");
+inline constexpr auto kMusicNameRefusedClosing = packText(
+    "\" cannot be chosen: its name has characters that the screen saver's settings cannot hold on this computer, "
+    "and its drive keeps no short name for it.\n\nPlease rename the file or copy it to another drive, then choose it "
+    "again. The song or playlist chosen before is kept.");
 inline constexpr auto kNewVersionPageTag = packText("notice");
 inline constexpr auto kDownloadPage = packText(GLYPHRAIN_DOWNLOAD_PAGE);
 inline constexpr auto kTooltipWindowTitle = packText("Tooltip");
@@ -108,6 +115,8 @@ inline constexpr auto kFrameRateEntries = packText("10 fps\n20 fps\n30 fps\n60 f
 inline constexpr auto kResolutionEntryFormat = packText("%d x %d pixels");
 inline constexpr auto kDepthEntryFormat = packText("%d bits");
 inline constexpr auto kRefreshEntryFormat = packText("%d Hz");
+// The refresh entry of a mode that reports 0 Hz: the display's own default rate.
+inline constexpr auto kRefreshDefaultEntry = packText("Default");
 inline constexpr auto kResolutionParseFormat = packText("%d x %d");
 inline constexpr auto kModeNumberParseFormat = packText("%d");
 inline constexpr auto kTipShowFrameRate = packText("Shows the number of frames drawn per second in a corner of the screen.");

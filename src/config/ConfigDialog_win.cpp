@@ -71,9 +71,12 @@ void ConfigDialog::runVersionNotice(WindowHandle dialog) {
   notifiedVersion = latestVersion;
   accessSingleValue(1, SettingsRoot::CurrentUser, settingsKeyPath(), kSettingsGroup, kNotifiedVersionNumber,
                     ValueTarget::text(notifiedVersion), notifiedVersion.capacity());
+  // Over the whole dialog, set up and painted, rather than alone on an empty screen.
+  ShowWindow(dialog, SW_SHOW);
+  RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
   char text[1024] = {};
   std::snprintf(text, sizeof text, plainText(texts::kNewVersionFormat).c_str(), plainText(texts::kProductTitle).c_str(),
-                programVersion, latestVersion.c_str(), plainText(texts::kDownloadPage).c_str());
+                programVersion, versionForNotice(latestVersion.c_str()).c_str(), plainText(texts::kDownloadPage).c_str());
   if (MessageBoxA(dialog, text, plainText(texts::kNewVersionCaption).c_str(), MB_YESNO | MB_ICONINFORMATION) != IDYES)
     return;
   openMakerPage(saver, plainText(texts::kDownloadPage).c_str(), plainText(texts::kNewVersionPageTag).c_str());
@@ -96,7 +99,8 @@ void ConfigDialog::setUp(WindowHandle dialog) {
   int openCount = 0;  // a missing count is 0
   accessSingleValue(0, SettingsRoot::CurrentUser, settingsKeyPath(), kSettingsGroup, kDialogOpenCountNumber,
                     ValueTarget::integer(openCount), 4);
-  runVersionNotice(dialog);
+  // The notice waits until the whole setup (the effect's page too) is done.
+  PostMessageA(dialog, kVersionNoticeMessage, 0, 0);
   ++openCount;
   accessSingleValue(1, SettingsRoot::CurrentUser, settingsKeyPath(), kSettingsGroup, kDialogOpenCountNumber,
                     ValueTarget::integer(openCount), 4);
@@ -154,6 +158,8 @@ MessageResult ConfigDialog::handleMessage(WindowHandle window, MessageId message
     PostMessageA(window, kDialogSetupMessage, 0, 0);
     pages.init(instanceHandle, window, kTabControl, configureDialogProcedure);
     watchDialogKeys(pages);
+  } else if (message == kVersionNoticeMessage && window == pages.dialog) {
+    runVersionNotice(window);
   } else if (message == WM_DESTROY && window == pages.dialog) {
     stopWatchingDialogKeys();
   } else if (message == WM_COMMAND && window == pages.dialog && isPageControl(window, reinterpret_cast<HWND>(l))) {

@@ -36,7 +36,10 @@ std::string resolutionText(int width, int height) {
   return formatted(plainText(texts::kResolutionEntryFormat), width, height);
 }
 std::string depthText(int bitsPerPixel) { return formatted(plainText(texts::kDepthEntryFormat), bitsPerPixel); }
-std::string refreshText(int refreshHz) { return formatted(plainText(texts::kRefreshEntryFormat), refreshHz); }
+std::string refreshText(int refreshHz) {
+  if (refreshHz == 0) return plainText(texts::kRefreshDefaultEntry);
+  return formatted(plainText(texts::kRefreshEntryFormat), refreshHz);
+}
 
 bool parseResolution(const std::string& text, int& width, int& height) {
   int parsedWidth = 0, parsedHeight = 0;
@@ -90,6 +93,14 @@ void storeResolutionSelection(SaverFramework& saver, const ChoiceList& resolutio
 void storeDepthSelection(SaverFramework& saver, const ChoiceList& depths) {
   parseModeNumber(selectedText(depths), saver.modeDepth);
 }
+bool parseRefreshRate(const std::string& text, int& refreshHz) {
+  if (text == plainText(texts::kRefreshDefaultEntry)) {
+    refreshHz = 0;
+    return true;
+  }
+  return parseModeNumber(text, refreshHz);
+}
+
 void storeRefreshSelection(SaverFramework& saver, const ChoiceList& refreshRates) {
-  parseModeNumber(selectedText(refreshRates), saver.modeRefresh);
+  parseRefreshRate(selectedText(refreshRates), saver.modeRefresh);
 }

@@ -31,10 +31,13 @@ bool isListedMode(const DisplayMode& mode);
 
 std::string resolutionText(int width, int height);
 std::string depthText(int bitsPerPixel);
+// A rate of 0 (the display's default) reads "Default".
 std::string refreshText(int refreshHz);
 // Read back what the texts above hold; false (outputs untouched) when nothing parses.
 bool parseResolution(const std::string& text, int& width, int& height);
 bool parseModeNumber(const std::string& text, int& number);
+// The rate of a refresh entry, "Default" being 0; false (number unchanged) when none parses.
+bool parseRefreshRate(const std::string& text, int& refreshHz);
 
 // Refills the resolution list. While the saver keeps the current mode (or none
 // is chosen yet) the requested mode follows the display's current one. Each

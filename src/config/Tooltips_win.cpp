@@ -6,7 +6,8 @@
 
 namespace {
 
-constexpr int kTipWidthPixels = 300;
+constexpr int kTipWidthPixels = 300;  // at 96 DPI
+constexpr int kDefaultDpi = 96;
 constexpr int kAutoPopDelayMs = 30000;
 
 // The control whose tooltip the context-help button forced open, or none.
@@ -37,7 +38,9 @@ WindowHandle addTooltip(WindowHandle control, const char* text, int id) {
                              CW_USEDEFAULT, control, nullptr, GetModuleHandleA(nullptr), nullptr);
   if (!tip) return nullptr;
   SetWindowPos(tip, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  SendMessageA(tip, TTM_SETMAXTIPWIDTH, 0, kTipWidthPixels);
+  // 300 pixels at 96 DPI, scaled with the control's monitor.
+  const UINT dpi = GetDpiForWindow(control) ? GetDpiForWindow(control) : kDefaultDpi;
+  SendMessageA(tip, TTM_SETMAXTIPWIDTH, 0, MulDiv(kTipWidthPixels, static_cast<int>(dpi), kDefaultDpi));
   SendMessageA(tip, TTM_SETDELAYTIME, TTDT_AUTOPOP, kAutoPopDelayMs);
 
   TTTOOLINFOA tool{};

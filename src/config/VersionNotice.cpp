@@ -12,6 +12,12 @@ float readVersionNumber(const char* versionText) {
   return number;
 }
 
+std::string versionForNotice(const char* latestVersion) {
+  if (!latestVersion) return {};
+  if (latestVersion[0] == 'v' || latestVersion[0] == 'V') return latestVersion + 1;
+  return latestVersion;
+}
+
 bool isNewerVersionKnown(const char* latestVersion) {
   return readVersionNumber(latestVersion) > static_cast<float>(programVersion);
 }

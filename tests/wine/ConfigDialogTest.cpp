@@ -57,7 +57,8 @@ void pickColour(ConfigDialog& dialog, int swatchId, int red, int green, int blue
   ASSERT_FALSE(IsWindow(chooser));
 }
 
-void chooseMusicFile(ConfigDialog& dialog, const std::string& path) {
+template <typename Text>
+void chooseMusicFile(ConfigDialog& dialog, const Text& path) {
   postClick(dialog.musicPage(), kBrowseMusic);
   constexpr int kFileNameBox = 0x47C;  // the file chooser's file name box (cmb13)
   HWND chooser = dialog.waitForOtherDialog(kFileNameBox, 10000);
@@ -68,6 +69,45 @@ void chooseMusicFile(ConfigDialog& dialog, const std::string& path) {
   const DWORD start = GetTickCount();
   while (IsWindow(chooser) && GetTickCount() - start < 10000) Sleep(20);
   ASSERT_FALSE(IsWindow(chooser));
+}
+
+// A song whose name the system's code page (1252 in the test prefix) cannot
+// hold: "rain song" in Cyrillic letters. It is kept in its short form, which
+// opens the same file.
+TEST_F(ConfigDialogTest, AMusicFileWithACyrillicNameIsStoredInAFormThatOpens) {
+  wchar_t folder[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, folder);
+  const std::wstring song = std::wstring(folder) + L"\x043f\x0435\x0441\x043d\x044f \x0434\x043e\x0436\x0434\x044f.mp3";
+  BOOL replaced = FALSE;
+  char ansi[MAX_PATH] = {};
+  WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, song.c_str(), -1, ansi, sizeof ansi, nullptr, &replaced);
+  ASSERT_TRUE(replaced) << "the code page holds the name, so this shows nothing";
+  const std::string content = "not really music, in Cyrillic";
+  HANDLE file = CreateFileW(song.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  DWORD written = 0;
+  WriteFile(file, content.data(), static_cast<DWORD>(content.size()), &written, nullptr);
+  CloseHandle(file);
+
+  stored::putText(numberOf(&SaverFramework::musicPath), "C:\\music\\old.m3u");
+  ConfigDialog dialog;
+  ASSERT_TRUE(dialog.ready());
+  dialog.selectTab(1);
+  chooseMusicFile(dialog, song);
+  ASSERT_EQ(dialog.pressOk(), 0u);
+  const std::optional<std::string> kept = stored::text(numberOf(&SaverFramework::musicPath));
+  ASSERT_TRUE(kept.has_value());
+  EXPECT_NE(*kept, "C:\\music\\old.m3u");
+  EXPECT_EQ(kept->find('?'), std::string::npos) << *kept;
+  // What the run opens: the stored text as it is, through the code page.
+  HANDLE stored = CreateFileA(kept->c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(stored, INVALID_HANDLE_VALUE) << *kept;
+  char back[64] = {};
+  DWORD got = 0;
+  ReadFile(stored, back, sizeof back - 1, &got, nullptr);
+  CloseHandle(stored);
+  EXPECT_EQ(std::string(back, got), content);
+  DeleteFileW(song.c_str());
 }
 
 TEST_F(ConfigDialogTest, OpensOnTheGlyphOptionsWithEveryControlAtItsDefault) {
@@ -418,6 +458,14 @@ TEST_F(ConfigDialogTest, ANewerVersionIsAnnouncedOnceAndNamedInTheVersionLabel) 
     HWND notice = dialog.waitForOtherDialog(IDNO, 10000);
     ASSERT_NE(notice, nullptr) << "no new-version notice";
     EXPECT_EQ(textOf(notice), plainText(texts::kNewVersionCaption));
+    // Over the Settings dialog, shown and set up, and naming the version once.
+    HWND owner = GetWindow(notice, GW_OWNER);
+    EXPECT_TRUE(owner && GetDlgItem(owner, kTabControl) && IsWindowVisible(owner)) << "the notice stands alone";
+    std::string noticeText;
+    for (HWND child = GetWindow(notice, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+      if (textOf(child).find("version") != std::string::npos) noticeText = textOf(child);
+    EXPECT_NE(noticeText.find("version 2.5 "), std::string::npos) << noticeText;
+    EXPECT_EQ(noticeText.find("version v2.5"), std::string::npos) << noticeText;
     EXPECT_EQ(stored::text(numberOf(&SaverFramework::notifiedVersion)), "v2.5");
     EXPECT_EQ(stored::size(numberOf(&SaverFramework::notifiedVersion)), 32u);
     PostMessageA(GetDlgItem(notice, IDNO), BM_CLICK, 0, 0);
@@ -469,7 +517,10 @@ TEST_F(ConfigDialogTest, ControlsCarryTheirTooltipsAndTheHelpButtonShowsThemAtOn
     HWND tooltip = tooltipOf(control);
     ASSERT_TRUE(IsWindow(tooltip)) << "control " << tip.id;
     EXPECT_EQ(dialog.tooltipText(tooltip, control), tip.text) << "control " << tip.id;
-    EXPECT_EQ(SendMessageA(tooltip, TTM_GETMAXTIPWIDTH, 0, 0), 300) << "control " << tip.id;
+    // 300 pixels at 96 DPI, scaled with the monitor.
+    const UINT dpi = GetDpiForWindow(control) ? GetDpiForWindow(control) : 96;
+    EXPECT_EQ(SendMessageA(tooltip, TTM_GETMAXTIPWIDTH, 0, 0), MulDiv(300, static_cast<int>(dpi), 96))
+        << "control " << tip.id;
     EXPECT_EQ(SendMessageA(tooltip, TTM_GETDELAYTIME, TTDT_AUTOPOP, 0), 30000) << "control " << tip.id;
   }
   EXPECT_EQ(tooltipOf(GetDlgItem(dialog.glyphPage(), kNoiseColorSwatch)), nullptr);

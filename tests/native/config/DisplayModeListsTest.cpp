@@ -49,6 +49,28 @@ TEST(DisplayModeLists, EntryTextsParseBackToTheirNumbers) {
   EXPECT_EQ(number, 32);
   ASSERT_TRUE(parseModeNumber(refreshText(144), number));
   EXPECT_EQ(number, 144);
+  // A rate of 0 is the display's default, and reads so.
+  for (int hz : {0, 60, 144}) {
+    number = -1;
+    ASSERT_TRUE(parseRefreshRate(refreshText(hz), number)) << hz;
+    EXPECT_EQ(number, hz);
+  }
+  EXPECT_EQ(refreshText(0), "Default");
+}
+
+TEST(DisplayModeLists, ADisplayThatReportsNoRefreshRateListsDefaultAndStoresZero) {
+  FixedModes modes;
+  modes.modes = {{1024, 768, 32, 0}, {1024, 768, 16, 0}};
+  modes.current = DisplayMode{1024, 768, 32, 0};
+  SaverFramework saver;
+  saver.useOtherMode = 1;
+  saver.modeWidth = 1024;
+  saver.modeHeight = 768;
+  saver.modeRefresh = 75;  // stored for another display
+  ScreenLists lists;
+  lists.fill(saver, modes);
+  EXPECT_EQ(lists.refreshRates.entries, std::vector<std::string>{"Default"});
+  EXPECT_EQ(saver.modeRefresh, 0);
 }
 
 TEST(DisplayModeLists, TextsThatDoNotParseChangeNothing) {

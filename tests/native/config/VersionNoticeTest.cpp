@@ -22,6 +22,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadVersionNumber,
 
 TEST(VersionNotice, NullTextReadsAsZero) { EXPECT_FLOAT_EQ(readVersionNumber(nullptr), 0.0f); }
 
+TEST(VersionNotice, NamesTheVersionWithoutALeadingV) {
+  const struct {
+    const char* latest;
+    const char* named;
+  } cases[] = {{"v2.5", "2.5"}, {"V3.0 beta", "3.0 beta"}, {"r2.5", "r2.5"}, {"2.5", "2.5"}, {"v", ""}, {"", ""}};
+  for (const auto& c : cases) EXPECT_EQ(versionForNotice(c.latest), c.named) << c.latest;
+  EXPECT_EQ(versionForNotice(nullptr), "");
+}
+
 struct NoticeCase {
   int noVersionNotice;
   const char* latest;

@@ -302,9 +302,10 @@ void moveSlider(HWND page, int id, int position) {
   SendMessageA(page, WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, position), reinterpret_cast<LPARAM>(slider));
 }
 
-void typeText(HWND page, int id, const std::string& text) {
-  const std::wstring wide(text.begin(), text.end());
-  SendMessageW(GetDlgItem(page, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+void typeText(HWND page, int id, const std::string& text) { typeText(page, id, std::wstring(text.begin(), text.end())); }
+
+void typeText(HWND page, int id, const std::wstring& text) {
+  SendMessageW(GetDlgItem(page, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 void click(HWND page, int id) { SendDlgItemMessageA(page, id, BM_CLICK, 0, 0); }

@@ -86,6 +86,7 @@ void chooseListEntry(HWND page, int id, int index, WORD notification);
 void moveSlider(HWND page, int id, int position);
 // Sets the text (the box tells the page it changed).
 void typeText(HWND page, int id, const std::string& text);
+void typeText(HWND page, int id, const std::wstring& text);
 // A click that returns once the page has handled it (check boxes, plain buttons).
 void click(HWND page, int id);
 // A click that does not wait (buttons that open a modal dialog).
