@@ -109,7 +109,7 @@ void GlyphOptionsPage::refresh() {
   writingMessageLines_ = false;
 }
 
-int GlyphOptionsPage::dialogMessage(WindowHandle window, MessageId message, MessageWParam w, MessageLParam) {
+int GlyphOptionsPage::dialogMessage(WindowHandle window, MessageId message, MessageWParam w, MessageLParam l) {
   GlyphRainSettings& settings = effect_.settings;
   const PageContainer& pages = dialog_.pages;
   HWND page = pages.findPage(pageCaption().c_str());
@@ -136,7 +136,7 @@ int GlyphOptionsPage::dialogMessage(WindowHandle window, MessageId message, Mess
 
   switch (message) {
     case WM_HSCROLL:
-      readSliders();
+      readSlider(reinterpret_cast<HWND>(l));
       applySliders();
       return 1;
     case WM_PAINT:

@@ -1,6 +1,7 @@
 #include "config/SliderBinding.h"
 
 #include <cassert>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -29,8 +30,15 @@ float sliderValue(const SliderBinding& binding) {
   return 0.0f;
 }
 
+float shownSliderValue(const SliderBinding& binding) {
+  const float value = sliderValue(binding);
+  if (std::isnan(value) || value < binding.minimum) return binding.minimum;
+  if (value > binding.maximum) return binding.maximum;
+  return value;
+}
+
 int sliderPosition(const SliderBinding& binding) {
-  return truncated((sliderValue(binding) - static_cast<float>(sliderOffset(binding))) * binding.scale);
+  return truncated((shownSliderValue(binding) - static_cast<float>(sliderOffset(binding))) * binding.scale);
 }
 
 void storeSliderPosition(const SliderBinding& binding, int position) {
@@ -44,9 +52,10 @@ void storeSliderPosition(const SliderBinding& binding, int position) {
 std::string sliderReadOut(const SliderBinding& binding) {
   char text[256] = {};
   if (binding.floatTarget)
-    std::snprintf(text, sizeof text, binding.scale != 1.0f ? "%.2f" : "%.0f", static_cast<double>(*binding.floatTarget));
+    std::snprintf(text, sizeof text, binding.scale != 1.0f ? "%.2f" : "%.0f",
+                  static_cast<double>(shownSliderValue(binding)));
   else if (binding.intTarget)
-    std::snprintf(text, sizeof text, "%d", *binding.intTarget);
+    std::snprintf(text, sizeof text, "%d", truncated(shownSliderValue(binding)));
   std::string readOut = text;
   readOut += binding.suffix;
   return readOut.substr(0, sizeof text - 1);

@@ -36,12 +36,15 @@ int sliderOffset(const SliderBinding& binding);
 SliderRange sliderRange(const SliderBinding& binding);
 // The target's value as a float.
 float sliderValue(const SliderBinding& binding);
-// (value - offset) * scale, truncated towards zero.
+// The value the slider stands for: the target's value kept to minimum..maximum
+// (a NaN stands at the minimum), so a stored value out of range shows the nearest end.
+float shownSliderValue(const SliderBinding& binding);
+// (shown value - offset) * scale, truncated towards zero.
 int sliderPosition(const SliderBinding& binding);
 // position / scale + offset into the float target, or truncated into the int target.
 void storeSliderPosition(const SliderBinding& binding, int position);
-// "%.2f" for a float with a scale other than 1, "%.0f" with scale 1, "%d" for an
-// int; then the suffix. At most 255 characters.
+// The shown value with "%.2f" for a float with a scale other than 1, "%.0f"
+// with scale 1, "%d" for an int; then the suffix. At most 255 characters.
 std::string sliderReadOut(const SliderBinding& binding);
 
 // The process-wide list, in the order the bindings were added.
@@ -53,7 +56,9 @@ void addSlider(WindowHandle window, int trackBarId, int readOutId, float minimum
 
 // For every binding in list order: range and thumb from the target, then the read-out.
 void applySliders();
-// For every binding in list order: thumb into the target, then the read-out.
-void readSliders();
+// The thumb of this track bar (the one the user moved) into its binding's
+// target, then its read-out; the other bindings keep their values, even ones
+// their thumbs cannot show.
+void readSlider(WindowHandle trackBar);
 // Sets one binding's read-out text (nothing when it has no read-out).
 void showSliderValue(const SliderBinding& binding);

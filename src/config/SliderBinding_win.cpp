@@ -18,10 +18,10 @@ void applySliders() {
   }
 }
 
-void readSliders() {
+void readSlider(WindowHandle trackBar) {
   for (const SliderBinding& binding : sliderBindingList()) {
-    const int position = static_cast<int>(SendMessageA(GetDlgItem(binding.window, binding.trackBarId), TBM_GETPOS, 0, 0));
-    storeSliderPosition(binding, position);
+    if (!trackBar || GetDlgItem(binding.window, binding.trackBarId) != trackBar) continue;
+    storeSliderPosition(binding, static_cast<int>(SendMessageA(trackBar, TBM_GETPOS, 0, 0)));
     showSliderValue(binding);
   }
 }

@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "config/DialogIds.h"
@@ -449,6 +450,28 @@ TEST_F(ConfigDialogTest, SliderLeftEndsStoreTheirSmallestValues) {
   ASSERT_EQ(dialog.pressOk(), 0u);
   EXPECT_EQ(stored::real(numberOf(&GlyphRainSettings::zoomSpeed)), kZoomSpeedRange.minimum);
   EXPECT_EQ(stored::real(numberOf(&GlyphRainSettings::fallSpeed)), kFallSpeedRange.minimum);
+}
+
+// Stored values a thumb cannot show stand at the nearest end, read as that end,
+// and stay as stored when another slider is moved.
+TEST_F(ConfigDialogTest, SlidersShowOutOfRangeValuesAtTheirEndsAndKeepThemWhenAnotherMoves) {
+  stored::putReal(numberOf(&GlyphRainSettings::zoomSpeed), std::nanf(""));
+  stored::putReal(numberOf(&GlyphRainSettings::fallSpeed), 50.0f);
+  ConfigDialog dialog;
+  ASSERT_TRUE(dialog.ready());
+  HWND glyph = dialog.glyphPage();
+  EXPECT_EQ(sliderPositionOf(glyph, kZoomSpeedSlider), 0);
+  EXPECT_EQ(itemTextOf(glyph, kZoomSpeedReadOut), "-100");
+  EXPECT_EQ(sliderPositionOf(glyph, kFallSpeedSlider), 100);
+  EXPECT_EQ(itemTextOf(glyph, kFallSpeedReadOut), "10.00");
+  moveSlider(glyph, kDensitySlider, 2000);
+  EXPECT_EQ(itemTextOf(glyph, kDensityReadOut), "2000");
+  ASSERT_EQ(dialog.pressOk(), 0u);
+  EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::density)), 2000u);
+  const std::optional<float> zoom = stored::real(numberOf(&GlyphRainSettings::zoomSpeed));
+  ASSERT_TRUE(zoom.has_value());
+  EXPECT_TRUE(std::isnan(*zoom)) << *zoom;
+  EXPECT_EQ(stored::real(numberOf(&GlyphRainSettings::fallSpeed)), 50.0f);
 }
 
 TEST_F(ConfigDialogTest, ANewerVersionIsAnnouncedOnceAndNamedInTheVersionLabel) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "effect/GlyphRainSettings.h"
 
 namespace {
@@ -127,6 +129,42 @@ TEST(SliderBinding, AddSliderAppendsInOrderAndCopiesTheSuffix) {
   EXPECT_EQ(second.intTarget, &count);
   EXPECT_EQ(second.suffix, "x");
   sliderBindingList().resize(before);
+}
+
+}  // namespace
+
+namespace {
+
+// Stored values a thumb cannot show stand at the nearest end (a NaN at the
+// minimum), and the read-out shows that end.
+TEST(SliderBinding, ValuesOutsideTheRangeShowTheNearestEnd) {
+  const struct {
+    float minimum, maximum, scale, value;
+    int thumb;
+    const char* readOut;
+  } cases[] = {
+      {0, 10, 10, std::nanf(""), 0, "0.00"},      {0, 10, 10, 25.0f, 100, "10.00"},
+      {0, 10, 10, -3.0f, 0, "0.00"},              {-100, 100, 1, 1e30f, 200, "100"},
+      {-100, 100, 1, -INFINITY, 0, "-100"},       {-100, 100, 1, INFINITY, 200, "100"},
+      {-100, 100, 1, std::nanf(""), 0, "-100"},   {0, 10, 10, 3.7f, 37, "3.70"},
+  };
+  for (const auto& c : cases) {
+    float target = c.value;
+    const SliderBinding binding = floatSlider(c.minimum, c.maximum, c.scale, target);
+    EXPECT_EQ(sliderPosition(binding), c.thumb) << c.value;
+    EXPECT_EQ(sliderReadOut(binding), c.readOut) << c.value;
+    EXPECT_TRUE(std::isnan(c.value) ? std::isnan(target) : target == c.value) << "showing changed the setting";
+  }
+  int density = 40000;
+  SliderBinding binding;
+  binding.minimum = 0;
+  binding.maximum = 30000;
+  binding.intTarget = &density;
+  EXPECT_EQ(sliderPosition(binding), 30000);
+  EXPECT_EQ(sliderReadOut(binding), "30000");
+  density = -5;
+  EXPECT_EQ(sliderPosition(binding), 0);
+  EXPECT_EQ(sliderReadOut(binding), "0");
 }
 
 }  // namespace

@@ -122,6 +122,12 @@ void putText(int number, const std::string& text) {
   RegCloseKey(key);
 }
 
+void putReal(int number, float value) {
+  HKEY key = openSettingsKey(KEY_WRITE);
+  RegSetValueExA(key, valueName(0, number).c_str(), 0, REG_BINARY, reinterpret_cast<const BYTE*>(&value), 4);
+  RegCloseKey(key);
+}
+
 }  // namespace stored
 
 ConfigDialog::ConfigDialog(bool waitForSetupToEnd) : process_("/c") {

@@ -22,6 +22,8 @@ std::optional<DWORD> size(int number);
 std::vector<std::string> valueNames();
 void putInteger(int number, DWORD value);
 void putText(int number, const std::string& text);
+// A float as the store keeps one: 4 bytes of REG_BINARY.
+void putReal(int number, float value);
 }  // namespace stored
 
 class ConfigDialog {
