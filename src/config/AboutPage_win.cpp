@@ -5,7 +5,7 @@
 #include <string>
 
 #include "config/DialogControls.h"
-#include "config/DialogIds.h"
+#include "shell/DialogIds.h"
 #include "config/WebAddress.h"
 #include "config/WebLaunch.h"
 #include "config/FrameworkPages.h"

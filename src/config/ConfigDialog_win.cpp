@@ -9,7 +9,7 @@
 #include "config/ConfigDialog.h"
 #include "config/DialogControls.h"
 #include "config/DialogKeys.h"
-#include "config/DialogIds.h"
+#include "shell/DialogIds.h"
 #include "config/FrameworkPages.h"
 #include "config/VersionNotice.h"
 #include "config/WebLaunch.h"
@@ -21,8 +21,6 @@
 namespace {
 
 using namespace dialog_ids;
-
-constexpr int kNotifiedVersionNumber = 76;  // notifiedVersion, also walked by the bulk load and save
 
 bool isMouseMessage(UINT message) {
   return message == WM_MOUSEMOVE || message == WM_LBUTTONDOWN || message == WM_LBUTTONUP;
@@ -94,7 +92,6 @@ void ConfigDialog::setUp(WindowHandle dialog) {
   addScreenOptionsTooltips(screenPage);
   addAboutTooltips(aboutPage);
   saver.loadOrSaveSettings(dialog, 0, kSettingsGroup);
-  fillFrameRateList(saver, screenPage);
 
   int openCount = 0;  // a missing count is 0
   accessSingleValue(0, SettingsRoot::CurrentUser, settingsKeyPath(), kSettingsGroup, kDialogOpenCountNumber,

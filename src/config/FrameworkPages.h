@@ -6,9 +6,9 @@
 
 class SaverFramework;
 
-// Screen options page.
+// Screen options page: tooltips, then (after the settings load) every control
+// from its setting.
 void addScreenOptionsTooltips(WindowHandle page);
-void fillFrameRateList(const SaverFramework& saver, WindowHandle page);
 void showScreenOptions(SaverFramework& saver, WindowHandle page);
 // The page's WM_COMMAND (control id and notification code).
 void onScreenOptionsCommand(SaverFramework& saver, WindowHandle page, int id, int code);

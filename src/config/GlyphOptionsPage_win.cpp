@@ -2,14 +2,13 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include <cstdio>
 #include <string>
-#include <vector>
 
 #include "config/ConfigDialog.h"
 #include "config/DialogControls.h"
-#include "config/DialogIds.h"
+#include "shell/DialogIds.h"
 #include "config/GlyphOptionsPage.h"
+#include "config/SettingControls.h"
 #include "config/SliderBinding.h"
 #include "effect/GlyphRainEffect.h"
 #include "base/ProductTexts.h"
@@ -18,70 +17,14 @@ namespace {
 
 using namespace dialog_ids;
 
-constexpr int kMessageCapacity = GlyphRainSettings::kTextCapacity;  // 259 characters and the terminator
-
 const std::string& pageCaption() {
   static const std::string caption = plainText(texts::kGlyphOptionsTab);
   return caption;
 }
 
-std::span<const std::string> characterSetNames() {
-  static const std::vector<std::string> names = entriesFromLines(plainText(texts::kCharacterSetEntries));
-  return names;
-}
-
-std::span<const std::string> glyphMode3DNames() {
-  static const std::vector<std::string> names = entriesFromLines(plainText(texts::kGlyphMode3DEntries));
-  return names;
-}
-
-// The switches and the settings they edit.
-struct SwitchControl {
-  int id;
-  int GlyphRainSettings::*field;
-};
-constexpr SwitchControl kSwitches[] = {
-    {kSparks, &GlyphRainSettings::sparks},
-    {kBackgroundNoise, &GlyphRainSettings::backgroundNoise},
-    {kBackgroundLines, &GlyphRainSettings::backgroundLines},
-    {kHallucinogenic, &GlyphRainSettings::hallucinogenic},
-    {kGlyphRotation, &GlyphRainSettings::glyphRotation},
-};
-
-// The swatches, in the order the hand cursor and the click test them.
-struct Swatch {
-  int id;
-  std::uint32_t GlyphRainSettings::*colour;
-};
-constexpr Swatch kSwatches[] = {
-    {kBaseColorSwatch, &GlyphRainSettings::baseColor},
-    {kHighlightColorSwatch, &GlyphRainSettings::highlightColor},
-    {kBackgroundColorSwatch, &GlyphRainSettings::backgroundColor},
-    {kNoiseColorSwatch, &GlyphRainSettings::noiseColor},
-};
-
 void addOptionsTooltips(HWND page) {
-  const struct {
-    int id;
-    std::string text;
-  } tips[] = {
-      {kDensitySlider, plainText(texts::kTipDensity)},          {kFallSpeedSlider, plainText(texts::kTipFallSpeed)},
-      {kZoomSpeedSlider, plainText(texts::kTipZoomSpeed)},      {kMessageLine1, plainText(texts::kTipMessageLine1)},
-      {kMessageLine2, plainText(texts::kTipMessageLine2)},      {kCharacterSet, plainText(texts::kTipCharacterSet)},
-      {kGlyphMode3D, plainText(texts::kTipGlyphMode3D)},        {kBaseColorSwatch, plainText(texts::kTipBaseColor)},
-      {kHighlightColorSwatch, plainText(texts::kTipHighlightColor)},
-      {kBackgroundColorSwatch, plainText(texts::kTipBackgroundColor)},
-      {kSparks, plainText(texts::kTipSparks)},                  {kBackgroundNoise, plainText(texts::kTipBackgroundNoise)},
-      {kBackgroundLines, plainText(texts::kTipBackgroundLines)}, {kHallucinogenic, plainText(texts::kTipHallucinogenic)},
-      {kGlyphRotation, plainText(texts::kTipGlyphRotation)},    {kResetToDefaults, plainText(texts::kTipResetToDefaults)},
-  };
-  for (const auto& tip : tips) addItemTooltip(page, tip.id, tip.text.c_str());
-}
-
-// The edit box's text into the message line, cut to 259 characters.
-void takeMessageLine(HWND page, int id, char (&line)[kMessageCapacity]) {
-  const std::string text = itemText(page, id, kMessageCapacity);
-  std::snprintf(line, sizeof line, "%s", text.c_str());
+  for (const GlyphRainSetting& setting : glyphRainSettingsTable()) addSettingTooltip(page, setting.control);
+  addItemTooltip(page, kResetToDefaults, plainText(texts::kTipResetToDefaults).c_str());
 }
 
 }  // namespace
@@ -96,15 +39,12 @@ int GlyphOptionsPage::preDialogMessage(WindowHandle dialog, MessageId message, M
 }
 
 void GlyphOptionsPage::refresh() {
-  const GlyphRainSettings& settings = effect_.settings;
+  GlyphRainSettings& settings = effect_.settings;
   HWND page = dialog_.pages.findPage(pageCaption().c_str());
   writingMessageLines_ = true;
   applySliders();
-  SetDlgItemTextA(page, kMessageLine1, settings.messageLine1);
-  SetDlgItemTextA(page, kMessageLine2, settings.messageLine2);
-  SendDlgItemMessageA(page, kCharacterSet, CB_SETCURSEL, settings.characterSet, 0);
-  SendDlgItemMessageA(page, kGlyphMode3D, CB_SETCURSEL, settings.glyphMode3D, 0);
-  for (const SwitchControl& control : kSwitches) setCheck(page, control.id, settings.*control.field);
+  for (const GlyphRainSetting& setting : glyphRainSettingsTable())
+    showSetting(page, setting.control, setting.target(settings));
   RedrawWindow(page, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
   writingMessageLines_ = false;
 }
@@ -114,21 +54,18 @@ int GlyphOptionsPage::dialogMessage(WindowHandle window, MessageId message, Mess
   const PageContainer& pages = dialog_.pages;
   HWND page = pages.findPage(pageCaption().c_str());
   const bool pageShown = page && pages.isCurrentPage(pageCaption().c_str());
+  auto forEachControl = [&](ControlKind kind, auto action) {
+    for (const GlyphRainSetting& setting : glyphRainSettingsTable())
+      if (setting.control.kind == kind) action(setting.control, setting.target(settings));
+  };
 
   if (message == kDialogSetupMessage && window == pages.dialog) {
-    addSlider(page, kDensitySlider, kDensityReadOut, kDensityRange.minimum, kDensityRange.maximum,
-              kDensityRange.scale, nullptr, &settings.density, nullptr);
-    addSlider(page, kFallSpeedSlider, kFallSpeedReadOut, kFallSpeedRange.minimum, kFallSpeedRange.maximum,
-              kFallSpeedRange.scale, &settings.fallSpeed, nullptr, nullptr);
-    addSlider(page, kZoomSpeedSlider, kZoomSpeedReadOut, kZoomSpeedRange.minimum, kZoomSpeedRange.maximum,
-              kZoomSpeedRange.scale, &settings.zoomSpeed, nullptr, nullptr);
-    applySliders();
-    fillList(page, kCharacterSet, characterSetNames(), settings.characterSet);
-    fillList(page, kGlyphMode3D, glyphMode3DNames(), settings.glyphMode3D);
+    // The sliders in row order, as applySliders() walks them.
+    for (const GlyphRainSetting& setting : glyphRainSettingsTable())
+      bindSettingControl(page, setting.control, setting.target(settings));
     addOptionsTooltips(page);
-    for (const Swatch& swatch : kSwatches) addSwatchKeys(page, swatch.id);
-    // The boxes take no more than a message line holds, so they show what "OK" saves.
-    for (int id : {kMessageLine1, kMessageLine2}) SendDlgItemMessageA(page, id, EM_SETLIMITTEXT, kMessageCapacity - 1, 0);
+    forEachControl(ControlKind::ColorSwatch,
+                   [&](const SettingControl& control, ValueTarget) { addSwatchKeys(page, control.id); });
     refresh();
     return 0;
   }
@@ -141,7 +78,9 @@ int GlyphOptionsPage::dialogMessage(WindowHandle window, MessageId message, Mess
       return 1;
     case WM_PAINT:
       if (pageShown)
-        for (const Swatch& swatch : kSwatches) paintSwatch(page, effect_.dialogPaintDc, swatch.id, settings.*swatch.colour);
+        forEachControl(ControlKind::ColorSwatch, [&](const SettingControl& control, ValueTarget value) {
+          paintSwatch(page, effect_.dialogPaintDc, control.id, swatchColour(value));
+        });
       return 0;
     case WM_COMMAND: {
       const int id = LOWORD(w);
@@ -152,30 +91,39 @@ int GlyphOptionsPage::dialogMessage(WindowHandle window, MessageId message, Mess
         return 0;
       }
       if (!pageShown) return 0;
-      if (id == kCharacterSet || id == kGlyphMode3D) {
-        if (code == CBN_SELENDOK) {
-          const int selection = static_cast<int>(SendDlgItemMessageA(page, id, CB_GETCURSEL, 0, 0));
-          if (selection >= 0) (id == kCharacterSet ? settings.characterSet : settings.glyphMode3D) = selection;
+      for (const GlyphRainSetting& setting : glyphRainSettingsTable()) {
+        const SettingControl& control = setting.control;
+        if (control.id != id) continue;
+        const ValueTarget value = setting.target(settings);
+        switch (control.kind) {
+          case ControlKind::DropDown:
+            if (code == CBN_SELENDOK) takeSetting(page, control, value);
+            break;
+          case ControlKind::TextBox:
+            if (code == EN_CHANGE && !writingMessageLines_) takeSetting(page, control, value);
+            break;
+          case ControlKind::CheckBox:
+            takeSetting(page, control, value);
+            break;
+          case ControlKind::ColorSwatch:
+            pickSwatchColour(page, id, swatchColour(value));
+            break;
+          default:
+            break;
         }
-        return 0;
       }
-      if ((id == kMessageLine1 || id == kMessageLine2) && code == EN_CHANGE) {
-        if (!writingMessageLines_) takeMessageLine(page, id, id == kMessageLine1 ? settings.messageLine1 : settings.messageLine2);
-        return 0;
-      }
-      for (const SwitchControl& control : kSwitches)
-        if (control.id == id) settings.*control.field = isChecked(page, id);
-      for (const Swatch& swatch : kSwatches)
-        if (swatch.id == id) pickSwatchColour(page, id, settings.*swatch.colour);
       return 0;
     }
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
       if (!pageShown) return 0;
-      for (const Swatch& swatch : kSwatches) showHandIfOver(GetDlgItem(page, swatch.id));
+      // The swatches in row order.
+      forEachControl(ControlKind::ColorSwatch,
+                     [&](const SettingControl& control, ValueTarget) { showHandIfOver(GetDlgItem(page, control.id)); });
       if (message == WM_LBUTTONUP)
-        for (const Swatch& swatch : kSwatches) clickIfOver(page, swatch.id);
+        forEachControl(ControlKind::ColorSwatch,
+                       [&](const SettingControl& control, ValueTarget) { clickIfOver(page, control.id); });
       return 0;
     default:
       return 0;

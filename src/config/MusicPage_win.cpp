@@ -8,7 +8,7 @@
 #include <string>
 
 #include "base/ProductTexts.h"
-#include "config/DialogIds.h"
+#include "shell/DialogIds.h"
 #include "config/FrameworkPages.h"
 #include "config/MusicPathChoice.h"
 #include "shell/SaverFramework.h"

@@ -3,14 +3,12 @@
 // to for a run.
 #include <windows.h>
 
-#include <string>
-
 #include "config/DialogControls.h"
-#include "config/DialogIds.h"
+#include "shell/DialogIds.h"
 #include "config/DisplayModeLists.h"
 #include "config/FrameworkPages.h"
-#include "base/ProductTexts.h"
-#include "shell/SaverFramework.h"
+#include "config/SettingControls.h"
+#include "shell/FrameworkSettings.h"
 
 namespace {
 
@@ -48,43 +46,15 @@ void fillDepthAndRefresh(SaverFramework& saver, HWND page) {
   SendMessageA(page, WM_COMMAND, MAKEWPARAM(kRefreshRate, CBN_SELCHANGE), reinterpret_cast<LPARAM>(GetDlgItem(page, kRefreshRate)));
 }
 
-// The check boxes and the settings they edit.
-struct CheckBoxSetting {
-  int id;
-  int SaverFramework::*field;
-};
-constexpr CheckBoxSetting kCheckBoxes[] = {
-    {kSupportPowerDown, &SaverFramework::supportPowerDown}, {kShowFrameRate, &SaverFramework::showFrameRate},
-    {kUseOtherMode, &SaverFramework::useOtherMode},         {kShowDateTime, &SaverFramework::showDateTime},
-    {kBlendOnOpen, &SaverFramework::blendOnOpen},           {kBlendOnClose, &SaverFramework::blendOnClose},
-    {kExitOnEscapeOnly, &SaverFramework::exitOnEscapeOnly},
-};
-
 }  // namespace
 
 void addScreenOptionsTooltips(WindowHandle page) {
-  const struct {
-    int id;
-    std::string text;
-  } tips[] = {
-      {kShowFrameRate, plainText(texts::kTipShowFrameRate)},  {kSupportPowerDown, plainText(texts::kTipPowerDown)},
-      {kUseOtherMode, plainText(texts::kTipUseOtherMode)},    {kResolution, plainText(texts::kTipResolution)},
-      {kRefreshRate, plainText(texts::kTipRefreshRate)},      {kColorDepth, plainText(texts::kTipColorDepth)},
-      {kShowDateTime, plainText(texts::kTipShowDateTime)},    {kBlendOnOpen, plainText(texts::kTipBlendOnOpen)},
-      {kBlendOnClose, plainText(texts::kTipBlendOnClose)},    {kExitOnEscapeOnly, plainText(texts::kTipEscapeOnly)},
-      {kTargetFrameRate, plainText(texts::kTipTargetFrameRate)}, {kMonitors, plainText(texts::kTipMonitors)},
-  };
-  for (const auto& tip : tips) addItemTooltip(page, tip.id, tip.text.c_str());
-}
-
-void fillFrameRateList(const SaverFramework& saver, WindowHandle page) {
-  fillList(page, kTargetFrameRate, entriesFromLines(plainText(texts::kFrameRateEntries)), saver.targetFrameRate);
+  for (const FrameworkSetting& setting : frameworkSettings()) addSettingTooltip(page, setting.control);
 }
 
 void showScreenOptions(SaverFramework& saver, WindowHandle page) {
-  for (const CheckBoxSetting& box : kCheckBoxes) setCheck(page, box.id, saver.*box.field);
-  // A stored value outside the list shows no selection and is kept until the user picks one.
-  fillList(page, kMonitors, entriesFromLines(plainText(texts::kMonitorEntries)), saver.monitors);
+  // A stored list value outside its list shows no selection and is kept until the user picks one.
+  for (const FrameworkSetting& setting : frameworkSettings()) showSetting(page, setting.control, setting.target(saver));
   // The closing fade is kept as stored but not offered.
   ShowWindow(GetDlgItem(page, kBlendOnClose), SW_HIDE);
   fillModeList(saver, page);
@@ -92,16 +62,11 @@ void showScreenOptions(SaverFramework& saver, WindowHandle page) {
 }
 
 void onScreenOptionsCommand(SaverFramework& saver, WindowHandle page, int id, int code) {
+  // Check boxes and lists of the settings' rows take every notification.
+  for (const FrameworkSetting& setting : frameworkSettings())
+    if (setting.control.id == id) takeSetting(page, setting.control, setting.target(saver));
   switch (id) {
-    case kTargetFrameRate:
-    case kMonitors: {
-      // A stored value outside the list shows no selection and is kept until the user picks one.
-      const int selection = ComboBoxList(page, id).selection();
-      if (selection >= 0) (id == kTargetFrameRate ? saver.targetFrameRate : saver.monitors) = selection;
-      return;
-    }
     case kUseOtherMode:
-      saver.useOtherMode = isChecked(page, id);
       fillModeList(saver, page);
       fillDepthAndRefresh(saver, page);
       return;
@@ -117,8 +82,6 @@ void onScreenOptionsCommand(SaverFramework& saver, WindowHandle page, int id, in
       if (code == CBN_SELCHANGE) storeDepthSelection(saver, ComboBoxList(page, id));
       return;
     default:
-      break;
+      return;
   }
-  for (const CheckBoxSetting& box : kCheckBoxes)
-    if (box.id == id) saver.*box.field = isChecked(page, id);
 }

@@ -224,7 +224,7 @@ void GlyphRainEffect::drawFlatGlyphsOneByOne(const Matrix4& base) {
 // Solid pass: glyph meshes, unlit silhouettes, or sphere-mapped in "Mirrory".
 void GlyphRainEffect::drawSolidGlyphs() {
   const Matrix4 base = beginGlyphPass();
-  const bool mirrored = settings.glyphMode3D == 2;
+  const bool mirrored = settings.glyphMode3D == kGlyphMode3DMirrory;
   renderContext.pushAttrib(GL_ENABLE_BIT);
   renderContext.setEnabled(GL_TEXTURE_GEN_S, true);
   renderContext.setEnabled(GL_TEXTURE_GEN_T, true);

@@ -1,31 +1,60 @@
 #include "effect/GlyphRainSettings.h"
 
-#include <cstdio>
-
 #include "base/ProductTexts.h"
+#include "shell/DialogIds.h"
 
 ColorRgb unpackColor(std::uint32_t packed) {
   return {static_cast<float>(packed & 0xFF) / 255.0f, static_cast<float>((packed >> 8) & 0xFF) / 255.0f,
           static_cast<float>((packed >> 16) & 0xFF) / 255.0f};
 }
 
+namespace {
+
+using namespace dialog_ids;
+using G = GlyphRainSettings;
+
+// A new setting is one more row at the end (the bulk order), with its number and control.
+constexpr GlyphRainSetting kGlyphRainSettings[] = {
+    {100, [](G& g) { return ValueTarget::integer(g.glyphMode3D); }, {.integer = kGlyphMode3DEnabled},
+     dropDown(kGlyphMode3D, texts::kTipGlyphMode3D.c_str(), texts::kGlyphMode3DEntries.c_str())},
+    {101, [](G& g) { return ValueTarget::integer(g.sparks); }, {.integer = 1}, checkBox(kSparks, texts::kTipSparks.c_str())},
+    {102, [](G& g) { return ValueTarget::integer(g.backgroundNoise); }, {.integer = 1},
+     checkBox(kBackgroundNoise, texts::kTipBackgroundNoise.c_str())},
+    // The swatches in this order are also the order the hand cursor and the click test them.
+    {103, [](G& g) { return ValueTarget::integer(g.baseColor); }, {.integer = 0x0075E164},  // red 100, green 225, blue 117
+     colorSwatch(kBaseColorSwatch, texts::kTipBaseColor.c_str())},
+    {104, [](G& g) { return ValueTarget::integer(g.highlightColor); }, {.integer = 0x00D9FFC8},  // red 200, green 255, blue 217
+     colorSwatch(kHighlightColorSwatch, texts::kTipHighlightColor.c_str())},
+    {105, [](G& g) { return ValueTarget::integer(g.backgroundColor); }, {.integer = 0x00001800},  // red 0, green 24, blue 0
+     colorSwatch(kBackgroundColorSwatch, texts::kTipBackgroundColor.c_str())},
+    {106, [](G& g) { return ValueTarget::integer(g.noiseColor); }, {.integer = 0x00000000},
+     colorSwatch(kNoiseColorSwatch, nullptr)},
+    {107, [](G& g) { return ValueTarget::integer(g.density); }, {.integer = 10000},
+     slider(kDensitySlider, kDensityReadOut, kDensityRange, texts::kTipDensity.c_str())},
+    {108, [](G& g) { return ValueTarget::integer(g.backgroundLines); }, {.integer = 1},
+     checkBox(kBackgroundLines, texts::kTipBackgroundLines.c_str())},
+    {109, [](G& g) { return ValueTarget::integer(g.hallucinogenic); }, {.integer = 0},
+     checkBox(kHallucinogenic, texts::kTipHallucinogenic.c_str())},
+    {110, [](G& g) { return ValueTarget::integer(g.glyphRotation); }, {.integer = 0},
+     checkBox(kGlyphRotation, texts::kTipGlyphRotation.c_str())},
+    {111, [](G& g) { return ValueTarget::integer(g.characterSet); }, {.integer = kRain1},
+     dropDown(kCharacterSet, texts::kTipCharacterSet.c_str(), texts::kCharacterSetEntries.c_str())},
+    {112, [](G& g) { return ValueTarget::real(g.fallSpeed); }, {.real = 1.0f},
+     slider(kFallSpeedSlider, kFallSpeedReadOut, kFallSpeedRange, texts::kTipFallSpeed.c_str())},
+    {113, [](G& g) { return ValueTarget::real(g.zoomSpeed); }, {.real = 10.0f},
+     slider(kZoomSpeedSlider, kZoomSpeedReadOut, kZoomSpeedRange, texts::kTipZoomSpeed.c_str())},
+    {114, [](G& g) { return ValueTarget::text(g.messageLine1); }, {.packedText = texts::kDefaultMessageLine1.c_str()},
+     textBox(kMessageLine1, texts::kTipMessageLine1.c_str())},
+    {115, [](G& g) { return ValueTarget::text(g.messageLine2); }, {.packedText = texts::kDefaultMessageLine2.c_str()},
+     textBox(kMessageLine2, texts::kTipMessageLine2.c_str())},
+};
+
+}  // namespace
+
+std::span<const GlyphRainSetting> glyphRainSettingsTable() { return kGlyphRainSettings; }
+
 void GlyphRainSettings::setDefaults() {
-  glyphMode3D = 1;
-  sparks = 1;
-  backgroundNoise = 1;
-  baseColor = 0x0075E164;       // red 100, green 225, blue 117
-  highlightColor = 0x00D9FFC8;  // red 200, green 255, blue 217
-  backgroundColor = 0x00001800; // red 0, green 24, blue 0
-  noiseColor = 0x00000000;
-  density = 10000;
-  backgroundLines = 1;
-  hallucinogenic = 0;
-  glyphRotation = 0;
-  characterSet = 0;
-  fallSpeed = 1.0f;
-  zoomSpeed = 10.0f;
-  std::snprintf(messageLine1, sizeof messageLine1, "%s", plainText(texts::kDefaultMessageLine1).c_str());
-  std::snprintf(messageLine2, sizeof messageLine2, "%s", plainText(texts::kDefaultMessageLine2).c_str());
+  applyDefaults(glyphRainSettingsTable(), *this);
   unpackColors();
 }
 

@@ -1,8 +1,11 @@
-// The effect's sixteen user settings, in their stored order (value numbers
-// 100 to 115), with their defaults and the unpacked colour triples that all
-// drawing uses. The configuration page edits only the packed colours.
+// The effect's sixteen user settings, one row each in their stored order (value
+// numbers 100 to 115), and the unpacked colour triples that all drawing uses.
+// The glyph options page is wired from the rows and edits only the packed colours.
 #pragma once
 #include <cstdint>
+#include <span>
+
+#include "shell/SettingRow.h"
 
 struct ColorRgb {
   float red = 0.0f;
@@ -13,21 +16,35 @@ struct ColorRgb {
 // 0x00BBGGRR packed colour to a triple, each byte divided by 255 (top byte ignored).
 ColorRgb unpackColor(std::uint32_t packed);
 
-// What the glyph options page offers for a numeric setting: its smallest and
-// largest value and the slider steps per unit.
-struct SettingRange {
-  float minimum;
-  float maximum;
-  float scale;
-};
+// What the glyph options page's sliders offer.
 inline constexpr SettingRange kDensityRange{0.0f, 30000.0f, 1.0f};
 inline constexpr SettingRange kFallSpeedRange{0.0f, 10.0f, 10.0f};
 inline constexpr SettingRange kZoomSpeedRange{-100.0f, 100.0f, 1.0f};
 
+// The stored glyphMode3D: the index of the glyph options page's list.
+enum GlyphMode3D : int {
+  kGlyphMode3DDisable = 0,  // flat glyphs only
+  kGlyphMode3DEnabled = 1,  // some columns of solid glyphs
+  kGlyphMode3DMirrory = 2,  // solid glyphs with a shiny surface
+};
+
+// The stored characterSet: the index of the glyph options page's list.
+enum CharacterSet : int {
+  kRain1 = 0,
+  kRain2 = 1,
+  kBinary = 2,
+  kAllChars = 3,
+  kNumeric = 4,
+  kSymbols = 5,
+  kAlphabet = 6,
+  kAlphaNumeric = 7,
+  kInvaders = 8,
+};
+
 struct GlyphRainSettings {
   static constexpr int kTextCapacity = 260;
 
-  int glyphMode3D;            // 0 "Disable", 1 "Enabled", 2 "Mirrory"
+  int glyphMode3D;            // a GlyphMode3D
   int sparks;
   int backgroundNoise;
   std::uint32_t baseColor;
@@ -38,7 +55,7 @@ struct GlyphRainSettings {
   int backgroundLines;
   int hallucinogenic;
   int glyphRotation;
-  int characterSet;           // 0 "Rain1" .. 8 "Invaders"
+  int characterSet;           // a CharacterSet
   float fallSpeed;
   float zoomSpeed;
   char messageLine1[kTextCapacity];
@@ -51,8 +68,13 @@ struct GlyphRainSettings {
 
   GlyphRainSettings() { setDefaults(); }
 
-  // Every field to its default (the message lines from the product texts), then unpackColors().
+  // Every field to its row's default (glyphRainSettingsTable()), then unpackColors().
   void setDefaults();
   // The four packed colours to their triples: base, highlight, background, noise.
   void unpackColors();
 };
+
+using GlyphRainSetting = SettingRow<GlyphRainSettings>;
+
+// The rows, 100 glyphMode3D to 115 messageLine2, in the bulk load and save order.
+std::span<const GlyphRainSetting> glyphRainSettingsTable();

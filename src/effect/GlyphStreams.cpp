@@ -128,7 +128,7 @@ void GlyphStreams::startStream(float cameraZ) {
   float depthOffset = 0.0f;
   const int tapeStart = random.randomInt(0, kTapeLength);
   bool solid = random.randomInt(0, 100) < kSolidChancePercent;
-  if (settings.glyphMode3D == 0) solid = false;
+  if (settings.glyphMode3D == kGlyphMode3DDisable) solid = false;
   if (solid) {
     spacing = kSolidSpacing;
     length = random.randomInt(kSolidMinGlyphs, kSolidMaxGlyphs);

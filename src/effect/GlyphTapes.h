@@ -6,24 +6,12 @@
 #include <array>
 #include <cstdint>
 
+#include "effect/GlyphRainSettings.h"  // CharacterSet
 #include "effect/GlyphRecord.h"
 
 class RandomGenerator;
 
 inline constexpr int kTapeLength = 2000;
-
-// The character sets of the glyph options page, in its order.
-enum CharacterSet : int {
-  kRain1 = 0,
-  kRain2 = 1,
-  kBinary = 2,
-  kAllChars = 3,
-  kNumeric = 4,
-  kSymbols = 5,
-  kAlphabet = 6,
-  kAlphaNumeric = 7,
-  kInvaders = 8,
-};
 
 // A glyph texture cell drawn by the rule of the character set; cell k shows code
 // point 32 + k in the sets made of characters. Unknown sets draw like kAllChars.

@@ -15,6 +15,7 @@ inline constexpr int kSettingsGroup = 0;
 
 // Numbers of the single values kept beside the settings (read and written alone).
 inline constexpr int kLatestVersionNumber = 75;      // text: latest version found online (also in the bulk order)
+inline constexpr int kNotifiedVersionNumber = 76;    // text: the version last announced (also in the bulk order)
 inline constexpr int kDialogOpenCountNumber = 77;    // integer: configuration dialog openings
 inline constexpr int kVersionCheckDoneNumber = 78;   // integer: present once the online check ran
 inline constexpr int kTotalShownSecondsNumber = 81;  // float: total running time of all runs

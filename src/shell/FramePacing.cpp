@@ -1,12 +1,18 @@
 #include "shell/FramePacing.h"
 
 namespace {
-// Single-precision constants, as the frame periods are compared in float.
-constexpr float kFramePeriods[kUnpacedFrameRate] = {0.1f, 0.05f, 1.0f / 30.0f, 1.0f / 60.0f, 0.01f};
+// Indexed by TargetFrameRate. Single-precision constants, as the frame periods are compared in float.
+constexpr float kFramePeriods[kUnpacedFrameRate] = {
+    0.1f,          // kFrameRate10
+    0.05f,         // kFrameRate20
+    1.0f / 30.0f,  // kFrameRate30
+    1.0f / 60.0f,  // kFrameRate60
+    0.01f,         // kFrameRate100
+};
 }  // namespace
 
 float framePeriodSeconds(int targetFrameRate) {
-  if (targetFrameRate < 0) return kFramePeriods[0];
+  if (targetFrameRate < kFrameRate10) return kFramePeriods[kFrameRate10];
   if (targetFrameRate >= kUnpacedFrameRate) return 0.0f;
   return kFramePeriods[targetFrameRate];
 }

@@ -5,11 +5,19 @@
 #pragma once
 #include "shell/FrameClock.h"
 
-// targetFrameRate index from which frames are not paced ("Infinite").
-inline constexpr int kUnpacedFrameRate = 5;
+// The stored targetFrameRate: the index of the screen options page's list
+// ("10 fps" .. "Infinite"). From kUnpacedFrameRate on, frames are not paced.
+enum TargetFrameRate : int {
+  kFrameRate10 = 0,
+  kFrameRate20 = 1,
+  kFrameRate30 = 2,
+  kFrameRate60 = 3,
+  kFrameRate100 = 4,
+  kUnpacedFrameRate = 5,
+};
 
-// Seconds per frame for targetFrameRate 0..4 (10, 20, 30, 60, 100 frames a
-// second); values below 0 use the slowest period. Meaningless when unpaced.
+// Seconds per frame for kFrameRate10 .. kFrameRate100; values below 0 use the
+// slowest period. Meaningless when unpaced.
 float framePeriodSeconds(int targetFrameRate);
 
 // Milliseconds the first stage sleeps: half of what remains of the period, cut to whole milliseconds.

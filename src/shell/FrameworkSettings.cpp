@@ -1,30 +1,52 @@
 #include "shell/FrameworkSettings.h"
 
+#include "base/ProductTexts.h"
+#include "shell/DialogIds.h"
+#include "shell/FramePacing.h"
+#include "shell/MonitorChoice.h"
+
 namespace {
 
+using namespace dialog_ids;
 using S = SaverFramework;
+
+// A new setting is one more row at the end (the bulk order), with its number and control.
 constexpr FrameworkSetting kFrameworkSettings[] = {
-    {0, [](S& s) { return ValueTarget::integer(s.reserved000); }},
-    {1, [](S& s) { return ValueTarget::integer(s.showFrameRate); }},
-    {2, [](S& s) { return ValueTarget::integer(s.supportPowerDown); }},
-    {3, [](S& s) { return ValueTarget::integer(s.reserved003); }},
-    {4, [](S& s) { return ValueTarget::integer(s.noVersionNotice); }},
-    {5, [](S& s) { return ValueTarget::real(s.reserved005); }},
-    {7, [](S& s) { return ValueTarget::integer(s.useOtherMode); }},
-    {8, [](S& s) { return ValueTarget::integer(s.modeWidth); }},
-    {9, [](S& s) { return ValueTarget::integer(s.modeHeight); }},
-    {10, [](S& s) { return ValueTarget::integer(s.modeDepth); }},
-    {11, [](S& s) { return ValueTarget::integer(s.modeRefresh); }},
-    {12, [](S& s) { return ValueTarget::integer(s.reserved012); }},
-    {13, [](S& s) { return ValueTarget::integer(s.showDateTime); }},
-    {14, [](S& s) { return ValueTarget::integer(s.blendOnOpen); }},
-    {15, [](S& s) { return ValueTarget::integer(s.exitOnEscapeOnly); }},
-    {16, [](S& s) { return ValueTarget::integer(s.blendOnClose); }},
-    {17, [](S& s) { return ValueTarget::text(s.musicPath); }},
-    {kLatestVersionNumber, [](S& s) { return ValueTarget::text(s.latestVersion); }},
-    {76, [](S& s) { return ValueTarget::text(s.notifiedVersion); }},
-    {18, [](S& s) { return ValueTarget::integer(s.targetFrameRate); }},
-    {19, [](S& s) { return ValueTarget::integer(s.monitors); }},
+    {0, [](S& s) { return ValueTarget::integer(s.reserved000); }, {.integer = 1}},
+    {1, [](S& s) { return ValueTarget::integer(s.showFrameRate); }, {.integer = 0},
+     checkBox(kShowFrameRate, texts::kTipShowFrameRate.c_str())},
+    {2, [](S& s) { return ValueTarget::integer(s.supportPowerDown); }, {.integer = 1},
+     checkBox(kSupportPowerDown, texts::kTipPowerDown.c_str())},
+    {3, [](S& s) { return ValueTarget::integer(s.reserved003); }, {.integer = 1}},
+    {4, [](S& s) { return ValueTarget::integer(s.noVersionNotice); }, {.integer = 0}},
+    {5, [](S& s) { return ValueTarget::real(s.reserved005); }, {.real = 1.0f}},
+    {7, [](S& s) { return ValueTarget::integer(s.useOtherMode); }, {.integer = 0},
+     checkBox(kUseOtherMode, texts::kTipUseOtherMode.c_str())},
+    // Width and height share the resolution list, which carries one tooltip.
+    {8, [](S& s) { return ValueTarget::integer(s.modeWidth); }, {.integer = 0},
+     displayModeList(kResolution, texts::kTipResolution.c_str())},
+    {9, [](S& s) { return ValueTarget::integer(s.modeHeight); }, {.integer = 0}, displayModeList(kResolution, nullptr)},
+    {10, [](S& s) { return ValueTarget::integer(s.modeDepth); }, {.integer = 0},
+     displayModeList(kColorDepth, texts::kTipColorDepth.c_str())},
+    {11, [](S& s) { return ValueTarget::integer(s.modeRefresh); }, {.integer = 0},
+     displayModeList(kRefreshRate, texts::kTipRefreshRate.c_str())},
+    {12, [](S& s) { return ValueTarget::integer(s.reserved012); }, {.integer = 0}},
+    {13, [](S& s) { return ValueTarget::integer(s.showDateTime); }, {.integer = 0},
+     checkBox(kShowDateTime, texts::kTipShowDateTime.c_str())},
+    {14, [](S& s) { return ValueTarget::integer(s.blendOnOpen); }, {.integer = 0},
+     checkBox(kBlendOnOpen, texts::kTipBlendOnOpen.c_str())},
+    {15, [](S& s) { return ValueTarget::integer(s.exitOnEscapeOnly); }, {.integer = 0},
+     checkBox(kExitOnEscapeOnly, texts::kTipEscapeOnly.c_str())},
+    // Kept as stored; its check box stays hidden.
+    {16, [](S& s) { return ValueTarget::integer(s.blendOnClose); }, {.integer = 0},
+     checkBox(kBlendOnClose, texts::kTipBlendOnClose.c_str())},
+    {17, [](S& s) { return ValueTarget::text(s.musicPath); }, {}},  // the music page's own controls
+    {kLatestVersionNumber, [](S& s) { return ValueTarget::text(s.latestVersion); }, {}},
+    {kNotifiedVersionNumber, [](S& s) { return ValueTarget::text(s.notifiedVersion); }, {}},
+    {18, [](S& s) { return ValueTarget::integer(s.targetFrameRate); }, {.integer = kFrameRate30},
+     dropDown(kTargetFrameRate, texts::kTipTargetFrameRate.c_str(), texts::kFrameRateEntries.c_str())},
+    {19, [](S& s) { return ValueTarget::integer(s.monitors); }, {.integer = kEveryMonitor},
+     dropDown(kMonitors, texts::kTipMonitors.c_str(), texts::kMonitorEntries.c_str())},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "base/ProductTexts.h"
+#include "shell/FrameworkSettings.h"
 #include "shell/RunMode.h"
 
 int runMode = Configure;
@@ -10,7 +11,7 @@ ModuleHandle instanceHandle = nullptr;
 SaverFramework* activeSaver = nullptr;
 WindowHandle mainWindow = nullptr;
 
-SaverFramework::SaverFramework() = default;
+SaverFramework::SaverFramework() { applyDefaults(frameworkSettings(), *this); }
 
 SaverFramework::~SaverFramework() = default;
 

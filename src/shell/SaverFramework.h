@@ -77,27 +77,29 @@ class SaverFramework {
   int verifyPassword(WindowHandle window);
 
   // --- fields, in declaration order; construction sets the defaults ---------
+  // Those without an initialiser are stored settings: construction gives each
+  // the default of its row (FrameworkSettings.cpp).
   bool notReady = true;
   bool displayAsleep = false;
-  int reserved000 = 1;
-  int reserved003 = 1;
-  int showFrameRate = 0;
-  int supportPowerDown = 1;
-  int reserved012 = 0;
-  int noVersionNotice = 0;
-  int showDateTime = 0;
-  int targetFrameRate = 2;
-  int monitors = kEveryMonitor;  // which monitors a full-screen run covers (MonitorChoice.h)
-  int useOtherMode = 0;
-  int modeWidth = 0;
-  int modeHeight = 0;
-  int modeDepth = 0;
-  int modeRefresh = 0;
-  int blendOnOpen = 0;
-  int blendOnClose = 0;
-  int exitOnEscapeOnly = 0;
+  int reserved000;
+  int reserved003;
+  int showFrameRate;
+  int supportPowerDown;
+  int reserved012;
+  int noVersionNotice;
+  int showDateTime;
+  int targetFrameRate;  // a TargetFrameRate (FramePacing.h)
+  int monitors;         // which monitors a full-screen run covers (MonitorChoice.h)
+  int useOtherMode;
+  int modeWidth;
+  int modeHeight;
+  int modeDepth;
+  int modeRefresh;
+  int blendOnOpen;
+  int blendOnClose;
+  int exitOnEscapeOnly;
   ModuleHandle layeredLibrary = nullptr;  // the layered-window functions' library while a fade needs them
-  float reserved005 = 1.0f;
+  float reserved005;
   TextBuffer<32> latestVersion;
   TextBuffer<32> notifiedVersion;
   DeviceContext dialogPaintDc = nullptr;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "config/DialogIds.h"
+#include "shell/DialogIds.h"
 #include "effect/GlyphRainSettingsStorage.h"
 #include "shell/FrameworkSettings.h"
 #include "support/ConfigDialogDriver.h"

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <fstream>
 
-#include "config/DialogIds.h"
+#include "shell/DialogIds.h"
 #include "effect/GlyphRainSettings.h"
 #include "effect/GlyphRainSettingsStorage.h"
 #include "shell/FrameworkSettings.h"

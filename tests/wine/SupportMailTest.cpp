@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "BuildConfig.h"
-#include "config/DialogIds.h"
+#include "shell/DialogIds.h"
 #include "settings/SettingsStore.h"
 #include "support/ConfigDialogDriver.h"
 

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "config/DialogIds.h"
+#include "shell/DialogIds.h"
 
 namespace {
 

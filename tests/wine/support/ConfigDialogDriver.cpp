@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "config/DialogIds.h"
+#include "shell/DialogIds.h"
 #include "settings/SettingsStore.h"
 
 namespace wine_test {

@@ -24,7 +24,7 @@ template <typename T>
 int numberOf(T GlyphRainSettings::*field) {
   GlyphRainSettings settings;
   for (const GlyphRainSetting& setting : glyphRainSettingsTable())
-    if (setting.target(settings).field == static_cast<void*>(&(settings.*field))) return kEffectFirstNumber + setting.index;
+    if (setting.target(settings).field == static_cast<void*>(&(settings.*field))) return setting.number;
   ADD_FAILURE() << "no stored effect value for this field";
   return -1;
 }

@@ -1,5 +1,5 @@
 // Template and control ids of the configuration dialog and its pages, as the
-// resource script (resources/glyphrain.rc) numbers them, and the dialog's
+// resource script (src/resources/glyphrain.rc) numbers them, and the dialog's
 // private setup message.
 #pragma once
 #include "base/PlatformTypes.h"

@@ -1,0 +1,29 @@
+// The dialog's half of the settings' rows (shell/SettingRow.h): each row names
+// the control that shows its setting, and these put the setting into that
+// control and take it back. The pages walk their table and call these for the
+// rows' controls, so a new row needs no code of its page.
+#pragma once
+#include <cstdint>
+
+#include "base/PlatformTypes.h"
+#include "shell/SettingRow.h"
+
+// Gives the control the row's tooltip; nothing when the row has none.
+void addSettingTooltip(WindowHandle page, const SettingControl& control);
+
+// Once per dialog: a slider is bound to its value (SliderBinding.h), a text box
+// takes no more than the value holds. Other controls need nothing.
+void bindSettingControl(WindowHandle page, const SettingControl& control, ValueTarget value);
+
+// The value into its control: a check box's state, a drop-down's entries and
+// selection (none for a value outside the list), a text box's text. Sliders
+// show their values through applySliders(); other kinds show nothing here.
+void showSetting(WindowHandle page, const SettingControl& control, ValueTarget value);
+
+// The control's state into the value: checked or not, the drop-down's
+// selection (a stored value outside the list is kept until the user picks an
+// entry), the text box's text cut to the value's capacity. Other kinds: nothing.
+void takeSetting(WindowHandle page, const SettingControl& control, ValueTarget value);
+
+// The packed colour 0x00BBGGRR a colour swatch's row holds.
+std::uint32_t& swatchColour(ValueTarget value);

@@ -1,0 +1,67 @@
+#include "shell/FrameworkSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "SettingRowChecks.h"
+#include "shell/FramePacing.h"
+#include "shell/MonitorChoice.h"
+
+using namespace setting_rows;
+
+namespace {
+
+using FrameworkSettingRows = MemoryStoreTest;
+
+const FrameworkSetting* rowOf(int number) {
+  for (const FrameworkSetting& setting : frameworkSettings())
+    if (setting.number == number) return &setting;
+  return nullptr;
+}
+
+}  // namespace
+
+TEST_F(FrameworkSettingRows, AreWellFormedAndConstructionAppliesTheirDefaults) {
+  expectWellFormedRows(frameworkSettings());
+  SaverFramework saver;
+  expectDefaults(frameworkSettings(), saver);
+}
+
+TEST_F(FrameworkSettingRows, EveryValueIsStoredUnderItsNumberWithItsKindAndReadBack) {
+  const std::span<const FrameworkSetting> rows = frameworkSettings();
+  SaverFramework saved;
+  for (std::size_t i = 0; i < rows.size(); ++i) putProbe(rows[i].target(saved), static_cast<int>(i));
+  ASSERT_TRUE(saved.loadOrSaveSettings(nullptr, 1, kSettingsGroup));
+  SaverFramework loaded;
+  ASSERT_TRUE(loaded.loadOrSaveSettings(nullptr, 0, kSettingsGroup));
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(valueName(kSettingsGroup, rows[i].number));
+    const ValueTarget value = rows[i].target(loaded);
+    const std::optional<StoredValue> held = stored(valueName(kSettingsGroup, rows[i].number));
+    ASSERT_TRUE(held.has_value());
+    const StoredValue expected = storedProbe(value.kind, static_cast<int>(i));
+    EXPECT_EQ(held->type, expected.type);
+    EXPECT_EQ(held->data, expected.data);
+    EXPECT_TRUE(sameValue(value, rows[i].target(saved)));
+  }
+}
+
+// The named values of the two lists match their entries: one label per value,
+// and each paced rate's label names the rate its period gives.
+TEST_F(FrameworkSettingRows, ListsHoldOneEntryPerNamedValue) {
+  const FrameworkSetting* frameRate = rowOf(18);
+  const FrameworkSetting* monitors = rowOf(19);
+  ASSERT_NE(frameRate, nullptr);
+  ASSERT_NE(monitors, nullptr);
+  const std::vector<std::string> rates = labelsOf(frameRate->control);
+  ASSERT_EQ(rates.size(), static_cast<std::size_t>(kUnpacedFrameRate + 1));
+  for (int rate = kFrameRate10; rate < kUnpacedFrameRate; ++rate) {
+    int perSecond = 0;
+    ASSERT_EQ(std::sscanf(rates[rate].c_str(), "%d", &perSecond), 1) << rates[rate];
+    EXPECT_FLOAT_EQ(framePeriodSeconds(rate), 1.0f / static_cast<float>(perSecond)) << rates[rate];
+  }
+  EXPECT_EQ(rates[kUnpacedFrameRate], "Infinite");
+  EXPECT_EQ(labelsOf(monitors->control).size(), static_cast<std::size_t>(kEveryMonitor + 1));
+  EXPECT_EQ(labelsOf(monitors->control)[kPrimaryMonitorOnly], "Primary monitor only");
+}
