@@ -18,7 +18,7 @@ void BackgroundLines::advanceLines(float dt, int viewWidth, int viewHeight) {
   if (static_cast<int>(lines.size()) < countForViewArea(viewWidth, viewHeight, kLinesPerPixel)) {
     LineRecord line;
     line.position.set(static_cast<float>(random.randomInt(0, viewWidth)), static_cast<float>(viewHeight), 0.0f);
-    line.velocity.set(0.0f, -random.randomFloat(kMinFallSpeed, kMaxFallSpeed) * settings.fallSpeed, 0.0f);
+    line.velocity.set(0.0f, -random.randomFloat(kMinFallSpeed, kMaxFallSpeed) * settings.fallSpeedInUse(), 0.0f);
     line.length = random.randomInt(kMinLength, kMaxLength);
     lines.push_back(line);
   }

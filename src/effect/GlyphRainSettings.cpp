@@ -49,9 +49,23 @@ constexpr GlyphRainSetting kGlyphRainSettings[] = {
      textBox(kMessageLine2, texts::kTipMessageLine2.c_str())},
 };
 
+float keptTo(const SettingRange& range, float value) {
+  if (!(value >= range.minimum)) return range.minimum;  // also a value that is not a number
+  return value > range.maximum ? range.maximum : value;
+}
 }  // namespace
 
 std::span<const GlyphRainSetting> glyphRainSettingsTable() { return kGlyphRainSettings; }
+
+int GlyphRainSettings::densityInUse() const {
+  const int lowest = static_cast<int>(kDensityRange.minimum);
+  const int highest = static_cast<int>(kDensityRange.maximum);
+  return density < lowest ? lowest : density > highest ? highest : density;
+}
+
+float GlyphRainSettings::fallSpeedInUse() const { return keptTo(kFallSpeedRange, fallSpeed); }
+
+float GlyphRainSettings::zoomSpeedInUse() const { return keptTo(kZoomSpeedRange, zoomSpeed); }
 
 void GlyphRainSettings::setDefaults() {
   applyDefaults(glyphRainSettingsTable(), *this);

@@ -72,6 +72,14 @@ struct GlyphRainSettings {
   void setDefaults();
   // The four packed colours to their triples: base, highlight, background, noise.
   void unpackColors();
+
+  // What the rain runs with: density, fall speed and zoom speed kept to the
+  // ranges the glyph options page can set (a fall or zoom speed that is not a
+  // number counts as the range's lowest), so that a hand-edited extreme cannot
+  // make the updates grow without end. The stored fields stay as they are.
+  int densityInUse() const;
+  float fallSpeedInUse() const;
+  float zoomSpeedInUse() const;
 };
 
 using GlyphRainSetting = SettingRow<GlyphRainSettings>;

@@ -59,8 +59,9 @@ StreamField streamField(float z, float cameraZ, float spacing) {
 float streamBrightness(int i, int n) { return 1.0f - static_cast<float>(i) / static_cast<float>(n - i); }
 
 void GlyphStreams::advanceGlyphs(float dt, float cameraZ) {
-  const float scaled = dt * settings.fallSpeed;
-  for (int started = 0; started < kMaxStreamsPerUpdate && glyphs.count() < settings.density; ++started) {
+  const float scaled = dt * settings.fallSpeedInUse();
+  const int density = settings.densityInUse();
+  for (int started = 0; started < kMaxStreamsPerUpdate && glyphs.count() < density; ++started) {
     startStream(cameraZ);
   }
   if (settings.glyphRotation) {
@@ -106,6 +107,7 @@ void GlyphStreams::jumpToNewTapePlace(GlyphRecord& glyph) {
 }
 
 bool GlyphStreams::takeSteps(GlyphRecord& glyph) {
+  int steps = 0;
   do {
     glyph.stepTimer -= glyph.stepPeriod;
     glyph.position.y += glyph.stepDelta;
@@ -114,7 +116,10 @@ bool GlyphStreams::takeSteps(GlyphRecord& glyph) {
     glyph.tapeStep += 1;
     glyph.age += 1;
     if (glyph.age >= glyph.lifeSteps) return false;
-  } while (glyph.stepTimer > glyph.stepPeriod);
+  } while (glyph.stepTimer > glyph.stepPeriod && ++steps < kMaxStepsPerUpdate);
+  // A long pause of the frames leaves more steps than one update may take:
+  // the glyph takes its share and lets the rest of the time go.
+  if (glyph.stepTimer > glyph.stepPeriod) glyph.stepTimer = 0.0f;
   fade(glyph);
   return true;
 }
@@ -123,7 +128,7 @@ void GlyphStreams::startStream(float cameraZ) {
   int length = random.randomInt(kFlatMinGlyphs, kFlatMaxGlyphs);
   const float stepPeriod = random.randomFloat(kMinStepPeriod, kMaxStepPeriod);
   float spacing = kFlatSpacing;
-  const float zoom = settings.zoomSpeed;
+  const float zoom = settings.zoomSpeedInUse();
   float depthHalfRange = kSolidDepthHalfRange;
   float depthOffset = 0.0f;
   const int tapeStart = random.randomInt(0, kTapeLength);

@@ -26,6 +26,10 @@ float streamBrightness(int i, int n);
 class GlyphStreams {
  public:
   static constexpr int kMaxStreamsPerUpdate = 7;
+  // Steps one glyph takes in one update at most: the fastest fall the dialog
+  // sets (10) on the shortest step period (0.02 s) at 10 updates a second
+  // takes 50, so only a pause of the frames (or a stalled machine) meets it.
+  static constexpr int kMaxStepsPerUpdate = 64;
 
   // settings and random must outlive the streams.
   GlyphStreams(const GlyphRainSettings& settings, RandomGenerator& random,

@@ -23,7 +23,7 @@ void setMaterial(GLenum parameter, float a, float b, float c, float d) {
 
 int GlyphRainEffect::initialize(WindowHandle window, DeviceContext dc) {
   camera.setIdentity();
-  camera.translate(0.0f, 0.0f, cameraStartZ(settings.zoomSpeed));
+  camera.translate(0.0f, 0.0f, cameraStartZ(settings.zoomSpeedInUse()));
   random.seed(platformClockSource().tickCount());
 
   // A missing picture only leaves its texture empty: the scene still starts.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <algorithm>
 #include <map>
 #include <vector>
@@ -273,4 +274,54 @@ TEST_F(GlyphAdvance, RotationOffLeavesTheAngleAlone) {
   const GlyphRecord& glyph = addGlyph(values);
   streams.advanceGlyphs(0.5f, kCameraZ);
   EXPECT_EQ(glyph.angle, 0.0f);
+}
+
+TEST_F(GlyphAdvance, APauseOfTheFramesTakesAtMostTheBoundOfStepsAndLetsTheRestGo) {
+  GlyphRecord values = steppingGlyph(1000000);
+  values.stepTimer = 0.0f;
+  const GlyphRecord& glyph = addGlyph(values);
+  streams.advanceGlyphs(1000.0f * kPeriod, kCameraZ);  // a thousand steps' worth at once
+  EXPECT_EQ(glyph.age, GlyphStreams::kMaxStepsPerUpdate);
+  EXPECT_EQ(glyph.stepTimer, 0.0f);  // the backlog is dropped, not carried into the next update
+  streams.advanceGlyphs(kPeriod / 2.0f, kCameraZ);
+  EXPECT_EQ(glyph.age, GlyphStreams::kMaxStepsPerUpdate);
+}
+
+TEST_F(GlyphAdvance, HandEditedExtremesRunAtTheDialogsLimits) {
+  // Values planted in the registry by hand; the rain runs as at the dialog's
+  // limits, so the record count and the steps of an update stay bounded.
+  const struct {
+    const char* name;
+    int density;
+    float fallSpeed, zoomSpeed;
+    float expectedZoom;
+  } cases[] = {
+      {"huge density and zoom", 2139081118, 1.0f, 3.4e38f, kZoomSpeedRange.maximum},
+      {"huge fall speed too", 2139081118, 3.4e38f, -3.4e38f, kZoomSpeedRange.minimum},
+      {"zoom that is not a number", 500, 1.0f, std::numeric_limits<float>::quiet_NaN(), kZoomSpeedRange.minimum},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GlyphRainSettings local;
+    local.density = c.density;
+    local.fallSpeed = c.fallSpeed;
+    local.zoomSpeed = c.zoomSpeed;
+    RandomGenerator localRandom(8);
+    GlyphStreams busy(local, localRandom);
+    busy.fillTapes(96);
+    const float cameraZ = cameraStartZ(local.zoomSpeedInUse());
+    for (int update = 0; update < 600; ++update) {
+      busy.advanceGlyphs(1.0f / 30.0f, cameraZ);
+      ASSERT_LE(busy.glyphList().count(), static_cast<int>(kDensityRange.maximum) + 98);
+    }
+    const GlyphList& list = busy.glyphList();
+    ASSERT_GT(list.count(), 0);
+    int longestLife = 0;
+    for (int i = 0; i < list.count(); ++i) {
+      EXPECT_EQ(list[i].velocity.z, c.expectedZoom);
+      longestLife = std::max(longestLife, list[i].lifeSteps);
+    }
+    EXPECT_LT(longestLife, 1000);  // a life that crosses the view, not a million steps
+    EXPECT_EQ(local.density, c.density);  // the stored values themselves are kept
+  }
 }
