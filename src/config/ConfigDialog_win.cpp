@@ -11,6 +11,7 @@
 #include "config/DialogKeys.h"
 #include "shell/DialogIds.h"
 #include "config/FrameworkPages.h"
+#include "config/OpenCount.h"
 #include "config/VersionNotice.h"
 #include "config/WebLaunch.h"
 #include "settings/SettingsStore.h"
@@ -98,7 +99,7 @@ void ConfigDialog::setUp(WindowHandle dialog) {
                     ValueTarget::integer(openCount), 4);
   // The notice waits until the whole setup (the effect's page too) is done.
   PostMessageA(dialog, kVersionNoticeMessage, 0, 0);
-  ++openCount;
+  openCount = countedOnceMore(openCount);
   accessSingleValue(1, SettingsRoot::CurrentUser, settingsKeyPath(), kSettingsGroup, kDialogOpenCountNumber,
                     ValueTarget::integer(openCount), 4);
 

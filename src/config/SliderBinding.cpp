@@ -1,11 +1,20 @@
 #include "config/SliderBinding.h"
 
 #include <cassert>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 
 namespace {
-int truncated(float value) { return static_cast<int>(value); }  // C++ conversion truncates towards zero
+// C++ conversion truncates towards zero, but a float beyond int's ends (a
+// hand-edited setting) has no defined conversion: it stops at the nearer end,
+// and a value that is not a number gives 0.
+int truncated(float value) {
+  if (value != value) return 0;
+  if (value >= 2147483648.0f) return INT_MAX;
+  if (value < -2147483648.0f) return INT_MIN;
+  return static_cast<int>(value);
+}
 int keptTo16Bits(int value) { return value & 0xFFFF; }           // TBM_SETRANGE packs both ends in 16 bits
 }  // namespace
 

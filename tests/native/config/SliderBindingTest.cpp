@@ -114,6 +114,28 @@ TEST(SliderBinding, EveryThumbPositionOfThePageSlidersSurvivesReadAndApply) {
   }
 }
 
+// Hand-edited settings far beyond int (3.4e38 for a speed) put the thumb at or
+// past the end they lie beyond, never at the other end.
+TEST(SliderBinding, StoredValuesBeyondIntPutTheThumbAtTheirEnd) {
+  const struct {
+    SettingRange range;
+    float value;
+  } cases[] = {
+      {kZoomSpeedRange, 3.4e38f},  {kZoomSpeedRange, -3.4e38f}, {kFallSpeedRange, 3.4e38f},
+      {kFallSpeedRange, 2.2e9f},   {kDensityRange, -2.2e9f},     {kFallSpeedRange, -3.4e38f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    float value = c.value;
+    const SliderBinding binding = floatSlider(c.range.minimum, c.range.maximum, c.range.scale, value);
+    const SliderRange ends = sliderRange(binding);
+    if (c.value > 0)
+      EXPECT_GE(sliderPosition(binding), ends.high);
+    else
+      EXPECT_LE(sliderPosition(binding), ends.low);
+  }
+}
+
 TEST(SliderBinding, AddSliderAppendsInOrderAndCopiesTheSuffix) {
   const std::size_t before = sliderBindingList().size();
   float speed = 1.0f;
