@@ -45,6 +45,28 @@ mend_stb("empty copy"
   "   if (s->img_buffer+n <= s->img_buffer_end) {\n      memcpy(buffer, s->img_buffer, n);"
   "   if (s->img_buffer+n <= s->img_buffer_end) {\n      if (n > 0) memcpy(buffer, s->img_buffer, n);")
 
+# A TGA whose pixel data ends early loaded with the missing pixels read as
+# zeros: the memory reader now notes a read past the end, and the TGA loader
+# refuses the file when it ran out, as the other readers refuse short files.
+mend_stb("read past the end: the note"
+  "   int callback_already_read;\n"
+  "   int callback_already_read;\n   int read_past_end;\n")
+mend_stb("read past the end: cleared at the start"
+  "   s->callback_already_read = 0;\n"
+  "   s->callback_already_read = 0;\n   s->read_past_end = 0;\n")
+mend_stb("read past the end: a byte"
+  "      return *s->img_buffer++;\n   }\n   return 0;\n}"
+  "      return *s->img_buffer++;\n   }\n   s->read_past_end = 1;\n   return 0;\n}")
+mend_stb("read past the end: a run of bytes"
+  "      s->img_buffer += n;\n      return 1;\n   } else\n      return 0;\n}"
+  "      s->img_buffer += n;\n      return 1;\n   } else {\n      s->read_past_end = 1;\n      return 0;\n   }\n}")
+mend_stb("TGA: counted from its own header"
+  "   int tga_offset = stbi__get8(s);\n"
+  "   int tga_offset = (s->read_past_end = 0, stbi__get8(s));\n")
+mend_stb("TGA: pixel data ending early"
+  "   // swap RGB - if the source data was RGB16, it already is in the right order\n"
+  "   if (s->read_past_end) {\n      STBI_FREE(tga_data);\n      return stbi__errpuc(\"short file\", \"Corrupt TGA\");\n   }\n   // swap RGB - if the source data was RGB16, it already is in the right order\n")
+
 # Written beside, then copied only when it changed, so builds stay incremental.
 file(WRITE ${CMAKE_BINARY_DIR}/stb_image.mended.h "${stb_text}")
 configure_file(${CMAKE_BINARY_DIR}/stb_image.mended.h ${CMAKE_BINARY_DIR}/generated/stb/stb_image.h COPYONLY)

@@ -85,6 +85,48 @@ TEST(ImageImport, MissingOrDamagedFileFailsAndLeavesTheTextureEmpty) {
   }
 }
 
+namespace {
+// An uncompressed 24-bit TGA, rows from the bottom, pixels as B, G, R.
+Bytes uncompressedTga(const RgbPicture& picture) {
+  Bytes file(18, 0);
+  file[2] = 2;  // true colour, no run-length packets
+  file[12] = static_cast<std::uint8_t>(picture.width);
+  file[14] = static_cast<std::uint8_t>(picture.height);
+  file[16] = 24;
+  for (int y = picture.height - 1; y >= 0; --y)
+    for (int x = 0; x < picture.width; ++x)
+      for (int channel : {2, 1, 0}) file.push_back(picture.at(x, y)[channel]);
+  return file;
+}
+}  // namespace
+
+TEST(ImageImport, TgaWhosePixelDataEndsEarlyIsRefused) {
+  const RgbPicture picture = RgbPicture::gradient(4, 4);
+  struct Case {
+    const char* name;
+    Bytes file;
+  };
+  const Case cases[] = {
+      {"uncompressed", uncompressedTga(picture)},
+      {"run-length packets", encodeImage(picture, ImageFormat::Tga)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string whole = writeTempFile("whole.tga", c.file);
+    Texture complete;
+    ASSERT_EQ(complete.loadImage(whole.c_str(), false), kResultOk);  // the fixture itself is sound
+    EXPECT_EQ(texturePixelFromTop(complete, 3, 3)[0], picture.at(3, 3)[0]);
+    for (std::size_t missing : {std::size_t{1}, std::size_t{3}, c.file.size() / 2}) {
+      Bytes shortened = c.file;
+      shortened.resize(c.file.size() - missing);
+      const std::string path = writeTempFile("short.tga", shortened);
+      Texture texture;
+      EXPECT_EQ(texture.loadImage(path.c_str(), false), kResultFail) << missing << " bytes missing";
+      EXPECT_FALSE(texture.hasPixels()) << missing << " bytes missing";
+    }
+  }
+}
+
 TEST(ImageImport, PictureLargerThanItsFileCouldHoldIsRefused) {
   struct Case {
     ImageFormat format;
