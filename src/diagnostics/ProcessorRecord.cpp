@@ -18,6 +18,27 @@ std::string vendorText(const CpuidRegisters& leaf0) {
   return text;
 }
 
+constexpr std::uint32_t kFirstBrandLeaf = 0x80000002u;
+constexpr std::uint32_t kLastBrandLeaf = 0x80000004u;
+
+// The brand text of the three extended leaves: 16 bytes each, zero-ended
+// when shorter than 48, often padded with blanks in front.
+std::string brandTextOf(ProcessorPlatform& platform) {
+  char text[3 * 16 + 1] = {};
+  for (std::uint32_t leaf = kFirstBrandLeaf; leaf <= kLastBrandLeaf; ++leaf) {
+    const CpuidRegisters r = platform.cpuid(leaf);
+    char* part = text + 16 * (leaf - kFirstBrandLeaf);
+    std::memcpy(part, &r.eax, 4);
+    std::memcpy(part + 4, &r.ebx, 4);
+    std::memcpy(part + 8, &r.ecx, 4);
+    std::memcpy(part + 12, &r.edx, 4);
+  }
+  std::string brand(text);  // up to the first zero byte
+  const std::size_t first = brand.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return brand.substr(first, brand.find_last_not_of(' ') - first + 1);
+}
+
 }  // namespace
 
 std::uint64_t ProcessorRecord::measureClock(int milliseconds) {
@@ -48,6 +69,7 @@ void ProcessorRecord::identify() {
   vendor = vendorText(leaf0);
   maxLeaf = leaf0.eax & 0xFFFF;
   maxExtendedLeaf = platform_.cpuid(0x80000000u).eax;
+  brandText = maxExtendedLeaf >= kLastBrandLeaf ? brandTextOf(platform_) : std::string();
 
   const bool amd = vendor.rfind("Auth", 0) == 0;
   const bool intel = vendor.rfind("Genu", 0) == 0;
@@ -68,8 +90,9 @@ void ProcessorRecord::identify() {
 std::string ProcessorRecord::describe() {
   measureClock(50);
   identify();
-  char text[192];
-  std::snprintf(text, sizeof text, plainText(texts::kProcessorDescriptionFormat).c_str(), name.c_str(),
+  const std::string named = brandText.empty() ? name : name + " " + brandText;
+  char text[256];
+  std::snprintf(text, sizeof text, plainText(texts::kProcessorDescriptionFormat).c_str(), named.c_str(),
                 static_cast<double>(clockHz) / 1000000.0);
   return text;
 }

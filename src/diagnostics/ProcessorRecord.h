@@ -23,14 +23,18 @@ class ProcessorRecord {
   // over `milliseconds`, stores and returns the clock, or returns 0 and keeps
   // the stored clock when the machine cannot measure it.
   std::uint64_t measureClock(int milliseconds);
-  // Fills vendor, family, model, type, brand and name; nothing without CPUID.
+  // Fills vendor, family, model, type, brand, name and brandText; nothing without CPUID.
   void identify();
-  // measureClock(50), identify(), then "<name> <clock> MHz" rounded to whole MHz.
+  // measureClock(50), identify(), then "<name> <clock> MHz" rounded to whole
+  // MHz, with the processor's own brand text after the name when it has one.
   std::string describe();
 
   std::uint64_t clockHz = 0;
   std::string name;    // at most 127 characters: type prefix and model text
   std::string vendor;  // the 12 characters of CPUID leaf 0
+  // The processor's own name for itself (extended leaves 0x80000002 to
+  // 0x80000004, at most 48 characters, outer blanks removed); empty when it has none.
+  std::string brandText;
   std::uint32_t family = 0, model = 0, type = 0, brand = 0;
   std::uint32_t maxLeaf = 0, maxExtendedLeaf = 0;
 

@@ -67,6 +67,12 @@ TEST(SystemSummary, NamesThisMachine) {
   std::smatch processor;
   ASSERT_TRUE(std::regex_match(summary[1], processor, std::regex("Processor:   (.*) ([0-9]+) MHz")));
   EXPECT_NE(processor[1].str().find(maker), std::string::npos) << vendor;
+  // The processor's own brand text, which Linux shows as its model name.
+  std::string brand = procEntry("cpuinfo", "model name");
+  brand.erase(0, brand.find_first_not_of(' '));
+  brand.erase(brand.find_last_not_of(' ') + 1);
+  ASSERT_FALSE(brand.empty());
+  EXPECT_NE(processor[1].str().find(" " + brand), std::string::npos) << brand;
   const double measuredMhz = std::stod(processor[2].str());
   const double reportedMhz = std::atof(procEntry("cpuinfo", "cpu MHz").c_str());
   ASSERT_GT(reportedMhz, 0.0);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 #include <map>
 #include <vector>
 
@@ -143,6 +145,52 @@ TEST(ProcessorRecord, IdentifyFillsVendorAndLeaves) {
   EXPECT_EQ(record.model, 11u);
   EXPECT_EQ(record.type, 0u);
   EXPECT_EQ(record.brand, 4u);
+}
+
+namespace {
+// Puts a brand text of up to 48 characters into the three extended leaves, zero-filled.
+void setBrandText(FakeProcessor& cpu, const std::string& text, std::uint32_t maxExtendedLeaf = 0x80000008u) {
+  cpu.leaves[0x80000000u].eax = maxExtendedLeaf;
+  char bytes[48] = {};
+  std::memcpy(bytes, text.data(), std::min<std::size_t>(text.size(), sizeof bytes));
+  for (std::uint32_t i = 0; i < 3; ++i) {
+    CpuidRegisters r;
+    std::memcpy(&r.eax, bytes + 16 * i, 4);
+    std::memcpy(&r.ebx, bytes + 16 * i + 4, 4);
+    std::memcpy(&r.ecx, bytes + 16 * i + 8, 4);
+    std::memcpy(&r.edx, bytes + 16 * i + 12, 4);
+    cpu.leaves[0x80000002u + i] = r;
+  }
+}
+}  // namespace
+
+TEST(ProcessorRecord, TheProcessorsOwnBrandTextFollowsTheModelText) {
+  const std::string full48 = "Quillfen Q9 Forty-Eight Characters Exactly 48 ch";
+  ASSERT_EQ(full48.size(), 48u);
+  const struct {
+    const char* vendor;
+    std::string brand;
+    std::uint32_t maxExtendedLeaf;
+    std::string described;
+  } cases[] = {
+      {"AuthenticAMD", "AMD EPYC 7B13 64-Core Processor", 0x80000008u,
+       "Original OEM AMD (Unknown model) AMD EPYC 7B13 64-Core Processor 2400 MHz"},
+      {"GenuineIntel", "       Intel(R) Xeon(R) CPU E5-2680 v4 @ 2.40GHz  ", 0x80000008u,
+       "Original OEM Intel Pentium III Intel(R) Xeon(R) CPU E5-2680 v4 @ 2.40GHz 2400 MHz"},
+      {"GenuineIntel", full48, 0x80000004u, "Original OEM Intel Pentium III " + full48 + " 2400 MHz"},
+      {"HygonGenuine", "Hygon C86 7185 32-core Processor", 0x8000001Fu, "Unknown Hygon C86 7185 32-core Processor 2400 MHz"},
+      {"GenuineIntel", "Intel(R) Pentium(R) 4 CPU", 0x80000003u, "Original OEM Intel Pentium III 2400 MHz"},  // leaves missing
+      {"GenuineIntel", "    ", 0x80000008u, "Original OEM Intel Pentium III 2400 MHz"},  // blanks only
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.brand);
+    FakeProcessor cpu;
+    cpu.setVendor(c.vendor);
+    cpu.setSignature(c.vendor[0] == 'A' ? 15 : 6, 8, 0, 2);
+    setBrandText(cpu, c.brand, c.maxExtendedLeaf);
+    ProcessorRecord record(cpu);
+    EXPECT_EQ(record.describe(), c.described);
+  }
 }
 
 TEST(ProcessorRecord, ClockIsStampTicksPerCounterSecondMeasuredUndisturbed) {
