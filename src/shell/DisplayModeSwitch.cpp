@@ -19,25 +19,53 @@ std::string displayModeFailureText(int lastResult, const DisplayModeRecord& mode
   return text;
 }
 
-bool switchDisplayMode(DisplayModeDriver& driver, int width, int height, int depth, int refresh) {
+std::string modeNotListedLine(int width, int height, int depth, int refresh) {
+  char line[160];
+  std::snprintf(line, sizeof line, "Display mode %dx%dx%d %dHz is not listed; the current mode is kept\n", width,
+                height, depth, refresh);
+  return line;
+}
+
+ModeSwitchResult switchDisplayMode(DisplayModeDriver& driver, int width, int height, int depth, int refresh) {
   if (width == 0 || height == 0 || depth == 0) {
     driver.restoreDefaultMode();
-    return true;
+    return ModeSwitchResult::InRequestedMode;
   }
 
-  // Find the exact mode; when none matches the record keeps the last one listed.
+  // The exact mode; else the first listed one of that size and depth, asked
+  // for without its refresh rate as the fallbacks below do.
   DisplayModeRecord mode;
   int index = 0;
-  while (driver.readMode(index, mode)) {
-    if (mode.width == width && mode.height == height && mode.depth == depth && mode.refresh == refresh) break;
-    ++index;
+  int sizeAndDepthIndex = -1;
+  DisplayModeRecord sizeAndDepth;
+  bool exact = false;
+  for (DisplayModeRecord listed; driver.readMode(index, listed); ++index) {
+    if (listed.width != width || listed.height != height || listed.depth != depth) continue;
+    if (listed.refresh == refresh) {
+      mode = listed;
+      exact = true;
+      break;
+    }
+    if (sizeAndDepthIndex < 0) {
+      sizeAndDepthIndex = index;
+      sizeAndDepth = listed;
+    }
   }
-  if (driver.requestMode(mode) == display_change::kSuccessful) return true;
+  if (!exact) {
+    if (sizeAndDepthIndex < 0) {
+      driver.writeDebugLine(modeNotListedLine(width, height, depth, refresh));
+      return ModeSwitchResult::NotListed;
+    }
+    index = sizeAndDepthIndex;
+    mode = sizeAndDepth;
+    mode.fieldMask = kDepth | kWidth | kHeight;
+  }
+  if (driver.requestMode(mode) == display_change::kSuccessful) return ModeSwitchResult::InRequestedMode;
 
   // The next listed mode's size and depth, leaving the refresh rate to the driver.
   driver.readMode(index + 1, mode);
   mode.fieldMask = kDepth | kWidth | kHeight;
-  if (driver.requestMode(mode) == display_change::kSuccessful) return true;
+  if (driver.requestMode(mode) == display_change::kSuccessful) return ModeSwitchResult::InRequestedMode;
 
   // Depth first, then size.
   mode.fieldMask = kDepth;
@@ -45,9 +73,9 @@ bool switchDisplayMode(DisplayModeDriver& driver, int width, int height, int dep
   if (result == display_change::kSuccessful) {
     mode.fieldMask = kWidth | kHeight;
     result = driver.requestMode(mode);
-    if (result == display_change::kSuccessful) return true;
+    if (result == display_change::kSuccessful) return ModeSwitchResult::InRequestedMode;
     driver.restoreDefaultMode();
   }
   driver.showFailure(displayModeFailureText(result, mode), plainText(texts::kModeSwitchErrorCaption));
-  return false;
+  return ModeSwitchResult::Failed;
 }

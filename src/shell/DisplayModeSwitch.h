@@ -1,9 +1,12 @@
 // Switching the display to the resolution a full-screen run asks for, and back.
-// The requested mode is looked up among the modes the driver lists; when the
-// driver refuses it, looser requests follow (next listed size and depth without
-// its refresh rate, then depth alone followed by size alone), and a failure is
-// explained to the user in a message box. The platform sits behind
-// DisplayModeDriver so the fallback logic runs natively against a fake.
+// The requested mode is looked up among the modes the driver lists (a listed
+// mode of its size and depth stands in when its refresh rate is not listed);
+// a mode the driver does not list is never asked for: the display keeps its
+// current mode. When the driver refuses a listed mode, looser requests follow
+// (next listed size and depth without its refresh rate, then depth alone
+// followed by size alone), and a failure is explained to the user in a
+// message box. The platform sits behind DisplayModeDriver so the fallback
+// logic runs natively against a fake.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -43,14 +46,24 @@ class DisplayModeDriver {
   virtual void restoreDefaultMode() = 0;
   // Shows a failure message (error icon, no owner).
   virtual void showFailure(const std::string& text, const std::string& caption) = 0;
+  // Writes one line to the debugger's output.
+  virtual void writeDebugLine(const std::string& line) = 0;
+};
+
+enum class ModeSwitchResult {
+  InRequestedMode,  // switched, or the default mode restored
+  NotListed,        // no listed mode fits the request: nothing was changed
+  Failed,           // the driver refused every request; a message was shown
 };
 
 // The failure message for the last change result, filled from the mode record.
 std::string displayModeFailureText(int lastResult, const DisplayModeRecord& mode);
 
-// True when the display is in the requested state; false after a failure message.
-// A width, height or depth of 0 restores the default mode and succeeds.
-bool switchDisplayMode(DisplayModeDriver& driver, int width, int height, int depth, int refresh);
+// The line written when a requested mode is not listed.
+std::string modeNotListedLine(int width, int height, int depth, int refresh);
+
+// A width, height or depth of 0 restores the default mode (InRequestedMode).
+ModeSwitchResult switchDisplayMode(DisplayModeDriver& driver, int width, int height, int depth, int refresh);
 
 // The same on the platform's display (DisplayModeSwitch_win.cpp).
-bool switchDisplayMode(int width, int height, int depth, int refresh);
+ModeSwitchResult switchDisplayMode(int width, int height, int depth, int refresh);

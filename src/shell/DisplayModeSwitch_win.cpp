@@ -35,12 +35,14 @@ class PlatformDisplayModeDriver : public DisplayModeDriver {
     MessageBoxA(nullptr, text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
   }
 
+  void writeDebugLine(const std::string& line) override { OutputDebugStringA(line.c_str()); }
+
  private:
   DEVMODEA record_{};
 };
 }  // namespace
 
-bool switchDisplayMode(int width, int height, int depth, int refresh) {
+ModeSwitchResult switchDisplayMode(int width, int height, int depth, int refresh) {
   PlatformDisplayModeDriver driver;
   return switchDisplayMode(driver, width, height, depth, refresh);
 }

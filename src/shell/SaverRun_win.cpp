@@ -162,13 +162,19 @@ void SaverFramework::runSaver(WindowHandle parentWindow, int showCommand) {
 
   RunRestorations restorations(*this, run);
   if (runMode == FullScreen && useOtherMode == 1) {
-    if (!switchDisplayMode(modeWidth, modeHeight, modeDepth, modeRefresh)) {
-      showRunError(parentWindow, plainText(texts::kModeErrorText), plainText(texts::kProductTitle));
-      return;
+    switch (switchDisplayMode(modeWidth, modeHeight, modeDepth, modeRefresh)) {
+      case ModeSwitchResult::Failed:
+        showRunError(parentWindow, plainText(texts::kModeErrorText), plainText(texts::kProductTitle));
+        return;
+      case ModeSwitchResult::InRequestedMode:
+        restorations.displayModeWasSwitched();
+        break;
+      case ModeSwitchResult::NotListed:  // the current mode stays
+        break;
     }
-    restorations.displayModeWasSwitched();
-    width = modeWidth;
-    height = modeHeight;
+    // Sized from the mode in force, which a fallback may have made other than the request.
+    width = GetSystemMetrics(SM_CXSCREEN);
+    height = GetSystemMetrics(SM_CYSCREEN);
   }
   // Laid out after the switch, which changes the primary monitor and can move the others.
   if (runMode == FullScreen && coversEveryMonitor(monitors)) {

@@ -40,7 +40,11 @@ class FakeDriver : public DisplayModeDriver {
     messages.push_back(text);
     captions.push_back(caption);
   }
+  void writeDebugLine(const std::string& line) override { debugLines.push_back(line); }
+  std::vector<std::string> debugLines;
 };
+
+constexpr ModeSwitchResult kInMode = ModeSwitchResult::InRequestedMode;
 
 bool sameMode(const DisplayModeRecord& a, const DisplayModeRecord& b) {
   return a.width == b.width && a.height == b.height && a.depth == b.depth && a.refresh == b.refresh;
@@ -57,7 +61,7 @@ TEST(DisplayModeSwitch, AZeroWidthHeightOrDepthRestoresTheDefaultMode) {
   const int requests[][4] = {{0, 768, 32, 85}, {1024, 0, 32, 85}, {1024, 768, 0, 85}, {0, 0, 0, 0}};
   for (const auto& r : requests) {
     FakeDriver driver = driverWithModes();
-    EXPECT_TRUE(switchDisplayMode(driver, r[0], r[1], r[2], r[3]));
+    EXPECT_EQ(switchDisplayMode(driver, r[0], r[1], r[2], r[3]), kInMode);
     EXPECT_EQ(driver.restores, 1);
     EXPECT_TRUE(driver.requests.empty());
     EXPECT_TRUE(driver.readIndexes.empty());
@@ -68,7 +72,7 @@ TEST(DisplayModeSwitch, AZeroWidthHeightOrDepthRestoresTheDefaultMode) {
 TEST(DisplayModeSwitch, AnExactListedModeIsAskedForFirstWithItsOwnFieldMask) {
   FakeDriver driver = driverWithModes();
   driver.answers = {display_change::kSuccessful};
-  EXPECT_TRUE(switchDisplayMode(driver, 1024, 768, 32, 85));
+  EXPECT_EQ(switchDisplayMode(driver, 1024, 768, 32, 85), kInMode);
   ASSERT_EQ(driver.requests.size(), 1u);
   EXPECT_TRUE(sameMode(driver.requests[0], driver.modes[2]));
   EXPECT_EQ(driver.requests[0].fieldMask, kEnumeratedMask);
@@ -76,18 +80,42 @@ TEST(DisplayModeSwitch, AnExactListedModeIsAskedForFirstWithItsOwnFieldMask) {
   EXPECT_TRUE(driver.messages.empty());
 }
 
-TEST(DisplayModeSwitch, WithoutAMatchTheLastListedModeIsAskedFor) {
+TEST(DisplayModeSwitch, AModeTheDriverDoesNotListIsNeverAskedForAndTheCurrentModeStays) {
+  const int requests[][4] = {{1600, 1200, 32, 60}, {800, 600, 16, 60}, {1024, 600, 32, 85}, {-1, 768, 32, 85}};
+  for (const auto& r : requests) {
+    SCOPED_TRACE(r[0]);
+    FakeDriver driver = driverWithModes();
+    driver.answers = {display_change::kSuccessful};
+    EXPECT_EQ(switchDisplayMode(driver, r[0], r[1], r[2], r[3]), ModeSwitchResult::NotListed);
+    EXPECT_TRUE(driver.requests.empty());
+    EXPECT_EQ(driver.restores, 0);
+    EXPECT_TRUE(driver.messages.empty());
+    EXPECT_EQ(driver.debugLines, std::vector<std::string>{modeNotListedLine(r[0], r[1], r[2], r[3])});
+  }
+  EXPECT_EQ(modeNotListedLine(800, 600, 16, 60), "Display mode 800x600x16 60Hz is not listed; the current mode is kept\n");
+}
+
+TEST(DisplayModeSwitch, AnUnlistedRefreshRateAsksForTheListedSizeAndDepthWithoutIt) {
   FakeDriver driver = driverWithModes();
+  driver.modes.insert(driver.modes.begin() + 2, mode(1024, 768, 32, 60));  // 60 Hz at index 2, 85 Hz at 3
   driver.answers = {display_change::kSuccessful};
-  EXPECT_TRUE(switchDisplayMode(driver, 1600, 1200, 32, 60));
+  EXPECT_EQ(switchDisplayMode(driver, 1024, 768, 32, 75), kInMode);
   ASSERT_EQ(driver.requests.size(), 1u);
-  EXPECT_TRUE(sameMode(driver.requests[0], driver.modes.back()));
+  EXPECT_TRUE(sameMode(driver.requests[0], driver.modes[2]));
+  EXPECT_EQ(driver.requests[0].fieldMask, kDepth | kWidth | kHeight);
+  EXPECT_TRUE(driver.debugLines.empty());
+
+  FakeDriver refusing = driverWithModes();  // refused: the fallbacks go on from that mode
+  refusing.answers = {display_change::kBadMode, display_change::kSuccessful};
+  EXPECT_EQ(switchDisplayMode(refusing, 800, 600, 32, 75), kInMode);
+  ASSERT_EQ(refusing.requests.size(), 2u);
+  EXPECT_TRUE(sameMode(refusing.requests[1], refusing.modes[2]));
 }
 
 TEST(DisplayModeSwitch, ARefusedExactModeRetriesTheNextListedSizeAndDepthWithoutRefresh) {
   FakeDriver driver = driverWithModes();
   driver.answers = {display_change::kBadMode, display_change::kSuccessful};
-  EXPECT_TRUE(switchDisplayMode(driver, 800, 600, 32, 60));
+  EXPECT_EQ(kInMode, switchDisplayMode(driver, 800, 600, 32, 60));
   ASSERT_EQ(driver.requests.size(), 2u);
   EXPECT_TRUE(sameMode(driver.requests[1], driver.modes[2]));  // the mode after the match
   EXPECT_EQ(driver.requests[1].fieldMask, kDepth | kWidth | kHeight);
@@ -98,7 +126,7 @@ TEST(DisplayModeSwitch, DepthAloneThenSizeAloneIsTheLastFallback) {
   FakeDriver driver = driverWithModes();
   driver.answers = {display_change::kBadMode, display_change::kBadMode, display_change::kSuccessful,
                     display_change::kSuccessful};
-  EXPECT_TRUE(switchDisplayMode(driver, 800, 600, 32, 60));
+  EXPECT_EQ(kInMode, switchDisplayMode(driver, 800, 600, 32, 60));
   ASSERT_EQ(driver.requests.size(), 4u);
   EXPECT_EQ(driver.requests[2].fieldMask, kDepth);
   EXPECT_EQ(driver.requests[3].fieldMask, kWidth | kHeight);
@@ -109,7 +137,7 @@ TEST(DisplayModeSwitch, DepthAloneThenSizeAloneIsTheLastFallback) {
 TEST(DisplayModeSwitch, ARefusedDepthChangeReportsWithoutRestoring) {
   FakeDriver driver = driverWithModes();
   driver.answers = {display_change::kBadMode, display_change::kBadMode, display_change::kRestart};
-  EXPECT_FALSE(switchDisplayMode(driver, 800, 600, 32, 60));
+  EXPECT_EQ(ModeSwitchResult::Failed, switchDisplayMode(driver, 800, 600, 32, 60));
   EXPECT_EQ(driver.requests.size(), 3u);
   EXPECT_EQ(driver.restores, 0);
   ASSERT_EQ(driver.messages.size(), 1u);
@@ -122,7 +150,7 @@ TEST(DisplayModeSwitch, ARefusedSizeChangeRestoresThenReports) {
   FakeDriver driver = driverWithModes();
   driver.answers = {display_change::kFailed, display_change::kFailed, display_change::kSuccessful,
                     display_change::kBadMode};
-  EXPECT_FALSE(switchDisplayMode(driver, 1024, 768, 32, 85));
+  EXPECT_EQ(ModeSwitchResult::Failed, switchDisplayMode(driver, 1024, 768, 32, 85));
   EXPECT_EQ(driver.requests.size(), 4u);
   EXPECT_EQ(driver.restores, 1);
   ASSERT_EQ(driver.messages.size(), 1u);

@@ -9,10 +9,12 @@
 // returning -1 from runFrame SECONDS after its first frame. It prints
 //   frames=N seconds=S readback=OK|BAD pixelFormat=I initialized=1 shutDown=1 longestGap=G
 //   depthDuring=D depthAfter=A setUps=U saverRunningDuring=R saverRunningAfter=Q
+//   window=WxH screen=SxT
 // (G: the longest time between two frames, in seconds; D and A: the display's
 // colour depth as this process sees it during and after the run; U: the calls
 // of setUpGraphics; R and Q: whether the system's screen-saver-running state
-// was set during and after the run) and exits
+// was set during and after the run; W, H: the saver window's size and S, T the
+// screen's, both at initialize) and exits
 // with 0 (2 on bad arguments).
 #include <windows.h>
 #include <GL/gl.h>
@@ -47,6 +49,12 @@ class ProbeSaver : public SaverFramework {
     initialized = true;
     depthDuringRun = currentDisplayDepth();
     saverRunningDuringRun = screenSaverRunning();
+    RECT bounds{};
+    GetWindowRect(window, &bounds);
+    windowWidth = bounds.right - bounds.left;
+    windowHeight = bounds.bottom - bounds.top;
+    screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    screenHeight = GetSystemMetrics(SM_CYSCREEN);
     return setUpGraphics(window, dc) >= 0 && !failInitialize ? 0 : -1;
   }
 
@@ -100,6 +108,7 @@ class ProbeSaver : public SaverFramework {
   int depthDuringRun = 0;
   int setUps = 0;
   int saverRunningDuringRun = -1;
+  int windowWidth = 0, windowHeight = 0, screenWidth = 0, screenHeight = 0;
   GlRenderContext context = nullptr;
   DeviceContext contextDc = nullptr;
 };
@@ -121,9 +130,10 @@ int main(int argc, char** argv) {
   activeSaver = nullptr;
 
   std::printf("frames=%d seconds=%.3f readback=%s pixelFormat=%d initialized=%d shutDown=%d longestGap=%.3f "
-              "depthDuring=%d depthAfter=%d setUps=%d saverRunningDuring=%d saverRunningAfter=%d\n",
+              "depthDuring=%d depthAfter=%d setUps=%d saverRunningDuring=%d saverRunningAfter=%d window=%dx%d screen=%dx%d\n",
               saver.frames, saver.measuredSeconds, saver.readbackOk ? "OK" : "BAD", saver.pixelFormat,
               saver.initialized ? 1 : 0, saver.shutDownCalled ? 1 : 0, saver.longestGap, saver.depthDuringRun,
-              currentDisplayDepth(), saver.setUps, saver.saverRunningDuringRun, screenSaverRunning());
+              currentDisplayDepth(), saver.setUps, saver.saverRunningDuringRun, screenSaverRunning(), saver.windowWidth,
+              saver.windowHeight, saver.screenWidth, saver.screenHeight);
   return 0;
 }
