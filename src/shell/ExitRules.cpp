@@ -2,6 +2,12 @@
 
 ExitRuleState exitRuleState;
 
+void ExitRules::onWindowCreated(std::uint32_t nowTick) {
+  if (state_.windowCreated) return;
+  state_.windowCreated = true;
+  state_.windowCreatedTick = nowTick;
+}
+
 KeyUpAction ExitRules::onKeyUp(MessageWParam key) const {
   if (!exitOnEscapeOnly_ || key != kEscapeKey) return KeyUpAction::None;
   // Full screen goes through the close message so the password rule applies.

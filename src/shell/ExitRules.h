@@ -42,7 +42,8 @@ enum class CloseAction {
 enum class KeyUpAction { None, RequestClose, Quit };
 
 struct ExitRuleState {
-  std::uint32_t windowCreatedTick = 0;  // tick count at the window's creation message
+  std::uint32_t windowCreatedTick = 0;  // tick count at the first window's creation message
+  bool windowCreated = false;           // the first window of the run has been created
   bool passwordCheckActive = false;     // while the password verification runs
   bool closeRequested = false;          // input asked to close; never cleared again
   int mouseMoveCount = 0;               // moves to a new position; never reset
@@ -62,10 +63,15 @@ class ExitRules {
   bool isInputAllowed() const { return fullScreen_ && !state_.passwordCheckActive && !exitOnEscapeOnly_; }
   // A key press or a mouse button requests closing.
   bool keyOrButtonClosesSaver() const { return isInputAllowed(); }
-  // Losing activation requests closing, even in Escape-only mode.
-  bool activationLossClosesSaver(bool activated) const {
-    return fullScreen_ && !state_.passwordCheckActive && !activated;
+  // Losing activation requests closing, even in Escape-only mode; but not
+  // when it goes to the saver's own new window (the ordinary twin that
+  // replaces the layered one after the opening fade).
+  bool activationLossClosesSaver(bool activated, bool toSaversOwnWindow) const {
+    return fullScreen_ && !state_.passwordCheckActive && !activated && !toSaversOwnWindow;
   }
+  // A saver window's creation message: the grace period counts from the
+  // run's first window, not from a twin made later in the run.
+  void onWindowCreated(std::uint32_t nowTick);
   KeyUpAction onKeyUp(MessageWParam key) const;
   // Counts a move to a new position; true when it is the one that requests closing.
   bool onMouseMove(MessageLParam position);

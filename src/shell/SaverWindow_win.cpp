@@ -72,7 +72,7 @@ MessageResult SaverFramework::handleWindowMessage(WindowHandle window, MessageId
   ExitRules rules(exitRuleState, fullScreen, exitOnEscapeOnly != 0);
   switch (message) {
     case WM_CREATE:
-      exitRuleState.windowCreatedTick = GetTickCount();
+      rules.onWindowCreated(GetTickCount());
       break;
 
     case WM_DESTROY:
@@ -81,8 +81,13 @@ MessageResult SaverFramework::handleWindowMessage(WindowHandle window, MessageId
       break;
 
     case WM_ACTIVATE:
+      // Deactivated in favour of the window that is mainWindow now: the hand-over to the twin.
+      if (rules.activationLossClosesSaver(LOWORD(w) != WA_INACTIVE,
+                                          window != mainWindow && reinterpret_cast<HWND>(l) == mainWindow))
+        requestClose(window);
+      break;
     case WM_ACTIVATEAPP:
-      if (rules.activationLossClosesSaver(w != 0)) requestClose(window);
+      if (rules.activationLossClosesSaver(w != 0, false)) requestClose(window);
       break;
 
     case WM_PAINT:
@@ -123,6 +128,7 @@ MessageResult SaverFramework::handleWindowMessage(WindowHandle window, MessageId
       break;
 
     case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:  // Alt, F10 and keys pressed with Alt are keys as well
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
@@ -130,6 +136,7 @@ MessageResult SaverFramework::handleWindowMessage(WindowHandle window, MessageId
       break;
 
     case WM_KEYUP:
+    case WM_SYSKEYUP:
       switch (rules.onKeyUp(w)) {
         case KeyUpAction::RequestClose: requestClose(window); break;
         case KeyUpAction::Quit: quit(); break;

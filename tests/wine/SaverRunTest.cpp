@@ -89,6 +89,8 @@ struct ProbeResult {
   int setUps = 0;
   int saverRunningDuring = -1;
   int saverRunningAfter = -1;
+  std::string window;  // "WxH" at initialize
+  std::string screen;
   std::string output;
 };
 
@@ -118,6 +120,8 @@ bool parseProbeReport(ProbeResult& result) {
   result.setUps = std::atoi(text("setUps").c_str());
   result.saverRunningDuring = std::atoi(text("saverRunningDuring").c_str());
   result.saverRunningAfter = std::atoi(text("saverRunningAfter").c_str());
+  result.window = text("window");
+  result.screen = text("screen");
   return complete;
 }
 
@@ -396,6 +400,67 @@ TEST_F(SaverRunTest, AnotherResolutionIsUsedForTheRunAndTheDisplayIsRestoredAfte
   EXPECT_EQ(failed.depthAfter, static_cast<int>(current.dmBitsPerPel));
   EXPECT_EQ(failed.saverRunningDuring, 1);
   EXPECT_EQ(failed.saverRunningAfter, 0);
+}
+
+TEST_F(SaverRunTest, AStoredModeTheDisplayDoesNotListKeepsTheCurrentModeAndCoversTheScreen) {
+  DEVMODEA current{};
+  current.dmSize = sizeof current;
+  ASSERT_TRUE(EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &current));
+  const DWORD width = current.dmPelsWidth / 2 + 8, height = current.dmPelsHeight / 2 + 8;
+  DEVMODEA listed{};
+  listed.dmSize = sizeof listed;
+  for (DWORD index = 0; EnumDisplaySettingsA(nullptr, index, &listed); ++index)
+    ASSERT_FALSE(listed.dmPelsWidth == width && listed.dmPelsHeight == height) << "the size is listed";
+  storeSetting(kSettingUseOtherMode, 1);
+  storeSetting(kSettingModeWidth, width);
+  storeSetting(kSettingModeHeight, height);
+  storeSetting(kSettingModeDepth, 16);
+  storeSetting(kSettingModeRefresh, current.dmDisplayFrequency);
+
+  // No message box stops the run: it goes on in the current mode.
+  const ProbeResult probe = runProbe("fullscreen 1");
+  ASSERT_TRUE(probe.ran) << probe.output;
+  EXPECT_GT(probe.frames, 5);
+  EXPECT_EQ(probe.depthDuring, static_cast<int>(current.dmBitsPerPel));
+  const std::string screen = std::to_string(current.dmPelsWidth) + "x" + std::to_string(current.dmPelsHeight);
+  EXPECT_EQ(probe.screen, screen);
+  EXPECT_EQ(probe.window, screen);
+
+  SaverProcess saver("/s");
+  HWND window = waitForSaverWindow(saver.processId(), 10000);
+  ASSERT_NE(window, nullptr);
+  Sleep(500);
+  RECT bounds{};
+  GetWindowRect(window, &bounds);
+  EXPECT_EQ(bounds.right - bounds.left, GetSystemMetrics(SM_CXSCREEN));
+  EXPECT_EQ(bounds.bottom - bounds.top, GetSystemMetrics(SM_CYSCREEN));
+  EXPECT_EQ(saver.waitForExit(0), STILL_ACTIVE);
+  PostMessageA(window, WM_KEYDOWN, VK_SPACE, 0);
+  EXPECT_EQ(saver.waitForExit(10000), 0u);
+}
+
+TEST_F(SaverRunTest, AfterTheFadeInAStrayCloseMessageLeavesTheRunGoing) {
+  // The ordinary window takes the activation from its layered twin; that is
+  // not the user leaving the saver, so only real input ends the run.
+  storeSetting(kSettingBlendOnOpen, 1);
+  SaverProcess saver("/s");
+  HWND layered = waitForSaverWindow(saver.processId(), 10000);
+  ASSERT_NE(layered, nullptr);
+  HWND ordinary = nullptr;
+  for (int i = 0; i < 200 && !ordinary; ++i) {
+    HWND current = waitForSaverWindow(saver.processId(), 0);
+    if (current && current != layered) ordinary = current;
+    Sleep(50);
+  }
+  ASSERT_NE(ordinary, nullptr) << "the layered window was not replaced";
+  Sleep(500);
+  PostMessageA(ordinary, WM_CLOSE, 0, 0);
+  EXPECT_EQ(saver.waitForExit(1500), STILL_ACTIVE) << "a close message nobody asked for ended the run";
+  EXPECT_TRUE(IsWindowVisible(ordinary));
+
+  sendKey(VK_SPACE, false);
+  sendKey(VK_SPACE, true);
+  EXPECT_EQ(saver.waitForExit(10000), 0u);
 }
 
 // A file type whose "open" verb starts Notepad, standing in for a music player

@@ -134,6 +134,35 @@ TEST_F(SaverWindowTest, AKeyAClickOrLosingActivationEndsIt) {
   }
 }
 
+TEST_F(SaverWindowTest, AltAndF10EndItLikeAnyOtherKey) {
+  // Both arrive as system keys; with "Exit on Escape key only" they are ignored like other keys.
+  const struct {
+    const char* key;
+    WORD virtualKey;
+    bool escapeOnly;
+  } cases[] = {
+      {"Alt", VK_MENU, false},
+      {"F10", VK_F10, false},
+      {"Alt with Escape only", VK_MENU, true},
+      {"F10 with Escape only", VK_F10, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    deleteSettingsKey();
+    if (c.escapeOnly) storeSetting(kSettingEscapeOnly, 1);
+    SaverProcess saver("/s");
+    ASSERT_NE(startFullScreen(saver), nullptr);
+    sendKey(c.virtualKey, false);
+    sendKey(c.virtualKey, true);
+    if (c.escapeOnly) {
+      EXPECT_TRUE(stillRunningAfter(saver, 1500)) << "a key other than Escape ended the run";
+      sendKey(VK_ESCAPE, false);
+      sendKey(VK_ESCAPE, true);
+    }
+    EXPECT_EQ(saver.waitForExit(10000), 0u);
+  }
+}
+
 TEST_F(SaverWindowTest, WithEscapeOnlyOtherInputIsIgnoredAndReleasingEscapeEndsIt) {
   storeSetting(kSettingEscapeOnly, 1);
   SaverProcess saver("/s");

@@ -70,12 +70,33 @@ TEST(ExitRules, EscapeReleaseClosesOnlyInEscapeOnlyMode) {
 
 TEST(ExitRules, LosingActivationClosesFullScreenEvenInEscapeOnlyMode) {
   ExitRuleState state;
-  EXPECT_TRUE(ExitRules(state, true, true).activationLossClosesSaver(false));
-  EXPECT_TRUE(ExitRules(state, true, false).activationLossClosesSaver(false));
-  EXPECT_FALSE(ExitRules(state, true, false).activationLossClosesSaver(true));
-  EXPECT_FALSE(ExitRules(state, false, false).activationLossClosesSaver(false));
+  EXPECT_TRUE(ExitRules(state, true, true).activationLossClosesSaver(false, false));
+  EXPECT_TRUE(ExitRules(state, true, false).activationLossClosesSaver(false, false));
+  EXPECT_FALSE(ExitRules(state, true, false).activationLossClosesSaver(true, false));
+  EXPECT_FALSE(ExitRules(state, false, false).activationLossClosesSaver(false, false));
   state.passwordCheckActive = true;
-  EXPECT_FALSE(ExitRules(state, true, false).activationLossClosesSaver(false));
+  EXPECT_FALSE(ExitRules(state, true, false).activationLossClosesSaver(false, false));
+}
+
+TEST(ExitRules, HandingActivationToTheSaversOwnTwinIsNoLoss) {
+  const struct {
+    bool escapeOnly;
+  } cases[] = {{false}, {true}};
+  for (const auto& c : cases) {
+    ExitRuleState state;
+    EXPECT_FALSE(ExitRules(state, true, c.escapeOnly).activationLossClosesSaver(false, true)) << c.escapeOnly;
+    EXPECT_FALSE(state.closeRequested);
+  }
+}
+
+TEST(ExitRules, TheGracePeriodCountsFromTheRunsFirstWindow) {
+  ExitRuleState state;
+  ExitRules rules(state, true, false);
+  rules.onWindowCreated(1000);
+  rules.onWindowCreated(5200);  // the ordinary twin after the opening fade
+  EXPECT_EQ(state.windowCreatedTick, 1000u);
+  state.closeRequested = true;
+  EXPECT_EQ(rules.onClose(5300), CloseAction::AskPassword);  // past three seconds since the run's start
 }
 
 TEST(ExitRules, PasswordIsAskedOnlyAfterTheGracePeriod) {
