@@ -209,6 +209,8 @@ inline constexpr auto kCrashRunAgain = packText(
 inline constexpr auto kCrashOtherReason = packText(".  Please email a screenshot of this dialog as well as steps to reproduce the error to ");
 inline constexpr auto kCrashOtherClosing = packText(" so we can look into this issue, thank you.");
 inline constexpr auto kCrashCaption = packText("Fatal Program Error");
+inline constexpr auto kCrashUncaughtException = packText("The error was an uncaught exception");
+inline constexpr auto kCrashExceptionOfType = packText(" of type ");
 inline constexpr auto kPreviousCrashText = packText(
     "A fatal program error occurred the last time this program was run.  The details of the error are below.");
 inline constexpr auto kPreviousCrashCaption = packText("Fatal Program Warning");

@@ -6,17 +6,25 @@
 // application-data folder for the product instead. Windows only (_win.cpp).
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "diagnostics/CrashReport.h"
 
 struct _EXCEPTION_POINTERS;
 
-// Makes crashFilter the process's top-level exception filter (for every thread).
+// Makes crashFilter the process's top-level exception filter (for every
+// thread), and sends std::terminate (an uncaught C++ exception) to the same
+// report, with the exception's type and text where known.
 void installCrashFilter();
 
-// The filter: writes the dump and shows or logs the report. Returns 1
-// (EXCEPTION_EXECUTE_HANDLER), so the process ends after it.
+// The filter: reportCrash, then 1 (EXCEPTION_EXECUTE_HANDLER), so the process ends after it.
 long crashFilter(_EXCEPTION_POINTERS* exception);
+
+// Undoes what a saver run had set in the system, then writes the dump and
+// shows or logs the report with `note` appended. A saver run holds still
+// meanwhile (shell/CrashHold.h); a crash on another thread during a report
+// waits for it instead of writing its own.
+void reportCrash(_EXCEPTION_POINTERS* exception, const std::string& note);
 
 // Writes a minidump of this process to `path` (ANSI) on a separate thread,
 // naming `threadId` and `exception` (may be null) as the failure. A DumpResult code.

@@ -2,12 +2,19 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include <cstdlib>
+#include <exception>
 #include <string>
+#include <typeinfo>
 #include <vector>
+#if defined(__GNUC__)
+#include <cxxabi.h>
+#endif
 
 #include "base/ScopedHandles.h"
 #include "diagnostics/CrashHandler.h"
 #include "base/ProductTexts.h"
+#include "shell/CrashHold.h"
 #include "shell/RunMode.h"
 
 namespace {
@@ -58,24 +65,83 @@ bool writeLog(const std::string& path, const std::string& text) {
 
 LONG WINAPI topLevelFilter(EXCEPTION_POINTERS* exception) { return crashFilter(exception); }
 
+// The exception code recorded for an uncaught C++ exception, the one
+// debuggers show as a C++ exception; also the process's exit code then.
+constexpr DWORD kUncaughtCppException = 0xE06D7363;
+
+// A readable type name: the compiler's own, undecorated where it is decorated.
+std::string readableTypeName(const std::type_info& type) {
+#if defined(__GNUC__)
+  int status = 0;
+  char* plain = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  if (status == 0 && plain) {
+    std::string name(plain);
+    std::free(plain);
+    return name;
+  }
+#endif
+  return type.name();
+}
+
+// The report's note for the exception being handled, if any.
+std::string currentExceptionNote() {
+  const std::exception_ptr current = std::current_exception();
+  if (!current) return uncaughtExceptionNote({}, {});
+  try {
+    std::rethrow_exception(current);
+  } catch (const std::exception& failure) {
+    return uncaughtExceptionNote(readableTypeName(typeid(failure)), failure.what());
+  } catch (...) {
+    return uncaughtExceptionNote({}, {});
+  }
+}
+
+// Where std::terminate ends up: an uncaught exception (or a throw while one is
+// thrown) is reported like a structured exception at the place of the call,
+// then the process ends.
+void reportTermination() {
+  const std::string note = currentExceptionNote();
+  CONTEXT context{};
+  RtlCaptureContext(&context);
+  EXCEPTION_RECORD record{};
+  record.ExceptionCode = kUncaughtCppException;
+  record.ExceptionFlags = EXCEPTION_NONCONTINUABLE;
+  EXCEPTION_POINTERS pointers{&record, &context};
+  reportCrash(&pointers, note);
+  TerminateProcess(GetCurrentProcess(), kUncaughtCppException);
+}
+
 }  // namespace
 
-void installCrashFilter() { SetUnhandledExceptionFilter(topLevelFilter); }
+void installCrashFilter() {
+  SetUnhandledExceptionFilter(topLevelFilter);
+  std::set_terminate(reportTermination);
+}
 
 long crashFilter(_EXCEPTION_POINTERS* exception) {
+  reportCrash(exception, {});
+  return EXCEPTION_EXECUTE_HANDLER;
+}
+
+void reportCrash(_EXCEPTION_POINTERS* exception, const std::string& note) {
+  // A crash on a second thread while one is reported waits for that report.
+  if (!beginCrashReport()) {
+    holdWhileCrashReportIsWritten();
+    return;
+  }
+  undoRunStateAfterCrash();  // first: the dump can take seconds
   int result = static_cast<int>(DumpResult::InvalidError);
   const std::string dumpPath = makeCrashFile(plainText(texts::kDumpExtension), [&](const std::string& path) {
     result = writeMiniDump(kMiniDumpWithHandleData, path.c_str(), GetCurrentThreadId(), exception);
     return result != static_cast<int>(DumpResult::OpenDumpFailed);
   });
-  const std::string report = crashReportText(result, dumpPath);
+  const std::string report = crashReportText(result, dumpPath) + note;
 
   if (runMode == Configure) {
     MessageBoxA(GetDesktopWindow(), report.c_str(), plainText(texts::kCrashCaption).c_str(), MB_OK | MB_ICONERROR);
   } else {
     makeCrashFile(plainText(texts::kLogExtension), [&](const std::string& path) { return writeLog(path, report); });
   }
-  return EXCEPTION_EXECUTE_HANDLER;
 }
 
 void showPreviousCrash() {

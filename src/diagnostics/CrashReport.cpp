@@ -43,6 +43,13 @@ std::string crashReportText(int code, const std::string& dumpPath) {
   }
 }
 
+std::string uncaughtExceptionNote(const std::string& typeName, const std::string& text) {
+  std::string note = kTwoLineBreaks + plainText(texts::kCrashUncaughtException);
+  if (!typeName.empty()) note += plainText(texts::kCrashExceptionOfType) + typeName;
+  if (!text.empty()) note += ": " + quoted(text);
+  return note + ".";
+}
+
 std::string previousCrashWarning(const std::string& savedReport) {
   return plainText(texts::kPreviousCrashText) + kTwoLineBreaks + savedReport;
 }

@@ -23,6 +23,10 @@ const char* dumpResultName(int code);
 // file's name as written (or tried).
 std::string crashReportText(int code, const std::string& dumpPath);
 
+// What the report adds for an uncaught C++ exception: two line breaks, then
+// its type and text where they are known (either may be empty).
+std::string uncaughtExceptionNote(const std::string& typeName, const std::string& text);
+
 // The message of the next configuration start, with the saved report appended.
 std::string previousCrashWarning(const std::string& savedReport);
 

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "settings/SettingsStore.h"
+#include "shell/CrashHold.h"
 #include "shell/DisplayModeSwitch.h"
 #include "shell/FramePacing.h"
 #include "shell/MonitorList.h"
@@ -61,6 +62,7 @@ class RunRestorations {
     if (!screenSaverRunningSet_) return;
     BOOL previous = FALSE;
     SystemParametersInfoA(SPI_SETSCREENSAVERRUNNING, 0, &previous, 0);
+    noteScreenSaverRunning(false);
     screenSaverRunningSet_ = false;
   }
   void restoreDisplayMode() {
@@ -93,6 +95,8 @@ enum class LoopEnd {
 
 LoopEnd runFrameLoop(SaverFramework& saver, SaverRunWindow& run) {
   for (;;) {
+    // A crash report under way on another thread: no input, no frames, until it ends the process.
+    holdWhileCrashReportIsWritten();
     MSG message;
     if (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
       if (message.message == WM_QUIT) return LoopEnd::Finished;
@@ -208,6 +212,7 @@ void SaverFramework::runSaver(WindowHandle parentWindow, int showCommand) {
   }
 
   if (runMode == FullScreen) {
+    noteScreenSaverRunning(true);  // first, so that a crash from here on clears it
     BOOL previous = FALSE;
     SystemParametersInfoA(SPI_SETSCREENSAVERRUNNING, 1, &previous, 0);
     restorations.screenSaverRunningWasSet();
@@ -232,4 +237,5 @@ void SaverFramework::runSaver(WindowHandle parentWindow, int showCommand) {
   restorations.endScreenSaverRunning();
   restorations.restoreDisplayMode();
   addToTotalShownSeconds(runClock.elapsedSeconds());
+  holdWhileCrashReportIsWritten();  // a report begun meanwhile is not cut short by the process's end
 }

@@ -13,6 +13,7 @@
 
 #include "diagnostics/CrashReport.h"
 #include "support/SaverProcess.h"
+#include "support/SaverRunHelpers.h"
 
 using wine_test::besideTestProgram;
 using wine_test::SaverProcess;
@@ -20,6 +21,7 @@ using wine_test::SaverProcess;
 namespace {
 
 constexpr DWORD kAccessViolation = 0xC0000005;
+constexpr DWORD kUncaughtCppException = 0xE06D7363;
 const char* const kWrongHelperFolder = "C:\\Program Files\\Debugging Tools for Windows";
 
 std::optional<std::string> fileContents(const std::string& path) {
@@ -273,4 +275,54 @@ TEST_F(CrashHandler, MissingOrWrongDebuggingHelperIsNamedInTheReport) {
   }
   DeleteFileA(helper.c_str());
   RemoveDirectoryA(kWrongHelperFolder);
+}
+
+TEST_F(CrashHandler, AnUncaughtExceptionInARunIsReportedWithItsTypeAndShownAtTheNextSettingsStart) {
+  bool showedWindow = false;
+  EXPECT_EQ(crash(besideTestProgram("crash_driver.exe"), "run-throw", &showedWindow), kUncaughtCppException);
+  EXPECT_TRUE(showedWindow);  // the run's own window, before its tenth frame
+
+  const std::optional<std::string> dump = fileContents(dumpPath);
+  ASSERT_TRUE(dump.has_value());
+  const DumpFacts facts = readDump(*dump);
+  EXPECT_TRUE(facts.valid);
+  EXPECT_TRUE(facts.hasThreads);
+  EXPECT_EQ(facts.exceptionCode, kUncaughtCppException);
+
+  const std::optional<std::string> log = fileContents(logPath);
+  ASSERT_TRUE(log.has_value());
+  EXPECT_EQ(*log, crashReportText(static_cast<int>(DumpResult::DumpSucceeded), dumpPath) +
+                      uncaughtExceptionNote("std::bad_alloc", "std::bad_alloc"));
+  EXPECT_EQ(warningAtNextSettingsStart(), previousCrashWarning(*log));
+  EXPECT_FALSE(exists(logPath));
+}
+
+TEST_F(CrashHandler, AKeyPressedWhileADumpIsWrittenLeavesACompleteDumpAndLogAndTheRunningStateIsCleared) {
+  const std::string runningReport = besideTestProgram("crash_driver.running");
+  DeleteFileA(runningReport.c_str());
+  SaverProcess driver(besideTestProgram("crash_driver.exe"), "run-thread");
+  ASSERT_TRUE(driver.started());
+  HWND window = wine_test::waitForSaverWindow(driver.processId(), 15000);
+  ASSERT_NE(window, nullptr);
+  // The dump file appears when its writing starts; a user's key comes then.
+  const DWORD start = GetTickCount();
+  while (!exists(dumpPath) && GetTickCount() - start < 30000) Sleep(5);
+  ASSERT_TRUE(exists(dumpPath)) << "no dump was begun";
+  wine_test::sendKey(VK_SPACE, false);
+  wine_test::sendKey(VK_SPACE, true);
+  PostMessageA(window, WM_KEYDOWN, VK_SPACE, 0);
+  EXPECT_TRUE(IsWindow(window));
+  EXPECT_EQ(driver.waitForExit(30000), kAccessViolation);  // ended by the crash, not by the key
+  EXPECT_EQ(fileContents(runningReport), std::optional<std::string>("running=0"));
+  DeleteFileA(runningReport.c_str());
+
+  const std::optional<std::string> dump = fileContents(dumpPath);
+  ASSERT_TRUE(dump.has_value());
+  const DumpFacts facts = readDump(*dump);
+  EXPECT_TRUE(facts.valid);
+  EXPECT_TRUE(facts.hasThreads);
+  EXPECT_EQ(facts.exceptionCode, kAccessViolation);
+  const std::optional<std::string> log = fileContents(logPath);
+  ASSERT_TRUE(log.has_value());
+  EXPECT_EQ(*log, crashReportText(static_cast<int>(DumpResult::DumpSucceeded), dumpPath));
 }

@@ -69,3 +69,17 @@ TEST(CrashReport, FileNamesSitInTheProgramDirectory) {
   EXPECT_EQ(crashFileName("C:\\Savers\\", ".log"), "C:\\Savers\\Tolv Glyph Rain.log");
   EXPECT_EQ(crashFileName("", ".dmp"), "Tolv Glyph Rain.dmp");
 }
+
+TEST(CrashReport, AnUncaughtExceptionIsNamedByTypeAndTextWhereKnown) {
+  const struct {
+    const char* type;
+    const char* text;
+    const char* note;
+  } cases[] = {
+      {"std::bad_alloc", "std::bad_alloc",
+       "\r\n\r\nThe error was an uncaught exception of type std::bad_alloc: \"std::bad_alloc\"."},
+      {"std::runtime_error", "", "\r\n\r\nThe error was an uncaught exception of type std::runtime_error."},
+      {"", "", "\r\n\r\nThe error was an uncaught exception."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(uncaughtExceptionNote(c.type, c.text), c.note) << c.type;
+}

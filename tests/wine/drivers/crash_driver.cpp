@@ -2,13 +2,27 @@
 //   crash_driver MODE [thread]
 // MODE is the run mode's switch letter (s full screen, p preview, a password,
 // c configure); with "thread" the access violation happens on a second thread.
+//   crash_driver run-throw | run-thread
+// runs a real full-screen saver run (with an effect that only counts frames)
+// whose tenth frame fails: run-throw lets an allocation failure escape from
+// the frame; run-thread makes a second thread fail with an access violation
+// while the run goes on, and a third thread writes "running=N" to
+// crash_driver.running beside the driver once the report is under way, N
+// being this process's screen-saver-running state then (the state is kept
+// per process under Wine, so only the process itself can tell).
 #include <windows.h>
 
+#include <cstddef>
 #include <cstring>
+#include <limits>
+#include <new>
+#include <string>
 #include <thread>
 
 #include "diagnostics/CrashHandler.h"
+#include "shell/CrashHold.h"
 #include "shell/RunMode.h"
+#include "shell/SaverFramework.h"
 
 namespace {
 
@@ -26,11 +40,64 @@ int modeFromLetter(char letter) {
   }
 }
 
+int screenSaverRunning() {
+  BOOL running = FALSE;
+  return SystemParametersInfoA(SPI_GETSCREENSAVERRUNNING, 0, &running, 0) ? (running ? 1 : 0) : -1;
+}
+
+// Waits for the crash report to begin, gives the handler a moment to undo the
+// run's state, and writes what it finds.
+void reportRunningStateDuringTheCrashReport() {
+  while (!isCrashReportInProgress()) Sleep(1);
+  Sleep(50);
+  char path[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, path, MAX_PATH);
+  std::string file(path);
+  file = file.substr(0, file.find_last_of('\\') + 1) + "crash_driver.running";
+  const std::string text = "running=" + std::to_string(screenSaverRunning());
+  HANDLE out = CreateFileA(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  DWORD written = 0;
+  WriteFile(out, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+  CloseHandle(out);
+}
+
+class FailingRun : public SaverFramework {
+ public:
+  explicit FailingRun(bool onSecondThread) : onSecondThread_(onSecondThread) {}
+
+  int runFrame(WindowHandle, DeviceContext) override {
+    if (++frames_ != 10) return 0;
+    if (onSecondThread_) {
+      std::thread(reportRunningStateDuringTheCrashReport).detach();
+      std::thread(failWithAccessViolation).detach();
+    } else {
+      // Far more than any machine has: operator new throws std::bad_alloc.
+      void* huge = ::operator new(std::numeric_limits<std::size_t>::max() / 2);
+      ::operator delete(huge);
+    }
+    return 0;
+  }
+
+ private:
+  bool onSecondThread_;
+  int frames_ = 0;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   installCrashFilter();
   if (argc < 2) return 2;
+  const std::string mode = argv[1];
+  if (mode == "run-throw" || mode == "run-thread") {
+    runMode = FullScreen;
+    instanceHandle = GetModuleHandleA(nullptr);
+    FailingRun saver(mode == "run-thread");
+    activeSaver = &saver;
+    saver.runSaver(nullptr, SW_SHOWNORMAL);
+    activeSaver = nullptr;
+    return 0;
+  }
   runMode = modeFromLetter(argv[1][0]);
   if (argc > 2 && std::strcmp(argv[2], "thread") == 0) {
     std::thread worker(failWithAccessViolation);
