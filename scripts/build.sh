@@ -11,7 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kind=${1:?usage: scripts/build.sh native|asan|fuzz|windows|release [cmake options]}; shift
-jobs=$(nproc)
+jobs=${GLYPHRAIN_JOBS:-$(nproc)}  # a shared machine can ask for fewer
 case "$kind" in
   native)  opts=() ;;
   asan)    opts=(-DGLYPHRAIN_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug) ;;

@@ -27,7 +27,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cm
   -DGLYPHRAIN_TEST_ENDPOINTS=OFF -DCMAKE_BUILD_TYPE=Release \
   "-DCMAKE_C_FLAGS=$prefix_maps" "-DCMAKE_CXX_FLAGS=$prefix_maps" \
   "-DCMAKE_EXE_LINKER_FLAGS=-Wl,--no-insert-timestamp" "${@:3}" >/dev/null
-cmake --build "$build" -j "$(nproc)" --target glyphrain_scr
+cmake --build "$build" -j "${GLYPHRAIN_JOBS:-$(nproc)}" --target glyphrain_scr
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [ -n "$version" ] || { echo "release: no project version in $build/CMakeCache.txt" >&2; exit 1; }
 version_quad=$(echo "$version.0.0.0" | cut -d. -f1-4)  # the four numbers of a version block

@@ -7,7 +7,7 @@
 # in other folders and compared byte for byte.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-jobs=$(nproc)
+jobs=${GLYPHRAIN_JOBS:-$(nproc)}
 phase() { echo "== $1 (at ${SECONDS}s)"; }
 
 phase "the floors of the code"
