@@ -53,7 +53,8 @@ class GlyphRainEffect : public SaverFramework {
   // tapes and glyphs stay in memory.
   int shutDown(WindowHandle window, DeviceContext dc) override;
   void setDefaults(WindowHandle owner, int unused) override { settings.setDefaults(); }
-  // Slot 10: the viewport follows the client area; the projection stays.
+  // Slot 10, on the saver window's WM_SIZE: the view size and viewport follow the
+  // client area; the projection stays.
   void resize(WindowHandle window) override;
 
   // Slots 8 and 9: forwarded to the glyph options page while the configuration
@@ -110,7 +111,7 @@ class GlyphRainEffect : public SaverFramework {
   MeshSet glyphMeshes;
   FrameClock introClock;                  // since the scene was initialised
   Matrix4 camera = Matrix4().setIdentity();
-  int viewWidth = 0;   // client size in pixels recorded by the graphics set-up; 0 when released
+  int viewWidth = 0;   // client size in pixels recorded by the graphics set-up and resize; 0 when released
   int viewHeight = 0;
   // How the flat and solid passes draw: each from one vertex array (the
   // product), or glyph by glyph with a matrix and a draw call each (the

@@ -103,10 +103,8 @@ int GlyphRainEffect::setUpGraphics(WindowHandle window, DeviceContext dc) {
 }
 
 void GlyphRainEffect::resize(WindowHandle window) {
-  int width = 0;
-  int height = 0;
-  host.clientSize(window, width, height);
-  glViewport(0, 0, width, height);
+  host.clientSize(window, viewWidth, viewHeight);
+  glViewport(0, 0, viewWidth, viewHeight);
 }
 
 int GlyphRainEffect::shutDown(WindowHandle window, DeviceContext dc) {

@@ -44,7 +44,7 @@ class SaverFramework {
   virtual int preDialogMessage(WindowHandle dialog, MessageId message, MessageWParam w, MessageLParam l) { return 0; }
   // Slot 9: after the dialog's own handling; becomes the dialog procedure's result.
   virtual int dialogMessage(WindowHandle dialog, MessageId message, MessageWParam w, MessageLParam l) { return 0; }
-  // Slot 10.
+  // Slot 10: the saver window's client area changed size (a preview following its host).
   virtual void resize(WindowHandle window) {}
   // Slot 11: after settings load and run clock start, before the class is registered.
   virtual void beforeRun() {}

@@ -88,6 +88,15 @@ void addToTotalShownSeconds(float seconds) {
                     ValueTarget::real(total), sizeof total);
 }
 
+// A preview host may change its size (a settings window the user resizes): the
+// child keeps covering the host's client area, and its WM_SIZE resizes the picture.
+void followPreviewHost(HWND host) {
+  RECT hostClient{}, ownClient{};
+  if (!GetClientRect(host, &hostClient) || !GetClientRect(mainWindow, &ownClient)) return;
+  if (EqualRect(&hostClient, &ownClient)) return;
+  SetWindowPos(mainWindow, nullptr, 0, 0, hostClient.right, hostClient.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 enum class LoopEnd {
   Finished,            // quit message, a frame asked to stop, or the closing fade is done
   WindowReplaceFailed  // the opening fade could not re-create the window
@@ -113,6 +122,7 @@ LoopEnd runFrameLoop(SaverFramework& saver, SaverRunWindow& run) {
         return LoopEnd::WindowReplaceFailed;
       if (saver.closingFade && !closingFadeStep(saver)) return LoopEnd::Finished;
     }
+    if (runMode == Preview) followPreviewHost(run.parent);
     paceFrame(pacingClock(), saver.targetFrameRate, platformPacingWaits());
     pacingClock().reset();
     if (saver.runFrame(mainWindow, run.deviceContext) < 0) return LoopEnd::Finished;

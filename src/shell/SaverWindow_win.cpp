@@ -90,6 +90,10 @@ MessageResult SaverFramework::handleWindowMessage(WindowHandle window, MessageId
       if (rules.activationLossClosesSaver(w != 0, false)) requestClose(window);
       break;
 
+    case WM_SIZE:  // a preview that follows its host; the twin's own creation is not the run's size
+      if (window == mainWindow && !notReady) resize(window);
+      break;
+
     case WM_PAINT:
       if (notReady) return 0;
       displayAsleep = false;

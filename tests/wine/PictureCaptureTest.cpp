@@ -73,3 +73,33 @@ TEST(PictureCapture, PreviewShowsAMovingRain) {
   DeleteFileA((folder + "\\preview-1s.ppm").c_str());
   DeleteFileA((folder + "\\preview-3s.ppm").c_str());
 }
+
+TEST(PictureCapture, PreviewFollowsItsHostWhenTheHostIsResized) {
+  const std::string folder = temporaryFolder();
+  const std::string command =
+      "\"" + besideTestProgram("picture_capture.exe") + "\" preview-resized \"" + folder + "\" 1 3";
+  const CapturedRun run = runCaptured(command, 60000);
+  ASSERT_TRUE(run.started);
+  ASSERT_EQ(run.exitCode, 0u) << run.output;
+
+  const Frame before = readPpm(folder + "\\preview-resized-1s.ppm");
+  const Frame after = readPpm(folder + "\\preview-resized-3s.ppm");
+  ASSERT_FALSE(before.rgb.empty());
+  ASSERT_FALSE(after.rgb.empty());
+  EXPECT_EQ(before.width, 320);
+  EXPECT_EQ(before.height, 240);
+  EXPECT_EQ(after.width, 480) << "the preview covers the host's new client area";
+  EXPECT_EQ(after.height, 360);
+
+  // The rain fills the new area too: the strip right of the old width holds
+  // glyphs in many shades, not only the clear colour an old viewport leaves.
+  std::set<unsigned> colours;
+  for (int y = 0; y < after.height; ++y)
+    for (int x = 320; x < after.width; ++x) {
+      const std::size_t i = (static_cast<std::size_t>(y) * after.width + x) * 3;
+      if (i + 2 < after.rgb.size()) colours.insert(after.rgb[i] << 16 | after.rgb[i + 1] << 8 | after.rgb[i + 2]);
+    }
+  EXPECT_GT(colours.size(), 30u);
+  DeleteFileA((folder + "\\preview-resized-1s.ppm").c_str());
+  DeleteFileA((folder + "\\preview-resized-3s.ppm").c_str());
+}

@@ -56,7 +56,8 @@ TEST_F(EffectDrawing, SetUpSetsTheViewStateTheDrawingExpects) {
   EXPECT_EQ(shininess, 50.0f);
 }
 
-TEST_F(EffectDrawing, ResizeMovesTheViewportButKeepsTheRecordedSizeAndProjection) {
+// A preview follows its host's size: the 2D passes and the line count use the new size.
+TEST_F(EffectDrawing, ResizeMovesTheViewportAndTheRecordedSizeButKeepsTheProjection) {
   const float projectionBefore = projectionElement(0);
   host.clientWidth = 100;
   host.clientHeight = 50;
@@ -65,8 +66,8 @@ TEST_F(EffectDrawing, ResizeMovesTheViewportButKeepsTheRecordedSizeAndProjection
   glGetIntegerv(GL_VIEWPORT, viewport);
   EXPECT_EQ(viewport[2], 100);
   EXPECT_EQ(viewport[3], 50);
-  EXPECT_EQ(effect.viewWidth, kWidth);
-  EXPECT_EQ(effect.viewHeight, kHeight);
+  EXPECT_EQ(effect.viewWidth, 100);
+  EXPECT_EQ(effect.viewHeight, 50);
   EXPECT_EQ(projectionElement(0), projectionBefore);
 }
 

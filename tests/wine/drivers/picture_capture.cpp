@@ -1,10 +1,11 @@
 // Runs the real saver run with the real glyph rain and reads its frames back
 // from OpenGL, for the preview (whose child window X screenshots cannot show)
 // and for full screen alike:
-//   picture_capture preview|fullscreen OUTDIR SECONDS...
+//   picture_capture preview|preview-resized|fullscreen OUTDIR SECONDS...
 // At each of the given times after the first frame, the frame about to be
 // presented is read back and written to OUTDIR/<mode>-<seconds>s.ppm; the run
-// ends after the last. Settings come from the registry as in a normal run, the
+// ends after the last. With preview-resized, the host window's client area
+// grows from 320 x 240 to 480 x 360 once the first frame is written. Settings come from the registry as in a normal run, the
 // artwork from this program's own resources. Prints one line per frame
 // written ("wrote PATH WIDTHxHEIGHT") and exits with 0 (2 on bad arguments,
 // 1 when no frame could be written).
@@ -22,10 +23,24 @@
 #include "shell/RunMode.h"
 
 namespace {
+RECT frameForClient(int width, int height) {
+  RECT frame = {0, 0, width, height};
+  AdjustWindowRect(&frame, WS_OVERLAPPEDWINDOW, FALSE);
+  return frame;
+}
+
+void setClientSize(HWND window, int width, int height) {
+  const RECT frame = frameForClient(width, height);
+  SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 // The platform's host, reading the back buffer before the swaps that are due.
 class CapturingHost final : public GraphicsHost {
  public:
   CapturingHost(std::string prefix, std::vector<double> times) : prefix(std::move(prefix)), times(std::move(times)) {}
+
+  HWND resizedAfterFirstFrame = nullptr;  // a preview host to grow once the first frame is written
 
   bool clientSize(WindowHandle window, int& width, int& height) override {
     return platformGraphicsHost().clientSize(window, width, height);
@@ -43,6 +58,7 @@ class CapturingHost final : public GraphicsHost {
     }
     if (next < times.size() && sinceFirstFrame.elapsedSeconds() >= times[next]) {
       if (writeFrame(dc, times[next])) ++written;
+      if (next == 0 && resizedAfterFirstFrame) setClientSize(resizedAfterFirstFrame, 480, 360);
       if (++next == times.size()) PostQuitMessage(0);
     }
     platformGraphicsHost().presentFrame(dc);
@@ -89,8 +105,7 @@ HWND createPreviewHost() {
   windowClass.hInstance = GetModuleHandleA(nullptr);
   windowClass.lpszClassName = "GlyphRainCapturePreviewHost";
   RegisterClassA(&windowClass);
-  RECT frame = {0, 0, 320, 240};
-  AdjustWindowRect(&frame, WS_OVERLAPPEDWINDOW, FALSE);
+  const RECT frame = frameForClient(320, 240);
   return CreateWindowExA(0, windowClass.lpszClassName, "preview host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40,
                          frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, windowClass.hInstance,
                          nullptr);
@@ -99,7 +114,8 @@ HWND createPreviewHost() {
 
 int main(int argc, char** argv) {
   if (argc < 4) return 2;
-  const bool preview = std::strcmp(argv[1], "preview") == 0;
+  const bool resized = std::strcmp(argv[1], "preview-resized") == 0;
+  const bool preview = resized || std::strcmp(argv[1], "preview") == 0;
   if (!preview && std::strcmp(argv[1], "fullscreen") != 0) return 2;
   std::vector<double> times;
   for (int i = 3; i < argc; ++i) times.push_back(std::atof(argv[i]));
@@ -107,6 +123,7 @@ int main(int argc, char** argv) {
   CapturingHost host(std::string(argv[2]) + "/" + argv[1], times);
   GlyphRainEffect effect(host);
   const HWND previewHost = preview ? createPreviewHost() : nullptr;
+  if (resized) host.resizedAfterFirstFrame = previewHost;
   runMode = preview ? Preview : FullScreen;
   instanceHandle = GetModuleHandleA(nullptr);
   activeSaver = &effect;
