@@ -18,6 +18,7 @@ struct SteadyRainScene {
     effect.overlayState = &overlays;
     ok = frame.isValid() && effect.initialize(nullptr, dc()) == 0;
     effect.random.seed(20261218);
+    effect.glyphStreams.fillTapes(effect.glyphMeshes.count());  // the tapes too, not only the rain, from the seed
     paint();  // starts the logo clock
     for (int update = 0; update < kWarmUpUpdates; ++update) simulate();
     clock.advanceSeconds(60.0);

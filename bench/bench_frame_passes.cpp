@@ -38,12 +38,7 @@ struct Scene : SteadyRainScene {
       case kSimulation: simulate(); return;
       case kFlatPass: effect.drawFlatGlyphs(); break;
       case kSolidPass: effect.drawSolidGlyphs(); break;
-      case kOverlays:
-        effect.drawDateTime(effect.overlayFont, true);
-        effect.drawFrameRate(effect.overlayFont, true);
-        effect.drawIntroMessage();
-        (void)effect.drawLogo(effect.logo);
-        break;
+      case kOverlays: effect.drawOverlays(); break;
       case kPaint: paint(); break;
       case kBackground:
         clearFrame();

@@ -6,9 +6,14 @@
 # solid pass and the overlays; "less floor" takes out of each pass the clear
 # and glFinish of an empty frame, which on OSMesa copies the frame out and is
 # no drawing. Extra arguments go to the benchmark.
+#
+# With --fill it prints the fill report instead (bench/fill_report.cpp): per
+# pass and at both sizes, the primitives sent, their screen area and the
+# fragments that are shaded, visible and change the frame.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh native >/dev/null
+if [ "${1:-}" = --fill ]; then exec build/native/bin/fill_report; fi
 json=build/native/frame-passes.json
 build/native/bin/bench_frame_passes --benchmark_enable_random_interleaving=true --benchmark_repetitions=9 \
   --benchmark_out="$json" --benchmark_out_format=json "$@" >/dev/null

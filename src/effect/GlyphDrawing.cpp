@@ -83,8 +83,10 @@ void GlyphRainEffect::drawView(int width, int height, bool withOverlays) {
   }
   drawBackground(width, height);
   drawGlyphs();
-  if (!withOverlays) return;
+  if (withOverlays) drawOverlays();
+}
 
+void GlyphRainEffect::drawOverlays() {
   const ColorRgb& highlight = settings.highlightRgb;
   glColor3f(highlight.red, highlight.green, highlight.blue);  // the date, time and frame rate are written in it
   drawDateTime(overlayFont, true);

@@ -80,6 +80,9 @@ class GlyphRainEffect : public SaverFramework {
   // The two glyph passes on their own, each with the projection and base matrix it needs.
   void drawFlatGlyphs();
   void drawSolidGlyphs();
+  // The overlays of the primary view: date and time and frame rate in the
+  // highlight colour, the start-up message and the logo.
+  void drawOverlays();
   // Date and time in the top right corner, when showDateTime is on. With
   // keepColour false they are written in white, else in the current colour.
   void drawDateTime(Texture& font, bool keepColour);
