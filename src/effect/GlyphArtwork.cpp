@@ -3,15 +3,19 @@
 #include "effect/GlyphTapes.h"
 #include "base/ProductTexts.h"
 
+bool usesCharacterArtwork(int characterSet) {
+  return characterSet != kRain1 && characterSet != kRain2 && characterSet != kInvaders;
+}
+
 GlyphArtworkNames glyphArtworkFor(int characterSet) {
+  if (usesCharacterArtwork(characterSet))
+    return {plainText(texts::kCharGlyphsResource), plainText(texts::kCharMeshesResource)};
   switch (characterSet) {
     case kRain1:
       return {plainText(texts::kRain1GlyphsResource), plainText(texts::kRain1MeshesResource)};
     case kRain2:
       return {plainText(texts::kRain2GlyphsResource), plainText(texts::kRain2MeshesResource)};
-    case kInvaders:
-      return {plainText(texts::kInvaderGlyphsResource), plainText(texts::kInvaderMeshesResource)};
     default:
-      return {plainText(texts::kCharGlyphsResource), plainText(texts::kCharMeshesResource)};
+      return {plainText(texts::kInvaderGlyphsResource), plainText(texts::kInvaderMeshesResource)};
   }
 }

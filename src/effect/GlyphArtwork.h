@@ -10,3 +10,7 @@ struct GlyphArtworkNames {
 // "Rain1" (0) and "Rain2" (1) and "Invaders" (8) have their own pairs; the
 // character sets and any other value use the typewriter character pair.
 GlyphArtworkNames glyphArtworkFor(int characterSet);
+
+// True when the set draws with the character pair, whose solid glyphs spell
+// the set's own signs (SolidGlyphSigns.h).
+bool usesCharacterArtwork(int characterSet);

@@ -286,7 +286,7 @@ void GlyphRainEffect::drawSolidGlyphsOneByOne(const Matrix4& base, bool mirrored
     loadGlyphMatrix(base, glyph);
     setGlyphColour(glyph, 1.0f);
     // Chosen at draw time: a glyph changes shape as soon as its tape place moves.
-    (void)renderContext.drawMesh(glyphMeshes.mesh(tapes.meshTape[tapePlace(glyph)]));
+    (void)renderContext.drawMesh(glyphMeshes.mesh(tapes.solidMeshOf(glyph)));
     if (glyph.spark) {
       setGlyphColour(glyph, kSparkShare);
       beginSpark();

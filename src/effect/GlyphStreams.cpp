@@ -133,7 +133,8 @@ void GlyphStreams::startStream(float cameraZ) {
   float depthOffset = 0.0f;
   const int tapeStart = random.randomInt(0, kTapeLength);
   bool solid = random.randomInt(0, 100) < kSolidChancePercent;
-  if (settings.glyphMode3D == kGlyphMode3DDisable) solid = false;
+  // A set with no solid glyphs of its own draws every stream flat.
+  if (settings.glyphMode3D == kGlyphMode3DDisable || !tapes.hasSolidMeshes) solid = false;
   if (solid) {
     spacing = kSolidSpacing;
     length = random.randomInt(kSolidMinGlyphs, kSolidMaxGlyphs);

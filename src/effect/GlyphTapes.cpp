@@ -1,5 +1,8 @@
 #include "effect/GlyphTapes.h"
 
+#include <algorithm>
+
+#include "effect/GlyphArtwork.h"
 #include "effect/RandomGenerator.h"
 
 namespace {
@@ -30,5 +33,13 @@ void GlyphTapes::fill(int characterSet, int meshCount, RandomGenerator& random) 
   codeTape.fill(0);
   meshTape.fill(0);
   for (auto& code : codeTape) code = static_cast<std::uint8_t>(drawGlyphCode(characterSet, random));
-  for (auto& mesh : meshTape) mesh = static_cast<std::uint8_t>(random.randomInt(0, meshCount));
+  if (usesCharacterArtwork(characterSet)) {
+    for (int place = 0; place < kTapeLength; ++place)
+      meshTape[place] = static_cast<std::uint8_t>(solidMeshOfCell(codeTape[place], meshCount));
+    hasSolidMeshes = std::any_of(meshTape.begin(), meshTape.end(), [](int mesh) { return mesh != kNoSolidMesh; });
+  } else {
+    const int drawnCount = std::min(meshCount, kNoSolidMesh);
+    for (auto& mesh : meshTape) mesh = static_cast<std::uint8_t>(random.randomInt(0, drawnCount));
+    hasSolidMeshes = meshCount > 0;
+  }
 }

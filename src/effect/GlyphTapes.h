@@ -1,13 +1,16 @@
 // The two fixed random tapes the glyphs read their looks from: glyph texture
 // cells for flat glyphs and glyph mesh numbers for solid ones. A glyph reads
 // place (tapeIndex + tapeStep) mod kTapeLength, so a code stays attached to a
-// place in the column while a stream slides over it.
+// place in the column while a stream slides over it. With the sets made of
+// characters, each place's mesh is the solid of the sign its code shows
+// (SolidGlyphSigns.h); the other sets draw their meshes at random.
 #pragma once
 #include <array>
 #include <cstdint>
 
 #include "effect/GlyphRainSettings.h"  // CharacterSet
 #include "effect/GlyphRecord.h"
+#include "effect/SolidGlyphSigns.h"  // kNoSolidMesh
 
 class RandomGenerator;
 
@@ -22,8 +25,21 @@ inline int tapePlace(const GlyphRecord& glyph) { return (glyph.tapeIndex + glyph
 
 struct GlyphTapes {
   std::array<std::uint8_t, kTapeLength> codeTape{};
-  std::array<std::uint8_t, kTapeLength> meshTape{};  // each below the mesh count it was filled for
+  // Each below the mesh count it was filled for, or kNoSolidMesh (draws nothing).
+  std::array<std::uint8_t, kTapeLength> meshTape{};
+  // False when no place names a mesh: the set has no solid glyphs, and its
+  // streams are all flat.
+  bool hasSolidMeshes = true;
 
-  // Zeroes both tapes, then draws every code, then every mesh number 0 to meshCount − 1.
+  // Zeroes both tapes, then draws every code; then, for a set made of
+  // characters (meshCount meshes of the character mesh set), gives each place
+  // the mesh of its code's sign, and for any other set draws every mesh number
+  // 0 to meshCount − 1 (at most 254: a place holds one byte).
   void fill(int characterSet, int meshCount, RandomGenerator& random);
+
+  // The mesh number a solid glyph draws now; −1 (no mesh) at a place of kNoSolidMesh.
+  int solidMeshOf(const GlyphRecord& glyph) const {
+    const int mesh = meshTape[tapePlace(glyph)];
+    return mesh == kNoSolidMesh ? -1 : mesh;
+  }
 };

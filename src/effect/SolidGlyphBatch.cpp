@@ -26,7 +26,7 @@ bool SolidGlyphBatch::build(const GlyphList& glyphs, const GlyphTapes& tapes, co
   glyphs.forEachRecord([&](const GlyphRecord& glyph) {
     if (!batchable || !glyph.solid || !isShownGlyph(glyph)) return;
     // Chosen at draw time: a glyph changes shape as soon as its tape place moves.
-    const MeshShape* shape = shapeOf(meshes, tapes.meshTape[tapePlace(glyph)]);
+    const MeshShape* shape = shapeOf(meshes, tapes.solidMeshOf(glyph));
     if (shape && shape->use == MeshUse::NotBatchable) {
       batchable = false;
       return;

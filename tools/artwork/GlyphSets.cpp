@@ -6,6 +6,7 @@
 #include "DesignedSigns.h"
 #include "FontFace.h"
 #include "FontPaths.h"
+#include "effect/SolidGlyphSigns.h"
 
 namespace {
 
@@ -118,6 +119,8 @@ GlyphSet secondStylisedSet() {
 GlyphSet characterSet() {
   GlyphSet set;
   set.cells = glyphsFromFont(fonts::kTypewriterBold, fontCharacterTable(), false);
-  set.solidGlyphs = glyphsFromFont(fonts::kTypewriterBold, U"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789#$", false);
+  // The saver finds each sign's mesh by its place in this list.
+  const std::u32string meshSigns(kCharacterMeshSigns.begin(), kCharacterMeshSigns.end());
+  set.solidGlyphs = glyphsFromFont(fonts::kTypewriterBold, meshSigns, false);
   return set;
 }

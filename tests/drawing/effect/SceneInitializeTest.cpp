@@ -41,7 +41,15 @@ TEST_F(SceneInitialize, LoadsTheArtworkOfTheCharacterSetAndSetsUpGraphics) {
     ASSERT_EQ(initialize(), kResultOk) << "set " << c.characterSet;
     EXPECT_EQ(effect.glyphMeshes.count(), c.meshes) << "set " << c.characterSet;
     EXPECT_EQ(effect.glyphTexture.width(), 512);
-    for (int i = 0; i < 2000; ++i) ASSERT_LT(effect.glyphStreams.glyphTapes().meshTape[i], c.meshes);
+    const GlyphTapes& tapes = effect.glyphStreams.glyphTapes();
+    for (int i = 0; i < 2000; ++i) {
+      // Only a blank of a set made of characters has no solid.
+      if (tapes.meshTape[i] == kNoSolidMesh && c.meshes == 38) {
+        ASSERT_EQ(tapes.codeTape[i], 0) << "set " << c.characterSet << " place " << i;
+      } else {
+        ASSERT_LT(tapes.meshTape[i], c.meshes) << "set " << c.characterSet << " place " << i;
+      }
+    }
     EXPECT_NE(effect.glyphTexture.glName(), 0u) << "uploaded by the set-up";
   }
   EXPECT_EQ(effect.logo.width(), 256);

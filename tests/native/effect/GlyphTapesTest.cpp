@@ -69,7 +69,12 @@ TEST(GlyphTapes, RefillingReplacesTheOldTapes) {
   tapes.fill(kAllChars, 96, random);
   tapes.fill(kBinary, 1, random);
   EXPECT_EQ(std::set<int>(tapes.codeTape.begin(), tapes.codeTape.end()), (std::set<int>{16, 17}));
+  // The one mesh is not a digit's: no place keeps a mesh of the first fill.
+  EXPECT_EQ(std::set<int>(tapes.meshTape.begin(), tapes.meshTape.end()), std::set<int>{kNoSolidMesh});
+  EXPECT_FALSE(tapes.hasSolidMeshes);
+  tapes.fill(kInvaders, 1, random);
   EXPECT_EQ(std::set<int>(tapes.meshTape.begin(), tapes.meshTape.end()), std::set<int>{0});
+  EXPECT_TRUE(tapes.hasSolidMeshes);
 }
 
 TEST(GlyphTapes, TapePlaceWrapsAroundTheTape) {
