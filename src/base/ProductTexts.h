@@ -136,6 +136,13 @@ inline constexpr auto kTipTargetFrameRate = packText("How many frames per second
 inline constexpr auto kMonitorEntries = packText("Primary monitor only\nEvery monitor");
 inline constexpr auto kTipMonitors = packText("Shows the rain on the main monitor only, or on every monitor of the desktop.");
 
+// Configuration dialog: the frame rate while power is saved, in list order
+// (the index is the stored value)
+inline constexpr auto kOnBatteryEntries = packText("Same frame rate\n30 frames a second at most\n10 frames a second at most");
+inline constexpr auto kTipOnBattery = packText(
+    "How fast the screen saver draws while the computer runs on battery or saves energy. It never goes faster than "
+    "the target framerate.");
+
 // Configuration dialog: glyph options page
 inline constexpr auto kCharacterSetEntries = packText(
     "Rain1\nRain2\nBinary\nAll chars\nNumeric\nSymbols\nAlphabet\nAlpha-numeric\nInvaders");

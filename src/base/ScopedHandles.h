@@ -1,6 +1,7 @@
 // Owners for every platform handle the program holds: a kernel object (file,
 // process, thread, timer), a registry key, a library loaded from the system
-// folder, a GDI object and a window's device context. Each releases its handle
+// folder, a GDI object, a window's device context and a registration for
+// power notifications. Each releases its handle
 // when it goes out of scope; raw release calls live only here
 // (ScopedHandles_win.cpp, Windows only).
 #pragma once
@@ -88,4 +89,21 @@ class WindowDeviceContext {
  private:
   WindowHandle window_;
   DeviceContext dc_;
+};
+
+// A window's registration for the notifications of one power setting
+// (RegisterPowerSettingNotification), undone when the owner lets it go.
+class ScopedPowerNotification {
+ public:
+  ScopedPowerNotification() = default;
+  ~ScopedPowerNotification();
+  ScopedPowerNotification(const ScopedPowerNotification&) = delete;
+  ScopedPowerNotification& operator=(const ScopedPowerNotification&) = delete;
+
+  bool isRegistered() const { return handle_ != nullptr; }
+  // Undoes the registration held, then holds `handle` (null: none).
+  void reset(PowerNotificationHandle handle = nullptr);
+
+ private:
+  PowerNotificationHandle handle_ = nullptr;
 };

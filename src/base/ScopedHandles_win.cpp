@@ -41,3 +41,10 @@ WindowDeviceContext::WindowDeviceContext(WindowHandle window) : window_(window),
 WindowDeviceContext::~WindowDeviceContext() {
   if (dc_) ReleaseDC(window_, dc_);
 }
+
+ScopedPowerNotification::~ScopedPowerNotification() { reset(); }
+
+void ScopedPowerNotification::reset(PowerNotificationHandle handle) {
+  if (handle_) UnregisterPowerSettingNotification(handle_);
+  handle_ = handle;
+}

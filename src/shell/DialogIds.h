@@ -25,6 +25,7 @@ inline constexpr int kShowDateTime = 1004;
 inline constexpr int kShowFrameRate = 1003;
 inline constexpr int kBlendOnOpen = 1006;
 inline constexpr int kTargetFrameRate = 1147;
+inline constexpr int kOnBattery = 1151;
 inline constexpr int kMonitors = 1148;
 inline constexpr int kBlendOnClose = 1008;
 inline constexpr int kUseOtherMode = 1070;

@@ -11,6 +11,7 @@
 #include "shell/MonitorChoice.h"
 #include "shell/MonitorLayout.h"
 #include "shell/OnlineCheck.h"
+#include "shell/PowerPacing.h"
 #include "base/PlatformTypes.h"
 
 class SettingsKey;  // an open settings-store key (settings/SettingsStore.h)
@@ -98,6 +99,7 @@ class SaverFramework {
   int blendOnOpen;
   int blendOnClose;
   int exitOnEscapeOnly;
+  int onBattery;  // an OnBatteryChoice (PowerPacing.h)
   ModuleHandle layeredLibrary = nullptr;  // the layered-window functions' library while a fade needs them
   float reserved005;
   TextBuffer<32> latestVersion;
@@ -113,4 +115,6 @@ class SaverFramework {
   // run draws into its whole window (preview, primary monitor only).
   std::vector<Viewport> monitorViewports;
   int primaryViewport = 0;
+  // What the system told a full-screen run about its display and power supply.
+  PowerPacing power;
 };

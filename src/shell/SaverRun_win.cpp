@@ -12,6 +12,7 @@
 #include "shell/DisplayModeSwitch.h"
 #include "shell/FramePacing.h"
 #include "shell/MonitorList.h"
+#include "shell/PowerNotifications.h"
 #include "base/ProductTexts.h"
 #include "shell/RunMode.h"
 #include "shell/SaverFramework.h"
@@ -102,7 +103,14 @@ enum class LoopEnd {
   WindowReplaceFailed  // the opening fade could not re-create the window
 };
 
-LoopEnd runFrameLoop(SaverFramework& saver, SaverRunWindow& run) {
+// No frames before the first paint, while the effect is not ready, or while
+// nobody can see the display; a granted close still fades out.
+bool framesWait(const SaverFramework& saver) {
+  if (saver.notReady || (saver.displayAsleep && saver.supportPowerDown)) return true;
+  return !saver.power.displayVisible() && !saver.closingFade;
+}
+
+LoopEnd runFrameLoop(SaverFramework& saver, SaverRunWindow& run, PowerNotifications& notifications) {
   for (;;) {
     // A crash report under way on another thread: no input, no frames, until it ends the process.
     holdWhileCrashReportIsWritten();
@@ -113,17 +121,20 @@ LoopEnd runFrameLoop(SaverFramework& saver, SaverRunWindow& run) {
       DispatchMessageA(&message);
       continue;  // one message per pass; frames only on an empty queue
     }
-    if ((saver.displayAsleep && saver.supportPowerDown) || saver.notReady) {
-      WaitMessage();
+    if (framesWait(saver)) {
+      WaitMessage();  // sleeps until a message, such as the display's coming back, arrives
       continue;
     }
     if (runMode == FullScreen) {
-      if (saver.blendOnOpen && saver.currentAlpha < kOpaque && !openingFadeStep(saver, run))
-        return LoopEnd::WindowReplaceFailed;
+      if (saver.blendOnOpen && saver.currentAlpha < kOpaque) {
+        if (!openingFadeStep(saver, run)) return LoopEnd::WindowReplaceFailed;
+        notifications.follow(mainWindow);  // the fade's last step puts a twin in the layered window's place
+      }
       if (saver.closingFade && !closingFadeStep(saver)) return LoopEnd::Finished;
     }
     if (runMode == Preview) followPreviewHost(run.parent);
-    paceFrame(pacingClock(), saver.targetFrameRate, platformPacingWaits());
+    paceFrame(pacingClock(), saver.power.pacedFrameRate(saver.targetFrameRate, saver.onBattery),
+              platformPacingWaits());
     pacingClock().reset();
     if (saver.runFrame(mainWindow, run.deviceContext) < 0) return LoopEnd::Finished;
     Sleep(0);
@@ -175,6 +186,7 @@ void SaverFramework::runSaver(WindowHandle parentWindow, int showCommand) {
   run.parent = parentWindow;
 
   RunRestorations restorations(*this, run);
+  PowerNotifications powerNotifications;  // full screen only; undone when the run ends
   if (runMode == FullScreen && useOtherMode == 1) {
     switch (switchDisplayMode(modeWidth, modeHeight, modeDepth, modeRefresh)) {
       case ModeSwitchResult::Failed:
@@ -203,6 +215,7 @@ void SaverFramework::runSaver(WindowHandle parentWindow, int showCommand) {
   }
 
   displayAsleep = true;  // until the first paint
+  power = PowerPacing{};  // a display in sight and mains power, until the system tells otherwise
   mainWindow = CreateWindowExA(run.extendedStyle, run.className, run.title, run.style, x, y, width, height,
                                parentWindow, nullptr, instanceHandle, nullptr);
   if (!mainWindow) {
@@ -219,6 +232,12 @@ void SaverFramework::runSaver(WindowHandle parentWindow, int showCommand) {
       blendOnOpen = 0;
       currentAlpha = kOpaque;
     }
+  }
+
+  if (runMode == FullScreen) {
+    // The supply now, then the display's state and the supply as the system reports them.
+    startFromSystemPowerStatus(power);
+    powerNotifications.follow(mainWindow);
   }
 
   if (runMode == FullScreen) {
@@ -239,7 +258,7 @@ void SaverFramework::runSaver(WindowHandle parentWindow, int showCommand) {
   ShowWindow(mainWindow, showCommand);
   if (runMode != Preview) onlineCheck.scheduleVersionCheck(mainWindow);
 
-  if (runFrameLoop(*this, run) == LoopEnd::WindowReplaceFailed) return;
+  if (runFrameLoop(*this, run, powerNotifications) == LoopEnd::WindowReplaceFailed) return;
 
   restorations.freeLayeredLibrary();
   shutDown(mainWindow, run.deviceContext);

@@ -1,8 +1,10 @@
 // The saver window: its class, its procedure, and the message handling that
-// decides when a full-screen run ends (the decisions are in ExitRules).
+// decides when a full-screen run ends (the decisions are in ExitRules) and
+// what the power notifications tell the run (PowerPacing).
 #include <windows.h>
 
 #include "shell/ExitRules.h"
+#include "shell/PowerNotifications.h"
 #include "base/ProductTexts.h"
 #include "shell/RunMode.h"
 #include "shell/SaverFramework.h"
@@ -163,6 +165,11 @@ MessageResult SaverFramework::handleWindowMessage(WindowHandle window, MessageId
           break;
       }
       break;
+
+    case WM_POWERBROADCAST:
+      if (w != PBT_POWERSETTINGCHANGE) break;
+      if (const std::optional<PowerReport> report = powerReportFrom(l)) power.apply(*report);
+      return TRUE;
 
     case WM_MOUSEMOVE:
       if (rules.onMouseMove(l)) {

@@ -71,8 +71,8 @@ const TabOrderCase kTabOrders[] = {
       kNoiseColorSwatch, kBaseColorSwatch, kHighlightColorSwatch, kResetToDefaults}},
     {1, {kMusicPath, kBrowseMusic, kClearMusic}},
     {2,
-     {kShowDateTime, kShowFrameRate, kBlendOnOpen, kTargetFrameRate, kMonitors, kUseOtherMode, kResolution,
-      kRefreshRate, kColorDepth, kExitOnEscapeOnly, kSupportPowerDown}},
+     {kShowDateTime, kShowFrameRate, kBlendOnOpen, kTargetFrameRate, kOnBattery, kMonitors, kUseOtherMode,
+      kResolution, kRefreshRate, kColorDepth, kExitOnEscapeOnly, kSupportPowerDown}},
     {3, {kEmailButton}},
 };
 
@@ -312,7 +312,9 @@ TEST_F(ConfigDialogKeysTest, EveryLabelCheckBoxGroupAndButtonHasAnAccessKeyOfIts
         "Noise color", "Base color", "Highlight color"},
        17},
       {dialog.musicPage(), {}, 3},
-      {dialog.screenPage(), {"Target framerate:", "Monitors:", "Resolution:", "Refresh rate:", "Color depth:"}, 15},
+      {dialog.screenPage(),
+       {"Target framerate:", "On battery:", "Monitors:", "Resolution:", "Refresh rate:", "Color depth:"},
+       16},
       {dialog.aboutPage(), {}, 1},
   };
   for (const auto& page : pages) {
@@ -346,7 +348,7 @@ const AccessKeyCase kAccessKeys[] = {
     {0, "alt+s", kBackgroundColorSwatch, 0}, {0, "alt+t", kGlyphRotation, kGlyphRotation},
     {1, "alt+s", kMusicPath, 0},             {2, "alt+t", kTargetFrameRate, 0},
     {2, "alt+p", kColorDepth, 0},            {2, "alt+x", kExitOnEscapeOnly, kExitOnEscapeOnly},
-    {2, "alt+n", kShowDateTime, 0},
+    {2, "alt+n", kShowDateTime, 0},          {2, "alt+y", kOnBattery, 0},
 };
 
 TEST_F(ConfigDialogKeysTest, AltAndTheLetterMovesToTheControlOrTheControlItsLabelNames) {

@@ -4,16 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "support/CapturedProcess.h"
 #include "support/SaverProcess.h"
 #include "support/SaverRunHelpers.h"
+#include "support/SettingNumbers.h"
 
 using namespace wine_test;
 
@@ -75,6 +78,14 @@ DWORD waitPumping(SaverProcess& saver, DWORD timeoutMs) {
   return code;
 }
 
+// A stretch of a probe's run between two power-setting changes.
+struct ProbePhase {
+  int frames = 0;
+  float seconds = 0.0f;
+  float cpuSeconds = 0.0f;
+  float framesPerSecond() const { return seconds > 0.0f ? frames / seconds : 0.0f; }
+};
+
 struct ProbeResult {
   bool ran = false;  // exited with 0 and reported every field
   int frames = 0;
@@ -91,8 +102,21 @@ struct ProbeResult {
   int saverRunningAfter = -1;
   std::string window;  // "WxH" at initialize
   std::string screen;
+  std::vector<ProbePhase> phases;  // in their order; the first from the first frame
   std::string output;
 };
+
+// "F:S:C,F:S:C,..." as the probe reports its phases.
+std::vector<ProbePhase> parsePhases(const std::string& text) {
+  std::vector<ProbePhase> phases;
+  std::istringstream items(text);
+  for (std::string item; std::getline(items, item, ',');) {
+    ProbePhase phase;
+    if (std::sscanf(item.c_str(), "%d:%f:%f", &phase.frames, &phase.seconds, &phase.cpuSeconds) == 3)
+      phases.push_back(phase);
+  }
+  return phases;
+}
 
 // Fills the result from the probe's "name=value" report.
 bool parseProbeReport(ProbeResult& result) {
@@ -122,6 +146,7 @@ bool parseProbeReport(ProbeResult& result) {
   result.saverRunningAfter = std::atoi(text("saverRunningAfter").c_str());
   result.window = text("window");
   result.screen = text("screen");
+  result.phases = parsePhases(text("phases"));
   return complete;
 }
 
@@ -335,6 +360,127 @@ TEST_F(SaverRunTest, DisplayPowerDownStopsFramesUntilTheDisplayWakesWhenSupporte
   const ProbeResult unsupported = runProbe("fullscreen 4", nullptr, powerOffForASecond);
   ASSERT_TRUE(unsupported.ran) << unsupported.output;
   EXPECT_LT(unsupported.longestGap, 0.5f);
+}
+
+// The power settings a run listens to, with the platform's GUIDs.
+constexpr GUID kConsoleDisplayState = {0x6fe69556, 0x704a, 0x47a0, {0x8f, 0x24, 0xc2, 0x8d, 0x93, 0x6f, 0xda, 0x47}};
+constexpr GUID kMonitorPowerOn = {0x02731015, 0x4510, 0x4526, {0x99, 0xe6, 0xe5, 0xa1, 0x7e, 0xbd, 0x1a, 0xea}};
+constexpr GUID kPowerSource = {0x5d3e9a59, 0xe9d5, 0x4b00, {0xa6, 0xbd, 0xff, 0x34, 0xff, 0x51, 0x65, 0x48}};
+constexpr GUID kEnergySaverStatus = {0xe00958c0, 0xc213, 0x4ace, {0xac, 0x77, 0xfe, 0xcc, 0xed, 0x2e, 0xee, 0xa5}};
+
+// One power-setting change the test sends, and how long it then waits.
+struct PowerChange {
+  GUID setting;
+  DWORD value;
+  DWORD holdMs;
+};
+
+// Sends the changes to the probe's window, in order, once it has drawn for a while.
+std::function<void()> sendPowerChanges(std::vector<PowerChange> changes) {
+  return [changes] {
+    HWND window = nullptr;
+    for (int i = 0; i < 500 && !window; ++i) {
+      Sleep(20);
+      window = FindWindowA(saverClassName().c_str(), fullScreenTitle().c_str());
+    }
+    ASSERT_NE(window, nullptr);
+    Sleep(700);
+    for (const PowerChange& change : changes) {
+      EXPECT_TRUE(sendPowerSettingChange(window, change.setting, change.value)) << "value " << change.value;
+      Sleep(change.holdMs);
+    }
+  };
+}
+
+TEST_F(SaverRunTest, WhileTheDisplayIsOffOrDimmedNoFramesAreDrawnAndTheRunSleeps) {
+  // The display's reports apply whatever "Support display power down" says; it concerns the system command only.
+  storeSetting(kSettingSupportPowerDown, 0);
+  // Unpaced, a drawing run keeps a core busy, so a sleeping one stands out.
+  storeSetting(kSettingTargetFrameRate, 5);
+  const ProbeResult probe = runProbe("fullscreen 9", nullptr,
+                                     sendPowerChanges({
+                                         {kConsoleDisplayState, 0, 2500},  // off
+                                         {kConsoleDisplayState, 1, 800},   // on
+                                         {kMonitorPowerOn, 0, 1000},
+                                         {kMonitorPowerOn, 1, 800},
+                                         {kConsoleDisplayState, 2, 1000},  // dimmed
+                                         {kConsoleDisplayState, 1, 800},
+                                     }));
+  ASSERT_TRUE(probe.ran) << probe.output;
+  ASSERT_EQ(probe.phases.size(), 7u) << probe.output;
+  const struct {
+    const char* what;
+    bool drawn;
+  } expected[] = {{"before", true},       {"display off", false}, {"display on", true}, {"monitor off", false},
+                  {"monitor on", true},   {"dimmed", false},      {"back on", true}};
+  for (std::size_t i = 0; i < probe.phases.size(); ++i) {
+    SCOPED_TRACE(expected[i].what);
+    const ProbePhase& phase = probe.phases[i];
+    if (expected[i].drawn) {
+      EXPECT_GT(phase.framesPerSecond(), 15.0f) << probe.output;
+    } else {
+      EXPECT_EQ(phase.frames, 0) << probe.output;  // no frame, so no buffer swap
+    }
+  }
+  // Two and a half seconds of a dark display cost next to no processor time,
+  // where a second of drawing costs a good share of a core.
+  EXPECT_GT(probe.phases[1].seconds, 2.0f);
+  EXPECT_LT(probe.phases[1].cpuSeconds, 0.1f) << probe.output;
+  EXPECT_GT(probe.phases[2].cpuSeconds / probe.phases[2].seconds, 0.3f) << probe.output;
+}
+
+TEST_F(SaverRunTest, AKeyEndsTheRealSaverWhileTheDisplayIsOff) {
+  for (const DWORD blendOnClose : {0u, 1u}) {
+    SCOPED_TRACE(testing::Message() << "blending on close " << blendOnClose);
+    storeSetting(kSettingBlendOnClose, blendOnClose);
+    SaverProcess saver("/s");
+    HWND window = waitForSaverWindow(saver.processId(), 10000);
+    ASSERT_NE(window, nullptr);
+    Sleep(1000);
+    ASSERT_TRUE(sendPowerSettingChange(window, kConsoleDisplayState, 0));
+    Sleep(1000);
+    EXPECT_EQ(saver.waitForExit(0), static_cast<DWORD>(STILL_ACTIVE));
+    sendKey(VK_SPACE, false);
+    sendKey(VK_SPACE, true);
+    EXPECT_EQ(saver.waitForExit(10000), 0u);  // a granted close fades out even in the dark
+  }
+}
+
+TEST_F(SaverRunTest, OnBatteryOrSavingEnergyTheChosenCapHoldsUntilThePowerReturns) {
+  const struct {
+    const char* what;
+    int onBattery;  // -1: not stored, the default
+    DWORD targetFrameRate;
+    float mainsLow, mainsHigh;  // frames a second on mains
+    float savingLow, savingHigh;  // on battery and with the energy saver on
+  } cases[] = {
+      {"the default caps at 30", -1, 3, 45.0f, 70.0f, 22.0f, 36.0f},
+      {"same frame rate", 0, 3, 45.0f, 70.0f, 45.0f, 70.0f},
+      {"at most 10", 2, 3, 45.0f, 70.0f, 7.0f, 12.0f},
+      {"a cap never raises the rate", 1, 0, 7.0f, 12.0f, 7.0f, 12.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    deleteSettingsKey();
+    if (c.onBattery >= 0) storeSetting(numberOf(&SaverFramework::onBattery), static_cast<DWORD>(c.onBattery));
+    storeSetting(kSettingTargetFrameRate, c.targetFrameRate);
+    const ProbeResult probe = runProbe("fullscreen 7", nullptr,
+                                       sendPowerChanges({
+                                           {kPowerSource, 1, 1500},  // on battery
+                                           {kPowerSource, 0, 1000},  // on mains
+                                           {kEnergySaverStatus, 1, 1500},
+                                           {kEnergySaverStatus, 0, 1000},
+                                       }));
+    ASSERT_TRUE(probe.ran) << probe.output;
+    ASSERT_EQ(probe.phases.size(), 5u) << probe.output;
+    for (std::size_t i = 0; i < probe.phases.size(); ++i) {
+      const bool saving = i == 1 || i == 3;
+      const float rate = probe.phases[i].framesPerSecond();
+      SCOPED_TRACE(testing::Message() << "phase " << i << (saving ? " saving power" : " on mains"));
+      EXPECT_GT(rate, saving ? c.savingLow : c.mainsLow) << probe.output;
+      EXPECT_LT(rate, saving ? c.savingHigh : c.mainsHigh) << probe.output;
+    }
+  }
 }
 
 TEST_F(SaverRunTest, BlendingOnCloseFadesTheWindowOutBeforeTheRunEnds) {

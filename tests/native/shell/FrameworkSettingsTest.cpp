@@ -7,6 +7,7 @@
 #include "SettingRowChecks.h"
 #include "shell/FramePacing.h"
 #include "shell/MonitorChoice.h"
+#include "shell/PowerPacing.h"
 
 using namespace setting_rows;
 
@@ -47,7 +48,7 @@ TEST_F(FrameworkSettingRows, EveryValueIsStoredUnderItsNumberWithItsKindAndReadB
   }
 }
 
-// The named values of the two lists match their entries: one label per value,
+// The named values of the lists match their entries: one label per value,
 // and each paced rate's label names the rate its period gives.
 TEST_F(FrameworkSettingRows, ListsHoldOneEntryPerNamedValue) {
   const FrameworkSetting* frameRate = rowOf(18);
@@ -64,4 +65,12 @@ TEST_F(FrameworkSettingRows, ListsHoldOneEntryPerNamedValue) {
   EXPECT_EQ(rates[kUnpacedFrameRate], "Infinite");
   EXPECT_EQ(labelsOf(monitors->control).size(), static_cast<std::size_t>(kEveryMonitor + 1));
   EXPECT_EQ(labelsOf(monitors->control)[kPrimaryMonitorOnly], "Primary monitor only");
+  const FrameworkSetting* onBattery = rowOf(22);
+  ASSERT_NE(onBattery, nullptr);
+  const std::vector<std::string> caps = labelsOf(onBattery->control);
+  ASSERT_EQ(caps.size(), static_cast<std::size_t>(kAtMost10OnBattery + 1));
+  EXPECT_EQ(caps[kSameFrameRateOnBattery], "Same frame rate");
+  EXPECT_EQ(caps[kAtMost30OnBattery], "30 frames a second at most");
+  EXPECT_EQ(caps[kAtMost10OnBattery], "10 frames a second at most");
+  EXPECT_EQ(onBattery->defaultValue.integer, kAtMost30OnBattery);
 }

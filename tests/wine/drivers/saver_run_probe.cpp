@@ -9,12 +9,15 @@
 // returning -1 from runFrame SECONDS after its first frame. It prints
 //   frames=N seconds=S readback=OK|BAD pixelFormat=I initialized=1 shutDown=1 longestGap=G
 //   depthDuring=D depthAfter=A setUps=U saverRunningDuring=R saverRunningAfter=Q
-//   window=WxH screen=SxT
+//   window=WxH screen=SxT phases=F:S:C,...
 // (G: the longest time between two frames, in seconds; D and A: the display's
 // colour depth as this process sees it during and after the run; U: the calls
 // of setUpGraphics; R and Q: whether the system's screen-saver-running state
 // was set during and after the run; W, H: the saver window's size and S, T the
-// screen's, both at initialize) and exits
+// screen's, both at initialize; the phases are the stretches of the run between
+// the power-setting changes its window received, from the first frame to the
+// end of the frame loop, each with its frames F, its length S in seconds and the process's CPU
+// seconds C, from GetProcessTimes) and exits
 // with 0 (2 on bad arguments).
 #include <windows.h>
 #include <GL/gl.h>
@@ -22,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "shell/GlContext.h"
 #include "shell/RunMode.h"
@@ -35,6 +39,50 @@ int currentDisplayDepth() {
   mode.dmSize = sizeof mode;
   return EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &mode) ? static_cast<int>(mode.dmBitsPerPel) : 0;
 }
+
+// User and kernel time of this process so far, in seconds.
+double processCpuSeconds() {
+  FILETIME created{}, exited{}, kernel{}, user{};
+  if (!GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user)) return 0.0;
+  const auto seconds = [](const FILETIME& time) {
+    return static_cast<double>((static_cast<unsigned long long>(time.dwHighDateTime) << 32) | time.dwLowDateTime) / 1e7;
+  };
+  return seconds(kernel) + seconds(user);
+}
+
+// Frames, seconds and CPU seconds between two power-setting changes.
+class PhaseLog {
+ public:
+  void start() { beginPhase(); }
+  void countFrame() { ++frames_; }
+  // A change arrived: the phase so far is over and the next begins.
+  void mark() {
+    endPhase();
+    beginPhase();
+  }
+  std::string report() {
+    endPhase();
+    return text_;
+  }
+
+ private:
+  void beginPhase() {
+    clock_.reset();
+    cpuAtStart_ = processCpuSeconds();
+    frames_ = 0;
+  }
+  void endPhase() {
+    char phase[64];
+    std::snprintf(phase, sizeof phase, "%s%d:%.3f:%.3f", text_.empty() ? "" : ",", frames_, clock_.elapsedSeconds(),
+                  processCpuSeconds() - cpuAtStart_);
+    text_ += phase;
+  }
+
+  FrameClock clock_;
+  double cpuAtStart_ = 0.0;
+  int frames_ = 0;
+  std::string text_;
+};
 
 int screenSaverRunning() {
   BOOL running = FALSE;
@@ -66,8 +114,17 @@ class ProbeSaver : public SaverFramework {
     return 0;
   }
 
+  int windowMessageHook(WindowHandle window, MessageId message, MessageWParam w, MessageLParam l) override {
+    if (message == WM_POWERBROADCAST && w == PBT_POWERSETTINGCHANGE && frames > 0) phases.mark();
+    return 0;  // the run handles the change itself
+  }
+
   int runFrame(WindowHandle window, DeviceContext dc) override {
-    if (frames == 0) sinceFirstFrame.reset();
+    if (frames == 0) {
+      sinceFirstFrame.reset();
+      phases.start();
+    }
+    phases.countFrame();
     if (frames > 0 && sinceLastFrame.elapsedSeconds() > longestGap) longestGap = sinceLastFrame.elapsedSeconds();
     sinceLastFrame.reset();
     ++frames;
@@ -84,6 +141,7 @@ class ProbeSaver : public SaverFramework {
 
   int shutDown(WindowHandle window, DeviceContext dc) override {
     shutDownCalled = true;
+    if (frames > 0) phaseReport = phases.report();
     releaseContext();
     return 0;
   }
@@ -97,6 +155,8 @@ class ProbeSaver : public SaverFramework {
   float stopAfterSeconds;
   bool failInitialize;
   FrameClock sinceFirstFrame;
+  PhaseLog phases;
+  std::string phaseReport = "none";
   FrameClock sinceLastFrame;
   float longestGap = 0.0f;
   float measuredSeconds = 0.0f;
@@ -130,10 +190,11 @@ int main(int argc, char** argv) {
   activeSaver = nullptr;
 
   std::printf("frames=%d seconds=%.3f readback=%s pixelFormat=%d initialized=%d shutDown=%d longestGap=%.3f "
-              "depthDuring=%d depthAfter=%d setUps=%d saverRunningDuring=%d saverRunningAfter=%d window=%dx%d screen=%dx%d\n",
+              "depthDuring=%d depthAfter=%d setUps=%d saverRunningDuring=%d saverRunningAfter=%d window=%dx%d screen=%dx%d "
+              "phases=%s\n",
               saver.frames, saver.measuredSeconds, saver.readbackOk ? "OK" : "BAD", saver.pixelFormat,
               saver.initialized ? 1 : 0, saver.shutDownCalled ? 1 : 0, saver.longestGap, saver.depthDuringRun,
               currentDisplayDepth(), saver.setUps, saver.saverRunningDuringRun, screenSaverRunning(), saver.windowWidth,
-              saver.windowHeight, saver.screenWidth, saver.screenHeight);
+              saver.windowHeight, saver.screenWidth, saver.screenHeight, saver.phaseReport.c_str());
   return 0;
 }

@@ -1,6 +1,8 @@
 #include "support/SaverRunHelpers.h"
 
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
 
 #include "base/ProductTexts.h"
 #include "support/SaverProcess.h"
@@ -81,6 +83,28 @@ void sendMouseTo(int x, int y) {
   input.mi.dy = MulDiv(y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
   input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
   SendInput(1, &input, sizeof input);
+}
+
+bool sendPowerSettingChange(HWND window, const GUID& setting, DWORD value) {
+  DWORD processId = 0;
+  GetWindowThreadProcessId(window, &processId);
+  HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, processId);
+  if (!process) return false;
+  // The record's one data byte grows to the four of a DWORD.
+  unsigned char record[sizeof(POWERBROADCAST_SETTING) + sizeof value] = {};
+  POWERBROADCAST_SETTING header{};
+  header.PowerSetting = setting;
+  header.DataLength = sizeof value;
+  std::memcpy(record, &header, offsetof(POWERBROADCAST_SETTING, Data));
+  std::memcpy(record + offsetof(POWERBROADCAST_SETTING, Data), &value, sizeof value);
+  void* remote = VirtualAllocEx(process, nullptr, sizeof record, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+  DWORD_PTR answer = FALSE;
+  const bool sent = remote && WriteProcessMemory(process, remote, record, sizeof record, nullptr) &&
+                    SendMessageTimeoutA(window, WM_POWERBROADCAST, PBT_POWERSETTINGCHANGE,
+                                        reinterpret_cast<LPARAM>(remote), SMTO_NORMAL, 5000, &answer);
+  if (remote) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  CloseHandle(process);
+  return sent && answer == TRUE;
 }
 
 void pumpMessagesFor(DWORD milliseconds) {

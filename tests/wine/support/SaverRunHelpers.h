@@ -27,6 +27,11 @@ void sendKey(WORD virtualKey, bool release);
 void sendClick(DWORD downFlag, DWORD upFlag);
 void sendMouseTo(int x, int y);
 
+// Sends `window` a power-setting change as the system does: WM_POWERBROADCAST
+// with PBT_POWERSETTINGCHANGE and a POWERBROADCAST_SETTING holding `value`,
+// placed in the window's own process. True when the window answered TRUE.
+bool sendPowerSettingChange(HWND window, const GUID& setting, DWORD value);
+
 // Dispatches this thread's messages for about `milliseconds`.
 void pumpMessagesFor(DWORD milliseconds);
 
