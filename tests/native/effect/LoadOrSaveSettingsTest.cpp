@@ -42,7 +42,7 @@ class RecordingBackend : public SettingsBackend {
 
 std::vector<std::string> expectedBulkOrder() {
   std::vector<std::string> names;
-  for (int n : {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 75, 76, 18, 19}) names.push_back(valueName(0, n));
+  for (int n : {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 75, 76, 18, 19, 22}) names.push_back(valueName(0, n));
   for (int n = 100; n <= 115; ++n) names.push_back(valueName(0, n));
   return names;
 }
@@ -56,6 +56,7 @@ void expectFrameworkDefaults(const SaverFramework& s) {
   EXPECT_EQ(s.reserved005, 1.0f);
   EXPECT_EQ(s.targetFrameRate, 2);
   EXPECT_EQ(s.monitors, 1) << "every monitor";
+  EXPECT_EQ(s.onBattery, 1) << "at most 30 frames a second";
   EXPECT_EQ(s.useOtherMode + s.modeWidth + s.modeHeight + s.modeDepth + s.modeRefresh, 0);
   EXPECT_EQ(s.reserved012 + s.showDateTime + s.blendOnOpen + s.exitOnEscapeOnly + s.blendOnClose, 0);
   EXPECT_STREQ(s.musicPath.c_str(), "");
@@ -176,6 +177,8 @@ TEST_F(BulkStore, SaveWritesExactlyTheSettingsAndLeavesTheSingleValues) {
   EXPECT_EQ(stored("000_018")->data, littleEndian(2));
   EXPECT_EQ(stored("000_019")->type, value_type::kInteger);
   EXPECT_EQ(stored("000_019")->data, littleEndian(1));
+  EXPECT_EQ(stored("000_022")->type, value_type::kInteger);
+  EXPECT_EQ(stored("000_022")->data, littleEndian(1));
   EXPECT_EQ(stored("000_002")->data, littleEndian(1));
 }
 
