@@ -2,7 +2,7 @@
 // the built-in artwork on an OSMesa frame, seeded, after a simulated minute of
 // updates at 60 a second (past the start-up message and logo).
 #pragma once
-#include "ManualClock.h"
+#include "TestEffectServices.h"
 #include "OffscreenContext.h"
 #include "OffscreenHost.h"
 #include "effect/GlyphRainEffect.h"
@@ -13,7 +13,7 @@ struct SteadyRainScene {
 
   // `configure` may change the effect's settings before the scene is set up.
   template <typename Configure>
-  SteadyRainScene(int width, int height, Configure configure) : frame(width, height), host(frame), effect(host) {
+  SteadyRainScene(int width, int height, Configure configure) : frame(width, height), host(frame), effect(effectServices(services, host)) {
     configure(effect);
     effect.overlayState = &overlays;
     ok = frame.isValid() && effect.initialize(nullptr, dc()) == 0;
@@ -30,7 +30,8 @@ struct SteadyRainScene {
   void paint() { effect.paint(nullptr, dc()); }
   DeviceContext dc() { return reinterpret_cast<DeviceContext>(&frame); }
 
-  ManualClock clock;  // the intro and logo clocks run on it
+  TestServices services;  // before the effect, which runs on them
+  ManualClock& clock = services.clock;  // the intro and logo clocks run on it
   OffscreenContext frame;
   OffscreenHost host;
   ProcessOverlays overlays;

@@ -5,7 +5,10 @@ The floors are the glyphrain_floor(...) lines of the top CMakeLists.txt, bottom
 first. A file of a floor may include its own floor and every floor it links,
 directly or through the floors below (files ending in _win.cpp also those of
 WINDOWS_DEPENDS). Fails (exit 1) on an include outside that, on a floor that
-names one declared after it, and on any cycle between folders.
+names one declared after it, and on any cycle between folders. Also fails where
+a machine service is made outside src/app: the platform...() makers are only
+declared in headers, defined (or used) in the platform halves (_win.cpp,
+_posix.cpp), and called by the program's entry; everything else is handed them.
 """
 import argparse
 import pathlib
@@ -15,6 +18,21 @@ import sys
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 FLOOR_LINE = re.compile(r"^glyphrain_floor\((\w+)([^)]*)\)", re.MULTILINE)
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([A-Za-z_]+)/[^"]+"', re.MULTILINE)
+SERVICE_MAKER = re.compile(
+    r"\bplatform(SettingsBackend|ClockSource|PacingWaits|OnlineCheck|GraphicsHost|LocalDateTime|Processor)\b")
+MAKER_DECLARATION = re.compile(r"^[A-Za-z].*\bplatform\w+\([^)]*\);")
+
+
+def service_makers_used(path, text):
+    """Lines of `path` that reach a machine service where only the entry may."""
+    if path.name.endswith(("_win.cpp", "_posix.cpp")):
+        return []
+    found = []
+    for number, line in enumerate(text.splitlines(), 1):
+        code = line.split("//")[0]
+        if SERVICE_MAKER.search(code) and not (path.suffix == ".h" and MAKER_DECLARATION.match(code)):
+            found.append(number)
+    return found
 
 
 def read_floors(cmake_text):
@@ -103,7 +121,11 @@ def main():
         allowed = reachable([folder], windows_links if windows_only else links)
         if windows_only:
             allowed |= reachable(windows_links[folder], windows_links)
-        for included in INCLUDE.findall(path.read_text(errors="replace")):
+        text = path.read_text(errors="replace")
+        if folder != "app":
+            for number in service_makers_used(path, text):
+                problems.append(f"{path.relative_to(ROOT)}:{number} makes a machine service; only src/app does")
+        for included in INCLUDE.findall(text):
             if included not in names:
                 continue
             if included != folder:

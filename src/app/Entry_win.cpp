@@ -12,6 +12,7 @@
 #include "effect/GlyphRainEffect.h"
 #include "shell/CommandLine.h"
 #include "app/EntrySequence.h"
+#include "app/PlatformServices.h"
 #include "base/ProductTexts.h"
 #include "shell/RunMode.h"
 #include "base/ScopedHandles.h"
@@ -31,7 +32,7 @@ class Win32EntryPlatform final : public EntryPlatform {
  public:
   std::unique_ptr<SaverFramework> createEffect() override {
     try {
-      auto effect = std::make_unique<GlyphRainEffect>();
+      auto effect = std::make_unique<GlyphRainEffect>(platformServices().effect);
       effect_ = effect.get();
       return effect;
     } catch (const std::bad_alloc&) {
@@ -56,7 +57,7 @@ class Win32EntryPlatform final : public EntryPlatform {
 
   void configure(HWND owner) override {
     showPreviousCrash();
-    ConfigDialog dialog(*effect_);
+    ConfigDialog dialog(*effect_, platformServices().processor);
     GlyphOptionsPage optionsPage(*effect_, dialog);
     effect_->optionsPage = &optionsPage;
     dialog.run(instanceHandle, kSettingsDialogTemplate, ownerOrNone(owner));

@@ -23,9 +23,9 @@ void showAboutText(WindowHandle page) {
                plainText(texts::kAboutText1).c_str(), plainText(texts::kAboutText2).c_str());
 }
 
-void onAboutCommand(SaverFramework& saver, WindowHandle page, int id) {
+void onAboutCommand(SaverFramework& saver, ProcessorPlatform& processor, WindowHandle page, int id) {
   if (id != dialog_ids::kEmailButton) return;
-  const std::string summary = buildSystemSummary(page);
+  const std::string summary = buildSystemSummary(page, processor);
   TextBuffer<32> version;
   saver.versionText(version);
   openAddress(supportMailAddress(version.c_str(), summary));

@@ -7,11 +7,13 @@
 #include "base/PlatformTypes.h"
 #include "config/PageContainer.h"
 
+class ProcessorPlatform;
 class SaverFramework;
 
 class ConfigDialog {
  public:
-  explicit ConfigDialog(SaverFramework& saver) : saver(saver) {}
+  // Both must outlive the dialog; the processor is described in the support mail.
+  ConfigDialog(SaverFramework& saver, ProcessorPlatform& processor) : saver(saver), processor(processor) {}
   ConfigDialog(const ConfigDialog&) = delete;
   ConfigDialog& operator=(const ConfigDialog&) = delete;
 
@@ -23,8 +25,9 @@ class ConfigDialog {
   // tab changes, the effect's first and last look, and the dialog's own handling.
   MessageResult handleMessage(WindowHandle window, MessageId message, MessageWParam w, MessageLParam l);
 
-  SaverFramework& saver;  // whose settings the pages edit in place
-  PageContainer pages;    // the tab pages
+  SaverFramework& saver;         // whose settings the pages edit in place
+  ProcessorPlatform& processor;  // this machine's, for the system summary
+  PageContainer pages;           // the tab pages
 
  private:
   // The setup once the dialog exists: the framework's pages, the settings, the

@@ -68,7 +68,7 @@ void ConfigDialog::runVersionNotice(WindowHandle dialog) {
   if (!isVersionNoticeDue(saver.noVersionNotice, latestVersion.c_str(), notifiedVersion.c_str())) return;
   // Remember the version before asking, so it is never announced twice whatever the answer.
   notifiedVersion = latestVersion;
-  accessSingleValue(1, SettingsRoot::CurrentUser, settingsKeyPath(), kSettingsGroup, kNotifiedVersionNumber,
+  accessSingleValue(saver.services.settings, 1, SettingsRoot::CurrentUser, settingsKeyPath(), kSettingsGroup, kNotifiedVersionNumber,
                     ValueTarget::text(notifiedVersion), notifiedVersion.capacity());
   // Over the whole dialog, set up and painted, rather than alone on an empty screen.
   ShowWindow(dialog, SW_SHOW);
@@ -95,12 +95,12 @@ void ConfigDialog::setUp(WindowHandle dialog) {
   saver.loadOrSaveSettings(dialog, 0, kSettingsGroup);
 
   int openCount = 0;  // a missing count is 0
-  accessSingleValue(0, SettingsRoot::CurrentUser, settingsKeyPath(), kSettingsGroup, kDialogOpenCountNumber,
+  accessSingleValue(saver.services.settings, 0, SettingsRoot::CurrentUser, settingsKeyPath(), kSettingsGroup, kDialogOpenCountNumber,
                     ValueTarget::integer(openCount), 4);
   // The notice waits until the whole setup (the effect's page too) is done.
   PostMessageA(dialog, kVersionNoticeMessage, 0, 0);
   openCount = countedOnceMore(openCount);
-  accessSingleValue(1, SettingsRoot::CurrentUser, settingsKeyPath(), kSettingsGroup, kDialogOpenCountNumber,
+  accessSingleValue(saver.services.settings, 1, SettingsRoot::CurrentUser, settingsKeyPath(), kSettingsGroup, kDialogOpenCountNumber,
                     ValueTarget::integer(openCount), 4);
 
   SetWindowTextA(dialog, (plainText(texts::kProductTitle) + plainText(texts::kSettingsCaptionSuffix)).c_str());
@@ -128,7 +128,7 @@ void ConfigDialog::onCommand(WindowHandle window, int id, int code) {
   else if (window == pages.findPage(plainText(texts::kMusicTab).c_str()))
     onMusicCommand(saver, window, id);
   else if (window == pages.findPage(plainText(texts::kAboutTab).c_str()))
-    onAboutCommand(saver, window, id);
+    onAboutCommand(saver, processor, window, id);
 }
 
 MessageResult ConfigDialog::handleMessage(WindowHandle window, MessageId message, MessageWParam w, MessageLParam l) {

@@ -4,6 +4,7 @@
 #pragma once
 #include "base/PlatformTypes.h"
 
+class ProcessorPlatform;
 class SaverFramework;
 
 // Screen options page: tooltips, then (after the settings load) every control
@@ -20,4 +21,4 @@ void onMusicCommand(SaverFramework& saver, WindowHandle page, int id);
 // About page.
 void addAboutTooltips(WindowHandle page);
 void showAboutText(WindowHandle page);
-void onAboutCommand(SaverFramework& saver, WindowHandle page, int id);
+void onAboutCommand(SaverFramework& saver, ProcessorPlatform& processor, WindowHandle page, int id);

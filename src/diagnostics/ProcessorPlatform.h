@@ -1,7 +1,7 @@
 // What processor identification needs from the machine: the CPUID instruction,
 // the time-stamp counter, a high-resolution counter, a sleep, and a way to run
 // the short clock measurement undisturbed. The machine's own implementation is
-// thisMachinesProcessor(); tests hand ProcessorRecord a fake with chosen values.
+// platformProcessor(); tests hand ProcessorRecord a fake with chosen values.
 #pragma once
 #include <cstdint>
 
@@ -28,7 +28,7 @@ class ProcessorPlatform {
 };
 
 // The machine's processor (ProcessorPlatform_win.cpp / _posix.cpp); lives for the process.
-ProcessorPlatform& thisMachinesProcessor();
+ProcessorPlatform& platformProcessor();
 
 // The x86 instructions themselves, shared by the machine implementations
 // (CpuInstructions.cpp); on other processors they report no CPUID and zeros.

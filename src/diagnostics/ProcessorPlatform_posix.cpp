@@ -31,7 +31,7 @@ class PosixProcessor : public ProcessorPlatform {
 
 }  // namespace
 
-ProcessorPlatform& thisMachinesProcessor() {
+ProcessorPlatform& platformProcessor() {
   static PosixProcessor processor;
   return processor;
 }

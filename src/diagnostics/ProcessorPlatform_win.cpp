@@ -53,7 +53,7 @@ class WindowsProcessor : public ProcessorPlatform {
 
 }  // namespace
 
-ProcessorPlatform& thisMachinesProcessor() {
+ProcessorPlatform& platformProcessor() {
   static WindowsProcessor processor;
   return processor;
 }

@@ -17,7 +17,7 @@ const char* processorTypePrefix(std::uint32_t type);
 class ProcessorRecord {
  public:
   // Works on the given platform, which must outlive the record.
-  explicit ProcessorRecord(ProcessorPlatform& platform = thisMachinesProcessor()) : platform_(platform) {}
+  explicit ProcessorRecord(ProcessorPlatform& platform) : platform_(platform) {}
 
   // With 0, the last measured clock (0 when never measured); otherwise measures
   // over `milliseconds`, stores and returns the clock, or returns 0 and keeps

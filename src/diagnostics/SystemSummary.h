@@ -9,6 +9,8 @@
 
 #include "base/PlatformTypes.h"
 
+class ProcessorPlatform;  // diagnostics/ProcessorPlatform.h
+
 struct WindowsVersionFacts {
   std::uint32_t platform = 0;  // windows_platform::k...
   std::uint32_t major = 0;
@@ -34,7 +36,8 @@ struct SystemFacts {
 // The summary text for the facts; failed parts become their fill-in lines.
 std::string assembleSystemSummary(const SystemFacts& facts);
 
-// Gathers the facts of this machine and returns the summary. The window's
-// device context serves for a temporary OpenGL context. Windows only; it
-// briefly raises the priority to measure the processor clock.
-std::string buildSystemSummary(WindowHandle window);
+// Gathers the facts of this machine, its processor's through `processor`, and
+// returns the summary. The window's device context serves for a temporary
+// OpenGL context. Windows only; it briefly raises the priority to measure the
+// processor clock.
+std::string buildSystemSummary(WindowHandle window, ProcessorPlatform& processor);

@@ -80,11 +80,11 @@ std::optional<OpenGlStrings> openGlStrings(WindowHandle owner) {
 
 }  // namespace
 
-std::string buildSystemSummary(WindowHandle window) {
+std::string buildSystemSummary(WindowHandle window, ProcessorPlatform& processor) {
   SystemFacts facts;
   facts.windows = windowsVersion();
   facts.physicalMemoryBytes = physicalMemoryBytes();
-  facts.processor = ProcessorRecord().describe();
+  facts.processor = ProcessorRecord(processor).describe();
   facts.openGl = openGlStrings(window);
   return assembleSystemSummary(facts);
 }

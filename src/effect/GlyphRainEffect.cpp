@@ -3,7 +3,10 @@
 #include "effect/GlyphRainSettingsStorage.h"
 #include "base/ResultCode.h"
 
-GlyphRainEffect::GlyphRainEffect(GraphicsHost& host) : host(host) { setDefaults(nullptr, 0); }
+GlyphRainEffect::GlyphRainEffect(const EffectServices& services)
+    : SaverFramework(services.saver), host(services.graphics), localDateTime(services.localDateTime) {
+  setDefaults(nullptr, 0);
+}
 
 GlyphRainEffect::~GlyphRainEffect() = default;
 
@@ -12,7 +15,7 @@ void GlyphRainEffect::accessOwnSettings(WindowHandle owner, int save, SettingsKe
 }
 
 int GlyphRainEffect::runFrame(WindowHandle window, DeviceContext dc) {
-  if (!updateClock) updateClock.emplace();
+  if (!updateClock) updateClock.emplace(services.clock);
   const float dt = updateClock->elapsedSeconds();
   updateClock->reset();
   glyphStreams.advanceGlyphs(dt, cameraZTranslation());

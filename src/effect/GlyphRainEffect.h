@@ -11,11 +11,10 @@
 #include "render/RenderContext.h"
 #include "assets/Texture.h"
 #include "effect/BackgroundLines.h"
+#include "effect/EffectServices.h"
 #include "effect/FlatGlyphBatch.h"
 #include "effect/GlyphRainSettings.h"
 #include "effect/GlyphStreams.h"
-#include "effect/GraphicsHost.h"
-#include "effect/LocalDateTime.h"
 #include "effect/OverlayTiming.h"
 #include "effect/RandomGenerator.h"
 #include "effect/SolidGlyphBatch.h"
@@ -25,9 +24,9 @@
 
 class GlyphRainEffect : public SaverFramework {
  public:
-  // `host` provides the client size, the OpenGL context and the buffer swap;
-  // it must outlive the effect.
-  explicit GlyphRainEffect(GraphicsHost& host = platformGraphicsHost());
+  // `services` (the graphics host, the clocks' source, the settings, the date
+  // and time) must outlive the effect.
+  explicit GlyphRainEffect(const EffectServices& services);
   ~GlyphRainEffect() override;
 
   // Slot 0: the sixteen settings, numbered from firstNumber.
@@ -112,7 +111,7 @@ class GlyphRainEffect : public SaverFramework {
   // The solid glyph shapes of the character set. The batched solid pass keeps
   // what it derives from each mesh: replace a mesh rather than change it in place.
   MeshSet glyphMeshes;
-  FrameClock introClock;                  // since the scene was initialised
+  FrameClock introClock{services.clock};  // since the scene was initialised
   Matrix4 camera = Matrix4().setIdentity();
   int viewWidth = 0;   // client size in pixels recorded by the graphics set-up and resize; 0 when released
   int viewHeight = 0;
@@ -122,7 +121,6 @@ class GlyphRainEffect : public SaverFramework {
   // same picture.
   enum class GlyphDrawingPath { Batched, PerGlyph };
   GlyphDrawingPath glyphDrawingPath = GlyphDrawingPath::Batched;
-  LocalDateTimeSource dateTimeSource = readLocalDateTime;  // tests put a fixed clock here
   ProcessOverlays* overlayState = &processOverlays();      // tests give an effect its own
 
  private:
@@ -141,6 +139,7 @@ class GlyphRainEffect : public SaverFramework {
   void drawSolidGlyphsOneByOne(const Matrix4& base, bool mirrored);
 
   GraphicsHost& host;
+  const LocalDateTimeSource localDateTime;
   FlatGlyphBatch flatBatch;  // the flat pass's arrays, refilled every frame
   SolidGlyphBatch solidBatch;  // the solid pass's arrays, refilled every frame
   std::optional<FrameClock> updateClock;  // started by the first update

@@ -1,6 +1,6 @@
 // The date and time texts of the overlay, from the platform's locale services
-// (the user's default short date and time formats). A seam: the effect calls
-// through a pointer that tests replace with a fixed clock.
+// (the user's default short date and time formats). A service: the effect is
+// handed a source at construction, the tests a fixed clock.
 #pragma once
 #include <string>
 
@@ -14,6 +14,5 @@ struct LocalDateTimeText {
 // platform could not format them (nothing is shown then).
 using LocalDateTimeSource = bool (*)(LocalDateTimeText& text);
 
-// The platform's source (LocalDateTime_win.cpp: GetDateFormatA and
-// GetTimeFormatA; LocalDateTime_posix.cpp: the C library's locale formats).
-bool readLocalDateTime(LocalDateTimeText& text);
+// The platform's source (LocalDateTime_win.cpp: GetDateFormatA and GetTimeFormatA).
+bool platformLocalDateTime(LocalDateTimeText& text);

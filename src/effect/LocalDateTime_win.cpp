@@ -2,7 +2,7 @@
 
 #include "effect/LocalDateTime.h"
 
-bool readLocalDateTime(LocalDateTimeText& text) {
+bool platformLocalDateTime(LocalDateTimeText& text) {
   constexpr int kBufferBytes = 256;
   SYSTEMTIME now{};
   GetLocalTime(&now);

@@ -27,8 +27,8 @@ DateTimeRows dateTimeRows(int minute) {
   return {kLowerRow, kUpperRow};
 }
 
-int FrameRateCounter::countFrame() {
-  if (!secondClock) secondClock.emplace();
+int FrameRateCounter::countFrame(const ClockSource& source) {
+  if (!secondClock) secondClock.emplace(source);
   ++frames;
   if (secondClock->hasElapsed(1.0f)) {
     shownRate = frames;

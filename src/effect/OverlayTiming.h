@@ -37,8 +37,9 @@ inline constexpr OverlayRect kLogoRect = {40.0f - 128.0f * kLogoUnitsPerPixel, 4
 class FrameRateCounter {
  public:
   // Counts one frame and returns the rate to show: 0 until more than one
-  // second has passed, then the frames counted in the last such second.
-  int countFrame();
+  // second has passed, then the frames counted in the last such second. The
+  // first frame starts the counter's clock on `source`.
+  int countFrame(const ClockSource& source);
 
  private:
   std::optional<FrameClock> secondClock;

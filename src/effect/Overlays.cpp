@@ -29,7 +29,7 @@ std::string_view storedLine(const char* line) {
 void GlyphRainEffect::drawDateTime(Texture& font, bool keepColour) {
   if (!showDateTime) return;
   LocalDateTimeText now;
-  if (!dateTimeSource || !dateTimeSource(now)) return;
+  if (!localDateTime || !localDateTime(now)) return;
   (void)renderContext.bindTexture(&font);
   renderContext.begin2D(kCornerGridWidth, kCornerGridHeight);
   if (!keepColour) renderContext.setColor(1.0f, 1.0f, 1.0f, 1.0f);
@@ -42,7 +42,7 @@ void GlyphRainEffect::drawDateTime(Texture& font, bool keepColour) {
 
 void GlyphRainEffect::drawFrameRate(Texture& font, bool keepColour) {
   if (!showFrameRate) return;
-  const int rate = overlayState->frameRate.countFrame();
+  const int rate = overlayState->frameRate.countFrame(services.clock);
   (void)renderContext.bindTexture(&font);
   renderContext.begin2D(kCornerGridWidth, kCornerGridHeight);
   if (!keepColour) renderContext.setColor(1.0f, 1.0f, 1.0f, 1.0f);
@@ -71,7 +71,7 @@ void GlyphRainEffect::drawIntroMessage() {
 
 float GlyphRainEffect::drawLogo(Texture& texture) {
   std::optional<FrameClock>& clock = overlayState->logoClock;
-  if (!clock) clock.emplace();
+  if (!clock) clock.emplace(services.clock);
   const std::optional<float> opacity = logoOpacity(clock->elapsedSeconds());
   if (!opacity) return 0.0f;
   (void)renderContext.bindTexture(&texture);

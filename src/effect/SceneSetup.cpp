@@ -24,7 +24,7 @@ void setMaterial(GLenum parameter, float a, float b, float c, float d) {
 int GlyphRainEffect::initialize(WindowHandle window, DeviceContext dc) {
   camera.setIdentity();
   camera.translate(0.0f, 0.0f, cameraStartZ(settings.zoomSpeedInUse()));
-  random.seed(platformClockSource().tickCount());
+  random.seed(services.clock.tickCount());
 
   // A missing picture only leaves its texture empty: the scene still starts.
   (void)loadFromResource(logo, plainText(texts::kLogoResource).c_str());

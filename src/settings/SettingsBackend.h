@@ -52,18 +52,7 @@ class SettingsBackend {
   virtual std::unique_ptr<SettingsKey> openKey(SettingsRoot root, const std::string& path, std::uint32_t access) = 0;
 };
 
-// The process's backend: the registry on Windows, a process-wide in-memory store
-// natively. Tests swap it with ScopedSettingsBackend.
-SettingsBackend& settingsBackend();
-
-// Replaces the process's backend for this object's lifetime (tests).
-class ScopedSettingsBackend {
- public:
-  explicit ScopedSettingsBackend(SettingsBackend& replacement);
-  ~ScopedSettingsBackend();
-  ScopedSettingsBackend(const ScopedSettingsBackend&) = delete;
-  ScopedSettingsBackend& operator=(const ScopedSettingsBackend&) = delete;
-
- private:
-  SettingsBackend* previous_;
-};
+// The machine's own: the user's registry hive (SettingsBackend_win.cpp). Only
+// the program's entry reaches it (app/PlatformServices); every other part is
+// handed a backend, the tests an in-memory one (MemorySettingsBackend.h).
+SettingsBackend& platformSettingsBackend();

@@ -94,9 +94,8 @@ bool accessValue(int save, SettingsKey& key, int group, int number, ValueTarget 
   return accessOnKey(save, key, group, number, target, -1);
 }
 
-bool accessSingleValue(int save, SettingsRoot root, const std::string& keyPath, int group, int number,
-                       ValueTarget target, int byteCount) {
-  SettingsBackend& backend = settingsBackend();
+bool accessSingleValue(SettingsBackend& backend, int save, SettingsRoot root, const std::string& keyPath, int group,
+                       int number, ValueTarget target, int byteCount) {
   std::unique_ptr<SettingsKey> key = isSaveFlag(save) ? backend.createKey(root, keyPath, key_access::kWrite)
                                                   : backend.openKey(root, keyPath, key_access::kRead);
   if (!key) return false;

@@ -56,10 +56,10 @@ std::string settingsKeyPath();
 // and one zero byte. No target: nothing happens, true.
 bool accessValue(int save, SettingsKey& key, int group, int number, ValueTarget target);
 
-// Opens the key itself, does one access like accessValue and closes the key.
+// Opens the key itself in `backend`, does one access like accessValue and closes the key.
 // A write creates or opens the key (KEY_WRITE) and stores a text as exactly
 // byteCount bytes (at most the buffer's capacity); a read only opens an existing
 // key (KEY_READ), so it never creates one. False when the key cannot be opened;
 // with no target, true when it could (a read then tells whether the key exists).
-bool accessSingleValue(int save, SettingsRoot root, const std::string& keyPath, int group, int number,
+bool accessSingleValue(SettingsBackend& backend, int save, SettingsRoot root, const std::string& keyPath, int group, int number,
                        ValueTarget target, int byteCount);

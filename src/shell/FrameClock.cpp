@@ -1,14 +1,10 @@
 #include "shell/FrameClock.h"
 
 namespace {
-const ClockSource* installedSource = nullptr;
-const ClockSource& source() { return installedSource ? *installedSource : platformClockSource(); }
 constexpr float kMillisecondsToSeconds = 0.001f;
 }  // namespace
 
-void setClockSource(const ClockSource* replacement) { installedSource = replacement; }
-
-FrameClock::FrameClock() {
+FrameClock::FrameClock(const ClockSource& source) : source(&source) {
   start();
   reset();
 }
@@ -18,18 +14,18 @@ void FrameClock::start() {
   startCount = 0;
   startTick = 0;
   lastTickMs = 0;
-  useCounter = source().queryFrequency(&frequency);
+  useCounter = source->queryFrequency(&frequency);
   if (frequency == 0) useCounter = false;
   reset();
 }
 
 void FrameClock::reset() {
-  if (useCounter) useCounter = source().queryCounter(&startCount);
-  startTick = source().tickCount();
+  if (useCounter) useCounter = source->queryCounter(&startCount);
+  startTick = source->tickCount();
 }
 
 std::uint32_t FrameClock::elapsedTicks() {
-  const std::uint32_t now = source().tickCount();
+  const std::uint32_t now = source->tickCount();
   // After a wrap the result is one millisecond less than the modular difference.
   lastTickMs = now < startTick ? 0xFFFFFFFFu - startTick + now : now - startTick;
   return lastTickMs;
@@ -37,7 +33,7 @@ std::uint32_t FrameClock::elapsedTicks() {
 
 float FrameClock::elapsedSeconds() {
   if (useCounter) {
-    if (!source().queryCounter(&nowCount)) {
+    if (!source->queryCounter(&nowCount)) {
       useCounter = false;
     } else {
       deltaCount = nowCount - startCount;

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-// The platform counters behind the clock; tests install a fake.
+// The platform counters behind a clock; tests hand their clocks a fake.
 struct ClockSource {
   bool (*queryFrequency)(std::int64_t* frequency);  // ticks per second
   bool (*queryCounter)(std::int64_t* count);
@@ -13,13 +13,11 @@ struct ClockSource {
 
 // The platform's own counters (FrameClock_win.cpp / FrameClock_posix.cpp).
 const ClockSource& platformClockSource();
-// Replaces the source of every clock from its next reading on (tests only;
-// nullptr restores the platform's). Not thread-safe: set it before clocks run.
-void setClockSource(const ClockSource* source);
 
 class FrameClock {
  public:
-  FrameClock();  // start() then reset()
+  // start() then reset(); `source` must outlive the clock.
+  explicit FrameClock(const ClockSource& source);
 
   void start();
   void reset();
@@ -30,6 +28,7 @@ class FrameClock {
   bool usesCounter() const { return useCounter; }
 
  private:
+  const ClockSource* source;  // a pointer, so that clocks can be assigned
   std::int64_t frequency = 0;
   std::int64_t startCount = 0;
   std::uint32_t startTick = 0;

@@ -139,17 +139,17 @@ std::string agentText() {
   return agent;
 }
 
-bool checkWasDone() {
+bool checkWasDone(SettingsBackend& settings) {
   int done = 0;
-  return accessSingleValue(0, SettingsRoot::CurrentUser, settingsKeyPath(), kSettingsGroup, kVersionCheckDoneNumber,
+  return accessSingleValue(settings, 0, SettingsRoot::CurrentUser, settingsKeyPath(), kSettingsGroup, kVersionCheckDoneNumber,
                            ValueTarget::integer(done), 4);
 }
 
 }  // namespace
 
-bool setAutodial(bool wanted, bool* current, bool readOnly) {
+bool setAutodial(SettingsBackend& settings, bool wanted, bool* current, bool readOnly) {
   std::unique_ptr<SettingsKey> key =
-      settingsBackend().openKey(SettingsRoot::CurrentUser, kInternetSettingsPath, key_access::kReadWrite);
+      settings.openKey(SettingsRoot::CurrentUser, kInternetSettingsPath, key_access::kReadWrite);
   if (!key) return false;
   std::uint32_t stored = 0, type = 0, size = 0;
   if (!key->queryValue(kAutodialValue, &stored, sizeof stored, type, size) || size != sizeof stored) return false;
@@ -159,9 +159,9 @@ bool setAutodial(bool wanted, bool* current, bool readOnly) {
   return true;
 }
 
-OnlineCheck::OnlineCheck(OnlineCheckPlatform& platform)
-    : platform_(platform), slots_(std::make_unique<std::array<DownloadSlot, kSlotCount>>()) {
-  setAutodial(false, &savedAutodial_, true);
+OnlineCheck::OnlineCheck(OnlineCheckPlatform& platform, SettingsBackend& settings)
+    : platform_(platform), settings_(settings), slots_(std::make_unique<std::array<DownloadSlot, kSlotCount>>()) {
+  setAutodial(settings_, false, &savedAutodial_, true);
 }
 
 OnlineCheck::~OnlineCheck() {
@@ -177,7 +177,7 @@ OnlineCheck::~OnlineCheck() {
 }
 
 void OnlineCheck::scheduleVersionCheck(WindowHandle window) {
-  if (checkWasDone()) return;
+  if (checkWasDone(settings_)) return;
   if (!platform_.isConnected()) return;
   notifyWindow_ = window;
   setTimer(GLYPHRAIN_CHECK_FIRST_DELAY_MS + platform_.random() % GLYPHRAIN_CHECK_DELAY_SPREAD_MS);
@@ -207,7 +207,7 @@ void OnlineCheck::handleCheckMessage(WindowHandle window, MessageId message, Mes
 void OnlineCheck::onTimer() {
   platform_.killTimer(notifyWindow_, kTimerId);
   timerPending_ = false;
-  autodialSwitchedOff_ = setAutodial(false, nullptr, false) || autodialSwitchedOff_;
+  autodialSwitchedOff_ = setAutodial(settings_, false, nullptr, false) || autodialSwitchedOff_;
   const std::string agent = agentText();
   closeEverything();
   connection_ = platform_.openSession(agent);
@@ -269,10 +269,10 @@ void OnlineCheck::storeResult(const DownloadSlot& slot) {
   TextBuffer<kVersionTextCapacity> text;
   std::snprintf(text.data, sizeof text.data, "%s", version->c_str());
   const int byteCount = static_cast<int>(std::strlen(text.data)) + 1;
-  accessSingleValue(1, SettingsRoot::CurrentUser, settingsKeyPath(), kSettingsGroup, kLatestVersionNumber,
+  accessSingleValue(settings_, 1, SettingsRoot::CurrentUser, settingsKeyPath(), kSettingsGroup, kLatestVersionNumber,
                     ValueTarget::text(text), byteCount);
   int done = 1;
-  accessSingleValue(1, SettingsRoot::CurrentUser, settingsKeyPath(), kSettingsGroup, kVersionCheckDoneNumber,
+  accessSingleValue(settings_, 1, SettingsRoot::CurrentUser, settingsKeyPath(), kSettingsGroup, kVersionCheckDoneNumber,
                     ValueTarget::integer(done), 4);
 }
 
@@ -294,7 +294,7 @@ void OnlineCheck::closeEverything() {
 
 void OnlineCheck::restoreAutodial() {
   if (!autodialSwitchedOff_) return;
-  setAutodial(savedAutodial_, nullptr, false);
+  setAutodial(settings_, savedAutodial_, nullptr, false);
   autodialSwitchedOff_ = false;
 }
 

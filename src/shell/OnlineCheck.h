@@ -10,8 +10,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "shell/OnlineCheckPlatform.h"
 #include "base/PlatformTypes.h"
+#include "settings/SettingsBackend.h"
+#include "shell/OnlineCheckPlatform.h"
 
 namespace online_check {
 inline constexpr std::uintptr_t kTimerId = 2978;
@@ -69,8 +70,9 @@ struct DownloadSlot {
 
 class OnlineCheck {
  public:
-  // Reads the user's automatic-dialling setting without changing it.
-  explicit OnlineCheck(OnlineCheckPlatform& platform = thisMachinesCheckPlatform());
+  // Reads the user's automatic-dialling setting (in `settings`) without changing
+  // it. Both must outlive the check.
+  OnlineCheck(OnlineCheckPlatform& platform, SettingsBackend& settings);
   // Kills the timer, closes every download and the connection, and puts the
   // automatic-dialling setting back if the check had switched it off.
   ~OnlineCheck();
@@ -103,6 +105,7 @@ class OnlineCheck {
   void restoreAutodial();
 
   OnlineCheckPlatform& platform_;
+  SettingsBackend& settings_;
   InternetHandle connection_ = nullptr;
   // On the heap so that a worker that ignores the end of its request can be left its slot.
   std::unique_ptr<std::array<DownloadSlot, online_check::kSlotCount>> slots_;
@@ -117,4 +120,4 @@ class OnlineCheck {
 // The platform's automatic-dialling setting (per-user "EnableAutodial"): reads it
 // into `current` when given and, unless readOnly, stores `wanted` if it differs.
 // False, with nothing changed, when the setting cannot be read.
-bool setAutodial(bool wanted, bool* current, bool readOnly);
+bool setAutodial(SettingsBackend& settings, bool wanted, bool* current, bool readOnly);

@@ -1,7 +1,7 @@
 // What the online version check needs from the platform: the internet library
 // (connected state, a session, opening and reading an address), the window's
 // timers and posted messages, a worker thread, a sleep, the clock and the C
-// library's random numbers. The machine's own is thisMachinesCheckPlatform();
+// library's random numbers. The machine's own is platformOnlineCheck();
 // the tests give the check a fake.
 #pragma once
 #include <cstdint>
@@ -47,4 +47,4 @@ class OnlineCheckPlatform {
 };
 
 // The machine's own platform (OnlineCheckPlatform_win.cpp; natively one that is never connected).
-OnlineCheckPlatform& thisMachinesCheckPlatform();
+OnlineCheckPlatform& platformOnlineCheck();

@@ -45,7 +45,7 @@ class OfflinePlatform : public OnlineCheckPlatform {
 
 }  // namespace
 
-OnlineCheckPlatform& thisMachinesCheckPlatform() {
+OnlineCheckPlatform& platformOnlineCheck() {
   static OfflinePlatform platform;
   return platform;
 }

@@ -114,7 +114,7 @@ class WindowsCheckPlatform : public OnlineCheckPlatform {
 
 }  // namespace
 
-OnlineCheckPlatform& thisMachinesCheckPlatform() {
+OnlineCheckPlatform& platformOnlineCheck() {
   static WindowsCheckPlatform platform;
   return platform;
 }

@@ -11,7 +11,9 @@ ModuleHandle instanceHandle = nullptr;
 SaverFramework* activeSaver = nullptr;
 WindowHandle mainWindow = nullptr;
 
-SaverFramework::SaverFramework() { applyDefaults(frameworkSettings(), *this); }
+SaverFramework::SaverFramework(const SaverServices& services) : services(services) {
+  applyDefaults(frameworkSettings(), *this);
+}
 
 SaverFramework::~SaverFramework() = default;
 

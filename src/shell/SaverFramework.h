@@ -4,6 +4,7 @@
 // operation has a harmless default, so an effect overrides only what it needs.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "base/TextBuffer.h"
@@ -12,6 +13,7 @@
 #include "shell/MonitorLayout.h"
 #include "shell/OnlineCheck.h"
 #include "shell/PowerPacing.h"
+#include "shell/SaverServices.h"
 #include "base/PlatformTypes.h"
 
 class SettingsKey;  // an open settings-store key (settings/SettingsStore.h)
@@ -21,7 +23,8 @@ constexpr double programVersion = 2.0;
 
 class SaverFramework {
  public:
-  SaverFramework();
+  // `services` must outlive the framework.
+  explicit SaverFramework(const SaverServices& services);
   SaverFramework(const SaverFramework&) = delete;
   SaverFramework& operator=(const SaverFramework&) = delete;
 
@@ -80,6 +83,7 @@ class SaverFramework {
   // --- fields, in declaration order; construction sets the defaults ---------
   // Those without an initialiser are stored settings: construction gives each
   // the default of its row (FrameworkSettings.cpp).
+  const SaverServices services;
   bool notReady = true;
   bool displayAsleep = false;
   int reserved000;
@@ -106,10 +110,13 @@ class SaverFramework {
   TextBuffer<32> notifiedVersion;
   DeviceContext dialogPaintDc = nullptr;
   int currentAlpha = 0;
-  FrameClock closeFadeClock;
+  FrameClock closeFadeClock{services.clock};
+  // Made by the first opening fade step, and by the first paced frame, of the process.
+  std::optional<FrameClock> openFadeClock;
+  std::optional<FrameClock> pacingClock;  // shared by all runs; measures from the last frame's start
   int closingFade = 0;
   TextBuffer<260> musicPath;
-  OnlineCheck onlineCheck;  // the once-per-user version check of full-screen runs
+  OnlineCheck onlineCheck{services.onlineCheck, services.settings};  // the once-per-user version check of full-screen runs
   // A full-screen run over every monitor: one viewport per monitor inside the
   // window, in physical pixels, and the index of the primary's. Empty when the
   // run draws into its whole window (preview, primary monitor only).

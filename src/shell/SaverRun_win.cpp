@@ -21,12 +21,6 @@
 #include "shell/WindowFade.h"
 
 namespace {
-// Shared by all runs of the process; it measures from the last frame's start.
-FrameClock& pacingClock() {
-  static FrameClock clock;
-  return clock;
-}
-
 void showRunError(HWND owner, const std::string& text, const std::string& caption) {
   MessageBoxA(owner, text.c_str(), caption.c_str(), MB_OK | MB_ICONEXCLAMATION);
 }
@@ -80,12 +74,12 @@ class RunRestorations {
 };
 
 // Adds one run's length to the stored total running time (0 when never stored).
-void addToTotalShownSeconds(float seconds) {
+void addToTotalShownSeconds(SettingsBackend& settings, float seconds) {
   float total = 0.0f;
-  accessSingleValue(0, SettingsRoot::CurrentUser, settingsKeyPath(), kSettingsGroup, kTotalShownSecondsNumber,
+  accessSingleValue(settings, 0, SettingsRoot::CurrentUser, settingsKeyPath(), kSettingsGroup, kTotalShownSecondsNumber,
                     ValueTarget::real(total), sizeof total);
   total += seconds;
-  accessSingleValue(1, SettingsRoot::CurrentUser, settingsKeyPath(), kSettingsGroup, kTotalShownSecondsNumber,
+  accessSingleValue(settings, 1, SettingsRoot::CurrentUser, settingsKeyPath(), kSettingsGroup, kTotalShownSecondsNumber,
                     ValueTarget::real(total), sizeof total);
 }
 
@@ -133,9 +127,10 @@ LoopEnd runFrameLoop(SaverFramework& saver, SaverRunWindow& run, PowerNotificati
       if (saver.closingFade && !closingFadeStep(saver)) return LoopEnd::Finished;
     }
     if (runMode == Preview) followPreviewHost(run.parent);
-    paceFrame(pacingClock(), saver.power.pacedFrameRate(saver.targetFrameRate, saver.onBattery),
-              platformPacingWaits());
-    pacingClock().reset();
+    if (!saver.pacingClock) saver.pacingClock.emplace(saver.services.clock);
+    paceFrame(*saver.pacingClock, saver.power.pacedFrameRate(saver.targetFrameRate, saver.onBattery),
+              saver.services.pacingWaits);
+    saver.pacingClock->reset();
     if (saver.runFrame(mainWindow, run.deviceContext) < 0) return LoopEnd::Finished;
     Sleep(0);
   }
@@ -149,7 +144,7 @@ void SaverFramework::runSaver(WindowHandle parentWindow, int showCommand) {
   run.showCommand = showCommand;
 
   loadOrSaveSettings(parentWindow, 0, kSettingsGroup);
-  FrameClock runClock;
+  FrameClock runClock(services.clock);
   runClock.start();
   runClock.reset();
   beforeRun();
@@ -265,6 +260,6 @@ void SaverFramework::runSaver(WindowHandle parentWindow, int showCommand) {
   restorations.releaseDeviceContext();
   restorations.endScreenSaverRunning();
   restorations.restoreDisplayMode();
-  addToTotalShownSeconds(runClock.elapsedSeconds());
+  addToTotalShownSeconds(services.settings, runClock.elapsedSeconds());
   holdWhileCrashReportIsWritten();  // a report begun meanwhile is not cut short by the process's end
 }

@@ -10,12 +10,6 @@
 namespace {
 using SetLayeredWindowAttributesFunction = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
 
-// Started by the first opening fade step of the process.
-FrameClock& openFadeClock() {
-  static FrameClock clock;
-  return clock;
-}
-
 int applyAlpha(HMODULE library, HWND window, int alpha) {
   auto setAttributes = reinterpret_cast<SetLayeredWindowAttributesFunction>(
       reinterpret_cast<void*>(GetProcAddress(library, plainText(texts::kLayeredAlphaFunctionName).c_str())));
@@ -45,7 +39,8 @@ void addLayeredStyle(WindowHandle window) {
 }
 
 bool openingFadeStep(SaverFramework& saver, SaverRunWindow& run) {
-  saver.currentAlpha = openingFadeAlpha(openFadeClock().elapsedSeconds());
+  if (!saver.openFadeClock) saver.openFadeClock.emplace(saver.services.clock);
+  saver.currentAlpha = openingFadeAlpha(saver.openFadeClock->elapsedSeconds());
   if (saver.currentAlpha < kOpaque) {
     setWindowAlpha(saver.layeredLibrary, mainWindow, saver.currentAlpha);
     return true;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "TestEffectServices.h"
 #include "effect/GlyphRainEffect.h"
 #include "settings/MemorySettingsBackend.h"
 #include "settings/SettingsStore.h"
@@ -26,7 +27,7 @@ constexpr int kNumbers[] = {0,  1,  2,  3,  4,  5,  6,   7,   8,   9,   10,  11,
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   MemorySettingsBackend store;
-  ScopedSettingsBackend use(store);
+  TestServices services{store};
   auto key = store.createKey(SettingsRoot::CurrentUser, settingsKeyPath(), key_access::kWrite);
   std::size_t at = 0;
   while (at + 4 <= size) {
@@ -40,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   key.reset();
 
-  GlyphRainEffect effect;
+  GlyphRainEffect effect(effectServices(services));
   effect.loadOrSaveSettings(nullptr, 0, 0);
   requireTerminated(effect.musicPath.data);
   requireTerminated(effect.latestVersion.data);

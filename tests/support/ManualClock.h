@@ -1,5 +1,6 @@
-// A clock source for tests: time stands still until the test moves it, so
-// every FrameClock started while it is installed reads exactly what was set.
+// A clock source for tests: time stands still until the test moves it, so every
+// FrameClock started on it reads exactly what was set. One per test at a time:
+// the time it keeps is shared by its source's plain functions.
 #pragma once
 #include <cstdint>
 
@@ -7,15 +8,12 @@
 
 class ManualClock {
  public:
-  ManualClock() {
-    nowMicroseconds() = 0;
-    setClockSource(&kSource);
-  }
-  ~ManualClock() { setClockSource(nullptr); }
+  ManualClock() { nowMicroseconds() = 0; }
   ManualClock(const ManualClock&) = delete;
   ManualClock& operator=(const ManualClock&) = delete;
 
   void advanceSeconds(double seconds) { nowMicroseconds() += static_cast<std::int64_t>(seconds * 1e6 + 0.5); }
+  const ClockSource& source() const { return kSource; }
 
  private:
   static std::int64_t& nowMicroseconds() {

@@ -23,7 +23,7 @@ namespace {
 
 const GlyphRainSettings kDefaults;
 const SaverFramework& frameworkDefaults() {
-  static const SaverFramework saver;
+  static const SaverFramework saver(machineServices());
   return saver;
 }
 

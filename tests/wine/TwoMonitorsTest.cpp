@@ -11,22 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "shell/FrameworkSettings.h"
 #include "support/CapturedProcess.h"
 #include "support/SaverProcess.h"
 #include "support/SaverRunHelpers.h"
+#include "support/SettingNumbers.h"
 
 using namespace wine_test;
 
 namespace {
 
-int monitorsNumber() {
-  SaverFramework saver;
-  for (const FrameworkSetting& setting : frameworkSettings())
-    if (setting.target(saver).field == static_cast<void*>(&saver.monitors)) return setting.number;
-  ADD_FAILURE() << "no stored value for the monitors choice";
-  return -1;
-}
+int monitorsNumber() { return numberOf(&SaverFramework::monitors); }
 
 BOOL CALLBACK collectMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
   MONITORINFO info{};

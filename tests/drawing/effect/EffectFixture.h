@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "ManualClock.h"
+#include "TestEffectServices.h"
 #include "OffscreenContext.h"
 #include "OffscreenHost.h"
 #include "effect/GlyphRainEffect.h"
@@ -67,7 +67,9 @@ class EffectDrawing : public ::testing::Test {
   static constexpr int kWidth = 160;
   static constexpr int kHeight = 120;
 
-  EffectDrawing() : frame(kWidth, kHeight), host(frame), effect(host) {}
+  // `dateTime`: what the overlay's date and time read (none by default).
+  explicit EffectDrawing(LocalDateTimeSource dateTime = nullptr)
+      : frame(kWidth, kHeight), host(frame), effect(effectServices(services, host, dateTime)) {}
 
   void SetUp() override {
     ASSERT_TRUE(frame.isValid());
@@ -104,7 +106,8 @@ class EffectDrawing : public ::testing::Test {
     return *glyph;
   }
 
-  ManualClock clock;  // before the effect, so its clocks run on it
+  TestServices services;  // before the effect, which runs on them
+  ManualClock& clock = services.clock;
   OffscreenContext frame;
   OffscreenHost host;
   ProcessOverlays overlays;

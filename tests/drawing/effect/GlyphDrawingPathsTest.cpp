@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ManualClock.h"
+#include "TestEffectServices.h"
 #include "OffscreenContext.h"
 #include "OffscreenHost.h"
 #include "base/OpenGL.h"
@@ -69,7 +69,7 @@ FrameDifference compare(const std::vector<std::uint8_t>& reference, const std::v
 
 class GlyphDrawingPaths : public ::testing::TestWithParam<Case> {
  protected:
-  GlyphDrawingPaths() : frame(kWidth, kHeight), host(frame), effect(host) {}
+  GlyphDrawingPaths() : frame(kWidth, kHeight), host(frame), effect(effectServices(services, host)) {}
 
   void SetUp() override {
     ASSERT_TRUE(frame.isValid());
@@ -122,7 +122,8 @@ class GlyphDrawingPaths : public ::testing::TestWithParam<Case> {
                 d.differingPixels, pixels, d.twoStepPixels, d.litPixels);
   }
 
-  ManualClock clock;
+  TestServices services;  // before the effect, which runs on them
+  ManualClock& clock = services.clock;
   OffscreenContext frame;
   OffscreenHost host;
   ProcessOverlays overlays;

@@ -10,10 +10,16 @@ int cellOf(char c) { return c - 32; }
 void setLine(char* line, const char* text) { std::strncpy(line, text, GlyphRainSettings::kTextCapacity - 1); }
 
 bool isLit(const OffscreenContext::Pixel& p) { return p.r + p.g + p.b > 30; }
+
+// The date and time source of the case under test, read through the effect's one source.
+LocalDateTimeSource caseDateTime = nullptr;
+bool dateTimeOfTheCase(LocalDateTimeText& text) { return caseDateTime && caseDateTime(text); }
 }  // namespace
 
 class OverlayDrawing : public EffectDrawing {
  protected:
+  OverlayDrawing() : EffectDrawing(dateTimeOfTheCase) { caseDateTime = nullptr; }
+
   void SetUp() override {
     EffectDrawing::SetUp();
     effect.settings.highlightColor = 0x00FFFFFF;  // white, so opacity reads back as grey
@@ -109,7 +115,7 @@ TEST_F(OverlayDrawing, DateAndTimeTradeRowsEveryMinute) {
     bool timeOnTop;
   };
   for (const Case c : {Case{at1259, true}, Case{at1300, false}}) {
-    effect.dateTimeSource = c.source;
+    caseDateTime = c.source;
     paint();
     // Pixel column 155 lies only under the two-character time text.
     EXPECT_EQ(isLit(frame.pixel(155, 116)), c.timeOnTop);
@@ -117,7 +123,7 @@ TEST_F(OverlayDrawing, DateAndTimeTradeRowsEveryMinute) {
     EXPECT_TRUE(isLit(frame.pixel(157, 116)));
     EXPECT_TRUE(isLit(frame.pixel(157, 114)));
   }
-  effect.dateTimeSource = failingLocale;
+  caseDateTime = failingLocale;
   paint();
   EXPECT_FALSE(isLit(frame.pixel(157, 116))) << "nothing when the locale cannot format";
 }

@@ -5,10 +5,11 @@
 namespace {
 class SceneInitialize : public ::testing::Test {
  protected:
-  SceneInitialize() : frame(64, 48), host(frame), effect(host) {}
+  SceneInitialize() : frame(64, 48), host(frame), effect(effectServices(services, host)) {}
   int initialize() { return effect.initialize(nullptr, reinterpret_cast<DeviceContext>(&frame)); }
 
-  ManualClock clock;
+  TestServices services;  // before the effect, which runs on them
+  ManualClock& clock = services.clock;
   OffscreenContext frame;
   OffscreenHost host;
   GlyphRainEffect effect;

@@ -72,11 +72,11 @@ TEST_F(EffectDrawing, ResizeMovesTheViewportAndTheRecordedSizeButKeepsTheProject
 }
 
 TEST(SceneSetupWideView, ProjectionKeepsTheFixedAspectWhateverTheWindowsShape) {
-  ManualClock clock;
+  TestServices services;
   OffscreenContext frame(300, 100);
   ASSERT_TRUE(frame.isValid());
   OffscreenHost host(frame);
-  GlyphRainEffect effect(host);
+  GlyphRainEffect effect(effectServices(services, host));
   ASSERT_EQ(effect.setUpGraphics(nullptr, reinterpret_cast<DeviceContext>(&frame)), kResultOk);
   // gluPerspective puts cot(fovy / 2) / aspect in element 0 and cot(fovy / 2) in element 5.
   EXPECT_NEAR(projectionElement(5) / projectionElement(0), 1.33, 1e-6);
@@ -108,8 +108,9 @@ class RefusingHost final : public GraphicsHost {
 }  // namespace
 
 TEST(SceneSetupFailure, NoDeviceContextOrNoOpenGlContextFails) {
+  TestServices services;
   RefusingHost refusing;
-  GlyphRainEffect effect(refusing);
+  GlyphRainEffect effect(effectServices(services, refusing));
   EXPECT_EQ(effect.setUpGraphics(nullptr, reinterpret_cast<DeviceContext>(&refusing)), kResultFail);
   EXPECT_EQ(effect.setUpGraphics(nullptr, nullptr), kResultFail);
   EXPECT_EQ(effect.glContext, nullptr);

@@ -7,6 +7,7 @@
 
 #include "base/ResultCode.h"
 #include "shell/RunMode.h"
+#include "TestServices.h"
 #include "shell/SaverFramework.h"
 
 namespace {
@@ -15,6 +16,7 @@ std::vector<std::string> events;
 // An effect that notes its destruction, to see when and how it goes.
 class NotingEffect : public SaverFramework {
  public:
+  explicit NotingEffect(const SaverServices& services) : SaverFramework(services) {}
   ~NotingEffect() override { events.push_back("destroyed"); }
 };
 
@@ -23,11 +25,12 @@ class RecordingPlatform : public EntryPlatform {
  public:
   bool canCreate = true;
   SaverFramework* created = nullptr;
+  TestServices services;
 
   std::unique_ptr<SaverFramework> createEffect() override {
     events.push_back("create");
     if (!canCreate) return nullptr;
-    auto effect = std::make_unique<NotingEffect>();
+    auto effect = std::make_unique<NotingEffect>(services.saver());
     created = effect.get();
     return effect;
   }

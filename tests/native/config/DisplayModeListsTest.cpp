@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "MemoryChoiceList.h"
+#include "TestServices.h"
 #include "shell/SaverFramework.h"
 
 namespace {
@@ -62,7 +63,8 @@ TEST(DisplayModeLists, ADisplayThatReportsNoRefreshRateListsDefaultAndStoresZero
   FixedModes modes;
   modes.modes = {{1024, 768, 32, 0}, {1024, 768, 16, 0}};
   modes.current = DisplayMode{1024, 768, 32, 0};
-  SaverFramework saver;
+  TestServices services;
+  SaverFramework saver(services.saver());
   saver.useOtherMode = 1;
   saver.modeWidth = 1024;
   saver.modeHeight = 768;
@@ -94,7 +96,8 @@ TEST(DisplayModeLists, SmallAndEightBitModesAreNeverListed) {
   FixedModes modes;
   modes.modes = {{800, 600, 8, 60}, {639, 480, 32, 60}, {640, 479, 32, 60}, {640, 480, 16, 60}};
   modes.current = DisplayMode{640, 480, 16, 60};
-  SaverFramework saver;
+  TestServices services;
+  SaverFramework saver(services.saver());
   ScreenLists lists;
   lists.fill(saver, modes);
   EXPECT_EQ(lists.resolutions.entries, std::vector<std::string>{resolutionText(640, 480)});
@@ -106,7 +109,8 @@ TEST(DisplayModeLists, EachResolutionDepthAndRateIsListedOnceInFirstOfferedOrder
   modes.modes = modesOf1024At16And32Bits();
   modes.modes.push_back({1280, 1024, 32, 60});
   modes.current = DisplayMode{1280, 1024, 32, 60};
-  SaverFramework saver;
+  TestServices services;
+  SaverFramework saver(services.saver());
   saver.useOtherMode = 1;
   saver.modeWidth = 1024;
   saver.modeHeight = 768;
@@ -131,7 +135,8 @@ TEST(DisplayModeLists, WhileTheCurrentModeIsKeptTheRequestFollowsIt) {
   modes.modes = modesOf1024At16And32Bits();
   modes.modes.push_back({1280, 1024, 32, 60});
   modes.current = DisplayMode{1280, 1024, 32, 60};
-  SaverFramework saver;
+  TestServices services;
+  SaverFramework saver(services.saver());
   saver.useOtherMode = 0;
   saver.modeWidth = 1024;
   saver.modeHeight = 768;
@@ -148,7 +153,8 @@ TEST(DisplayModeLists, AnOtherModeNotChosenYetStartsFromTheCurrentOne) {
   FixedModes modes;
   modes.modes = modesOf1024At16And32Bits();
   modes.current = DisplayMode{1024, 768, 16, 75};
-  SaverFramework saver;
+  TestServices services;
+  SaverFramework saver(services.saver());
   saver.useOtherMode = 1;  // but width and height still 0
   ScreenLists lists;
   lists.fill(saver, modes);
@@ -162,7 +168,8 @@ TEST(DisplayModeLists, AResolutionWithoutTheStoredRateSelectsAndStoresTheLastRat
   modes.modes = modesOf1024At16And32Bits();
   modes.modes.push_back({1280, 1024, 32, 60});
   modes.modes.push_back({1280, 1024, 32, 72});
-  SaverFramework saver;
+  TestServices services;
+  SaverFramework saver(services.saver());
   saver.useOtherMode = 1;
   saver.modeWidth = 1024;
   saver.modeHeight = 768;
@@ -186,7 +193,8 @@ TEST(DisplayModeLists, AResolutionWithoutTheStoredRateSelectsAndStoresTheLastRat
 TEST(DisplayModeLists, WithoutOfferedModesTheListsStayEmptyAndTheRequestKeepsTheCurrentMode) {
   FixedModes modes;
   modes.current = DisplayMode{800, 600, 32, 60};
-  SaverFramework saver;
+  TestServices services;
+  SaverFramework saver(services.saver());
   ScreenLists lists;
   lists.fill(saver, modes);
   EXPECT_EQ(lists.resolutions.count(), 0);
@@ -198,7 +206,8 @@ TEST(DisplayModeLists, WithoutOfferedModesTheListsStayEmptyAndTheRequestKeepsThe
 TEST(DisplayModeLists, AnUnreadableCurrentModeKeepsTheStoredRequest) {
   FixedModes modes;
   modes.modes = modesOf1024At16And32Bits();
-  SaverFramework saver;
+  TestServices services;
+  SaverFramework saver(services.saver());
   saver.modeWidth = 1024;
   saver.modeHeight = 768;
   saver.modeDepth = 32;

@@ -235,7 +235,7 @@ TEST(ProcessorRecord, MachinesThatCannotMeasure) {
 }
 
 TEST(ProcessorRecord, ThisMachineHasAName) {
-  ProcessorRecord record;
+  ProcessorRecord record(platformProcessor());
   const std::string description = record.describe();
   EXPECT_NE(description.find(" MHz"), std::string::npos);
 #if defined(__x86_64__)

@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "ManualClock.h"
+#include "TestEffectServices.h"
 #include "effect/GlyphRainEffect.h"
 #include "effect/SceneView.h"
 #include "base/ResultCode.h"
@@ -20,6 +20,7 @@ struct FrameView {
 
 class RecordingEffect : public GlyphRainEffect {
  public:
+  explicit RecordingEffect(const EffectServices& services) : GlyphRainEffect(services) {}
   std::vector<FrameView> frames;
   int paint(WindowHandle, DeviceContext) override {
     const GlyphList& list = glyphStreams.glyphList();
@@ -32,12 +33,13 @@ class RecordingEffect : public GlyphRainEffect {
 
 class EffectUpdate : public ::testing::Test {
  protected:
-  ManualClock clock;  // every update clock started by a test reads this
+  TestServices services;
+  ManualClock& clock = services.clock;  // every update clock started by a test reads this
 };
 }  // namespace
 
 TEST_F(EffectUpdate, FirstUpdateSpawnsWithoutSteppingAndDrawsOnce) {
-  RecordingEffect effect;
+  RecordingEffect effect(effectServices(services));
   effect.viewWidth = 1024;
   effect.viewHeight = 768;
   effect.glyphStreams.fillTapes(96);
@@ -51,7 +53,7 @@ TEST_F(EffectUpdate, FirstUpdateSpawnsWithoutSteppingAndDrawsOnce) {
 }
 
 TEST_F(EffectUpdate, LaterUpdatesAdvanceByTheTimeSinceThePreviousOne) {
-  RecordingEffect effect;
+  RecordingEffect effect(effectServices(services));
   effect.viewWidth = 1024;
   effect.viewHeight = 768;
   effect.glyphStreams.fillTapes(96);
@@ -70,7 +72,7 @@ TEST_F(EffectUpdate, LaterUpdatesAdvanceByTheTimeSinceThePreviousOne) {
 
 TEST_F(EffectUpdate, HallucinogenicModeDrawsTheSameUpdateTwice) {
   for (int hallucinogenic : {0, 1}) {
-    RecordingEffect effect;
+    RecordingEffect effect(effectServices(services));
     effect.settings.hallucinogenic = hallucinogenic;
     effect.viewWidth = 1024;
     effect.viewHeight = 768;
@@ -93,7 +95,7 @@ TEST_F(EffectUpdate, HallucinogenicModeDrawsTheSameUpdateTwice) {
 
 TEST_F(EffectUpdate, SpawnFillsTheFieldOfTheCamera) {
   for (float zoom : {-100.0f, 10.0f, 100.0f}) {
-    RecordingEffect effect;
+    RecordingEffect effect(effectServices(services));
     effect.settings.zoomSpeed = zoom;
     // Where scene initialisation puts the camera; the spawn reads it back.
     effect.camera.setIdentity().translate(0.0f, 0.0f, cameraStartZ(zoom));

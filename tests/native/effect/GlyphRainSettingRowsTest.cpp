@@ -9,7 +9,8 @@ using namespace setting_rows;
 using GlyphRainSettingRows = MemoryStoreTest;
 
 TEST_F(GlyphRainSettingRows, AreWellFormedAndConstructionAppliesTheirDefaults) {
-  expectWellFormedRows(glyphRainSettingsTable());
+  GlyphRainSettings rowsOwner;
+  expectWellFormedRows(glyphRainSettingsTable(), rowsOwner);
   GlyphRainSettings settings;
   expectDefaults(glyphRainSettingsTable(), settings);
 }

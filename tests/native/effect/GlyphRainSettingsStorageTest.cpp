@@ -5,9 +5,13 @@
 #include <limits>
 
 #include "../settings/SettingsTestSupport.h"
+#include "TestEffectServices.h"
 #include "effect/GlyphRainEffect.h"
 
-using GlyphRainStorage = MemoryStoreTest;
+class GlyphRainStorage : public MemoryStoreTest {
+ protected:
+  TestServices services{store};
+};
 
 TEST_F(GlyphRainStorage, FallSpeedThatIsNotPositiveBecomesATenth) {
   struct Case {
@@ -18,7 +22,7 @@ TEST_F(GlyphRainStorage, FallSpeedThatIsNotPositiveBecomesATenth) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
     plantFloat("000_112", c.stored);
-    GlyphRainEffect effect;
+    GlyphRainEffect effect(effectServices(services));
     effect.loadOrSaveSettings(nullptr, 0, 0);
     EXPECT_EQ(effect.settings.fallSpeed, c.loaded);
   }
@@ -59,7 +63,7 @@ TEST_F(GlyphRainStorage, LoadReadsEveryFieldInOrderAndUnpacksTheColours) {
   plantText("000_114", "first");
   plantText("000_115", "second");
 
-  GlyphRainEffect effect;
+  GlyphRainEffect effect(effectServices(services));
   effect.loadOrSaveSettings(nullptr, 0, 0);
   const GlyphRainSettings& s = effect.settings;
   EXPECT_EQ(s.glyphMode3D, 2);
@@ -83,7 +87,7 @@ TEST_F(GlyphRainStorage, LoadReadsEveryFieldInOrderAndUnpacksTheColours) {
 
 TEST_F(GlyphRainStorage, OverlongMessageLineKeepsTheDefault) {
   plantText("000_114", std::string(260, 'z'));
-  GlyphRainEffect effect;
+  GlyphRainEffect effect(effectServices(services));
   effect.loadOrSaveSettings(nullptr, 0, 0);
   GlyphRainSettings defaults;
   EXPECT_STREQ(effect.settings.messageLine1, defaults.messageLine1);

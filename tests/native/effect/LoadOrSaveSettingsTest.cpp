@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "../settings/SettingsTestSupport.h"
+#include "TestEffectServices.h"
 #include "effect/GlyphRainEffect.h"
 
 namespace {
@@ -98,8 +99,8 @@ void expectSameSettings(const GlyphRainSettings& a, const GlyphRainSettings& b) 
 TEST(LoadOrSaveSettings, WalksTheValuesInTheFixedOrderWithTheStatedRights) {
   for (int save : {0, 1}) {
     RecordingBackend backend;
-    ScopedSettingsBackend use(backend);
-    GlyphRainEffect effect;
+    TestServices services{backend};
+    GlyphRainEffect effect(effectServices(services));
     EXPECT_TRUE(effect.loadOrSaveSettings(nullptr, save, 0));
     EXPECT_EQ(backend.names, expectedBulkOrder());
     EXPECT_EQ(backend.lastAccess, save ? 0x20006u : 0x2001Fu);
@@ -109,8 +110,8 @@ TEST(LoadOrSaveSettings, WalksTheValuesInTheFixedOrderWithTheStatedRights) {
 TEST(LoadOrSaveSettings, KeyThatCannotBeOpenedTouchesNoValue) {
   RecordingBackend backend;
   backend.failCreate = true;
-  ScopedSettingsBackend use(backend);
-  GlyphRainEffect effect;
+  TestServices services{backend};
+  GlyphRainEffect effect(effectServices(services));
   effect.settings.density = 5;
   effect.targetFrameRate = 4;
   EXPECT_FALSE(effect.loadOrSaveSettings(nullptr, 0, 0));
@@ -120,10 +121,13 @@ TEST(LoadOrSaveSettings, KeyThatCannotBeOpenedTouchesNoValue) {
   EXPECT_EQ(effect.targetFrameRate, 4) << "framework fields keep what they hold";
 }
 
-using BulkStore = MemoryStoreTest;
+class BulkStore : public MemoryStoreTest {
+ protected:
+  TestServices services{store};
+};
 
 TEST_F(BulkStore, LoadFromNothingCreatesAnEmptyKeyAndKeepsDefaults) {
-  GlyphRainEffect effect;
+  GlyphRainEffect effect(effectServices(services));
   EXPECT_TRUE(effect.loadOrSaveSettings(nullptr, 0, 0));
   EXPECT_TRUE(store.hasKey(SettingsRoot::CurrentUser, "Software\\Glyph Rain"));
   EXPECT_TRUE(store.valueNames(SettingsRoot::CurrentUser, keyPath).empty());
@@ -132,7 +136,7 @@ TEST_F(BulkStore, LoadFromNothingCreatesAnEmptyKeyAndKeepsDefaults) {
 }
 
 TEST_F(BulkStore, LoadResetsTheEffectButNotTheFramework) {
-  GlyphRainEffect effect;
+  GlyphRainEffect effect(effectServices(services));
   effect.settings.characterSet = 8;
   effect.settings.baseColor = 0x123456;
   effect.settings.unpackColors();
@@ -155,7 +159,7 @@ TEST_F(BulkStore, SaveWritesExactlyTheSettingsAndLeavesTheSingleValues) {
   const StoredValue v006 = before("000_006"), v077 = before("000_077"), v078 = before("000_078"),
                     v081 = before("000_081");
 
-  GlyphRainEffect effect;
+  GlyphRainEffect effect(effectServices(services));
   EXPECT_TRUE(effect.loadOrSaveSettings(nullptr, 1, 0));
 
   std::vector<std::string> expected = expectedBulkOrder();
@@ -183,7 +187,7 @@ TEST_F(BulkStore, SaveWritesExactlyTheSettingsAndLeavesTheSingleValues) {
 }
 
 TEST_F(BulkStore, SavedValuesLoadIntoAFreshObject) {
-  GlyphRainEffect saved;
+  GlyphRainEffect saved(effectServices(services));
   saved.showFrameRate = 1;
   saved.reserved005 = 2.5f;
   saved.modeWidth = 1280;
@@ -198,7 +202,7 @@ TEST_F(BulkStore, SavedValuesLoadIntoAFreshObject) {
   std::strcpy(saved.settings.messageLine2, "second line");
   ASSERT_TRUE(saved.loadOrSaveSettings(nullptr, 1, 0));
 
-  GlyphRainEffect loaded;
+  GlyphRainEffect loaded(effectServices(services));
   ASSERT_TRUE(loaded.loadOrSaveSettings(nullptr, 0, 0));
   EXPECT_EQ(loaded.showFrameRate, 1);
   EXPECT_EQ(loaded.reserved005, 2.5f);
@@ -225,7 +229,7 @@ TEST_F(BulkStore, MonitorsValueLoadsAsStoredAndSavesBackUnchanged) {
   } cases[] = {{std::nullopt, 1}, {0u, 0}, {1u, 1}, {7u, 7}, {0xFFFFFFFFu, -1}};  // missing first: saves plant it
   for (const auto& c : cases) {
     if (c.stored) plantInteger("000_019", *c.stored);
-    GlyphRainEffect effect;
+    GlyphRainEffect effect(effectServices(services));
     effect.loadOrSaveSettings(nullptr, 0, 0);
     EXPECT_EQ(effect.monitors, c.loaded);
     ASSERT_TRUE(effect.loadOrSaveSettings(nullptr, 1, 0));
@@ -234,7 +238,7 @@ TEST_F(BulkStore, MonitorsValueLoadsAsStoredAndSavesBackUnchanged) {
 }
 
 TEST_F(BulkStore, OverlongMusicPathIsIgnoredAndFullLengthOneIsRead) {
-  GlyphRainEffect effect;
+  GlyphRainEffect effect(effectServices(services));
   std::strcpy(effect.musicPath.data, "previous");
   plantText("000_017", std::string(300, 'x'));
   effect.loadOrSaveSettings(nullptr, 0, 0);
@@ -246,7 +250,7 @@ TEST_F(BulkStore, OverlongMusicPathIsIgnoredAndFullLengthOneIsRead) {
 
 TEST_F(BulkStore, ADwordUnderTheReservedFloatReadsItsBits) {
   plantInteger("000_005", 0x40000000u);  // the bits of 2.0f
-  GlyphRainEffect effect;
+  GlyphRainEffect effect(effectServices(services));
   effect.loadOrSaveSettings(nullptr, 0, 0);
   EXPECT_EQ(effect.reserved005, 2.0f);
 }

@@ -60,13 +60,13 @@ TEST(FrameRateCounter, ShowsZeroUntilASecondHasPassedThenTheCount) {
   FrameRateCounter counter;
   // Frames 40 ms apart: the 26th comes at exactly 1.0 s, which is not more than a second.
   for (int frame = 0; frame < 26; ++frame) {
-    EXPECT_EQ(counter.countFrame(), 0) << frame;
+    EXPECT_EQ(counter.countFrame(clock.source()), 0) << frame;
     clock.advanceSeconds(0.04);
   }
   // The 27th frame is the first after more than one second: it is counted in.
-  EXPECT_EQ(counter.countFrame(), 27);
+  EXPECT_EQ(counter.countFrame(clock.source()), 27);
   clock.advanceSeconds(0.5);
-  EXPECT_EQ(counter.countFrame(), 27);  // the next second has only just begun
+  EXPECT_EQ(counter.countFrame(clock.source()), 27);  // the next second has only just begun
   clock.advanceSeconds(0.6);
-  EXPECT_EQ(counter.countFrame(), 2);
+  EXPECT_EQ(counter.countFrame(clock.source()), 2);
 }

@@ -169,24 +169,24 @@ using AccessSingleValue = MemoryStoreTest;
 
 TEST_F(AccessSingleValue, VersionCheckMarkerReads) {
   int marker = 5;
-  EXPECT_FALSE(accessSingleValue(0, SettingsRoot::CurrentUser, keyPath, 0, 78, ValueTarget::integer(marker), 4));
+  EXPECT_FALSE(accessSingleValue(store, 0, SettingsRoot::CurrentUser, keyPath, 0, 78, ValueTarget::integer(marker), 4));
   EXPECT_FALSE(store.hasKey(SettingsRoot::CurrentUser, keyPath)) << "a read never creates the key";
-  EXPECT_FALSE(accessSingleValue(0, SettingsRoot::CurrentUser, keyPath, 0, 78, ValueTarget::none(), 0));
+  EXPECT_FALSE(accessSingleValue(store, 0, SettingsRoot::CurrentUser, keyPath, 0, 78, ValueTarget::none(), 0));
 
   store.createKey(SettingsRoot::CurrentUser, keyPath, key_access::kWrite);
-  EXPECT_TRUE(accessSingleValue(0, SettingsRoot::CurrentUser, keyPath, 0, 78, ValueTarget::none(), 0));
-  EXPECT_FALSE(accessSingleValue(0, SettingsRoot::CurrentUser, keyPath, 0, 78, ValueTarget::integer(marker), 4));
+  EXPECT_TRUE(accessSingleValue(store, 0, SettingsRoot::CurrentUser, keyPath, 0, 78, ValueTarget::none(), 0));
+  EXPECT_FALSE(accessSingleValue(store, 0, SettingsRoot::CurrentUser, keyPath, 0, 78, ValueTarget::integer(marker), 4));
   EXPECT_EQ(marker, 5);
 
   plantInteger("000_078", 0);
-  EXPECT_TRUE(accessSingleValue(0, SettingsRoot::CurrentUser, keyPath, 0, 78, ValueTarget::integer(marker), 4));
+  EXPECT_TRUE(accessSingleValue(store, 0, SettingsRoot::CurrentUser, keyPath, 0, 78, ValueTarget::integer(marker), 4));
   EXPECT_EQ(marker, 0);
 }
 
 TEST_F(AccessSingleValue, WriteCreatesTheKeyAndStoresTheStatedTextByteCount) {
   TextBuffer<32> version;
   std::strcpy(version.data, "2.1");
-  EXPECT_TRUE(accessSingleValue(1, SettingsRoot::CurrentUser, keyPath, 0, 75, ValueTarget::text(version), 32));
+  EXPECT_TRUE(accessSingleValue(store, 1, SettingsRoot::CurrentUser, keyPath, 0, 75, ValueTarget::text(version), 32));
   ASSERT_TRUE(store.hasKey(SettingsRoot::CurrentUser, keyPath));
   std::vector<unsigned char> expected(32, 0);
   std::memcpy(expected.data(), "2.1", 3);
@@ -194,7 +194,7 @@ TEST_F(AccessSingleValue, WriteCreatesTheKeyAndStoresTheStatedTextByteCount) {
   EXPECT_EQ(stored("000_075")->data, expected);
 
   TextBuffer<32> back;
-  EXPECT_TRUE(accessSingleValue(0, SettingsRoot::CurrentUser, keyPath, 0, 75, ValueTarget::text(back), 32));
+  EXPECT_TRUE(accessSingleValue(store, 0, SettingsRoot::CurrentUser, keyPath, 0, 75, ValueTarget::text(back), 32));
   EXPECT_STREQ(back.data, "2.1");
 }
 
@@ -206,7 +206,7 @@ TEST_F(AccessSingleValue, TextByteCountIsKeptInsideTheBuffer) {
     std::size_t stored;
   } cases[] = {{1000, 32}, {-5, 0}, {2, 2}};
   for (const Case& c : cases) {
-    accessSingleValue(1, SettingsRoot::CurrentUser, keyPath, 0, 76, ValueTarget::text(version), c.byteCount);
+    accessSingleValue(store, 1, SettingsRoot::CurrentUser, keyPath, 0, 76, ValueTarget::text(version), c.byteCount);
     EXPECT_EQ(stored("000_076")->data.size(), c.stored);
   }
 }
@@ -214,14 +214,14 @@ TEST_F(AccessSingleValue, TextByteCountIsKeptInsideTheBuffer) {
 TEST_F(AccessSingleValue, NumbersRoundTrip) {
   float total = 3600.5f, totalBack = 0.0f;
   int count = 41, countBack = 0;
-  EXPECT_TRUE(accessSingleValue(1, SettingsRoot::CurrentUser, keyPath, 0, kTotalShownSecondsNumber,
+  EXPECT_TRUE(accessSingleValue(store, 1, SettingsRoot::CurrentUser, keyPath, 0, kTotalShownSecondsNumber,
                                 ValueTarget::real(total), 4));
-  EXPECT_TRUE(accessSingleValue(1, SettingsRoot::CurrentUser, keyPath, 0, kDialogOpenCountNumber,
+  EXPECT_TRUE(accessSingleValue(store, 1, SettingsRoot::CurrentUser, keyPath, 0, kDialogOpenCountNumber,
                                 ValueTarget::integer(count), 4));
   EXPECT_EQ(stored("000_081")->type, value_type::kBinary);
   EXPECT_EQ(stored("000_077")->type, value_type::kInteger);
-  EXPECT_TRUE(accessSingleValue(0, SettingsRoot::CurrentUser, keyPath, 0, 81, ValueTarget::real(totalBack), 4));
-  EXPECT_TRUE(accessSingleValue(0, SettingsRoot::CurrentUser, keyPath, 0, 77, ValueTarget::integer(countBack), 4));
+  EXPECT_TRUE(accessSingleValue(store, 0, SettingsRoot::CurrentUser, keyPath, 0, 81, ValueTarget::real(totalBack), 4));
+  EXPECT_TRUE(accessSingleValue(store, 0, SettingsRoot::CurrentUser, keyPath, 0, 77, ValueTarget::integer(countBack), 4));
   EXPECT_EQ(totalBack, total);
   EXPECT_EQ(countBack, count);
 }

@@ -1,4 +1,4 @@
-// A fresh in-memory store installed as the process's backend for one test, with
+// A fresh in-memory store for one test, handed to what the test exercises, with
 // helpers to plant and inspect values under the settings key.
 #pragma once
 #include <gtest/gtest.h>
@@ -13,7 +13,6 @@
 class MemoryStoreTest : public ::testing::Test {
  protected:
   MemorySettingsBackend store;
-  ScopedSettingsBackend useStore{store};
   const std::string keyPath = settingsKeyPath();
 
   void plant(const std::string& name, std::uint32_t type, const std::vector<unsigned char>& data) {

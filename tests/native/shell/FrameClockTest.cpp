@@ -33,9 +33,7 @@ class FrameClockTest : public testing::Test {
  protected:
   void SetUp() override {
     fake = FakeCounters{};
-    setClockSource(&kFakeSource);
   }
-  void TearDown() override { setClockSource(nullptr); }
 
   // Both counters move on by the same real time.
   static void advance(double seconds) {
@@ -46,7 +44,7 @@ class FrameClockTest : public testing::Test {
 }  // namespace
 
 TEST_F(FrameClockTest, CounterModeMeasuresSinceTheLastReset) {
-  FrameClock clock;
+  FrameClock clock(kFakeSource);
   EXPECT_TRUE(clock.usesCounter());
   advance(1.5);
   EXPECT_FLOAT_EQ(clock.elapsedSeconds(), 1.5f);
@@ -65,7 +63,7 @@ TEST_F(FrameClockTest, ZeroOrFailedFrequencyMeansTickCountForGood) {
     fake = FakeCounters{};
     fake.frequencyOk = frequencyOk;
     if (frequencyOk) fake.frequency = 0;
-    FrameClock clock;
+    FrameClock clock(kFakeSource);
     EXPECT_FALSE(clock.usesCounter());
     advance(2.0);
     fake.counter += 99'000'000'000;  // a wild counter is never looked at
@@ -79,7 +77,7 @@ TEST_F(FrameClockTest, ZeroOrFailedFrequencyMeansTickCountForGood) {
 }
 
 TEST_F(FrameClockTest, AFailedCounterReadFallsBackForGood) {
-  FrameClock clock;
+  FrameClock clock(kFakeSource);
   advance(1.0);
   fake.counterOk = false;
   EXPECT_FLOAT_EQ(clock.elapsedSeconds(), 1000 * 0.001f);  // this very reading comes from the tick count
@@ -94,7 +92,7 @@ TEST_F(FrameClockTest, AFailedCounterReadFallsBackForGood) {
 }
 
 TEST_F(FrameClockTest, AFailedCounterReadInResetFallsBack) {
-  FrameClock clock;
+  FrameClock clock(kFakeSource);
   fake.counterOk = false;
   clock.reset();
   EXPECT_FALSE(clock.usesCounter());
@@ -106,7 +104,7 @@ TEST_F(FrameClockTest, AFailedCounterReadInResetFallsBack) {
 TEST_F(FrameClockTest, WrappedTickCountIsOneMillisecondShort) {
   fake.frequency = 0;
   fake.ticks = 0xFFFFFF00u;
-  FrameClock clock;
+  FrameClock clock(kFakeSource);
   fake.ticks = 0x100u;  // wrapped: 0x200 ms later by modular arithmetic
   EXPECT_EQ(clock.elapsedTicks(), 0xFFFFFFFFu - 0xFFFFFF00u + 0x100u);
   EXPECT_EQ(clock.elapsedTicks(), 0x1FFu);
@@ -118,34 +116,34 @@ TEST_F(FrameClockTest, WrappedTickCountIsOneMillisecondShort) {
 TEST_F(FrameClockTest, PastTwoToThe32CountsAJumpingCounterYieldsToTheTickCount) {
   constexpr std::int64_t kTwoTo32 = std::int64_t{1} << 32;  // 429.5 s at 10 MHz
   {
-    FrameClock clock;
+    FrameClock clock(kFakeSource);
     fake.counter += kTwoTo32;
     fake.ticks += 100'000;  // only 100 s really passed: the counter jumped
     EXPECT_FLOAT_EQ(clock.elapsedSeconds(), 100'000 * 0.001f);
     EXPECT_TRUE(clock.usesCounter());  // a jump does not end counter mode
   }
   {
-    FrameClock clock;
+    FrameClock clock(kFakeSource);
     fake.counter += kTwoTo32;
     fake.ticks += 214'800;  // a little more than half the counter time: the counter is trusted
     EXPECT_FLOAT_EQ(clock.elapsedSeconds(), static_cast<float>(static_cast<double>(kTwoTo32) / 1e7));
   }
   {
-    FrameClock clock;
+    FrameClock clock(kFakeSource);
     fake.counter += kTwoTo32 - 1;  // just below 2^32 counts the tick count is not consulted
     EXPECT_FLOAT_EQ(clock.elapsedSeconds(), static_cast<float>(static_cast<double>(kTwoTo32 - 1) / 1e7));
   }
 }
 
 TEST_F(FrameClockTest, ACounterRunningBackwardsGivesNegativeTime) {
-  FrameClock clock;
+  FrameClock clock(kFakeSource);
   fake.counter -= 20'000'000;
   EXPECT_FLOAT_EQ(clock.elapsedSeconds(), -2.0f);
 }
 
 TEST_F(FrameClockTest, HasElapsedIsStrictlyGreater) {
   fake.frequency = 1000;
-  FrameClock clock;
+  FrameClock clock(kFakeSource);
   fake.counter += 8000;
   EXPECT_FALSE(clock.hasElapsed(8.0f));
   fake.counter += 1;
@@ -155,8 +153,7 @@ TEST_F(FrameClockTest, HasElapsedIsStrictlyGreater) {
 
 // The real counters of this platform move forward and agree with each other.
 TEST(FrameClock, PlatformCountersAdvance) {
-  setClockSource(nullptr);
-  FrameClock clock;
+  FrameClock clock(platformClockSource());
   EXPECT_TRUE(clock.usesCounter());
   const float first = clock.elapsedSeconds();
   EXPECT_GE(first, 0.0f);

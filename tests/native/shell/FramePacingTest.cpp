@@ -40,9 +40,7 @@ class FramePacingTest : public ::testing::Test {
     sleeps.clear();
     yields = 0;
     yieldStepMicroseconds = 100;
-    setClockSource(&kFakeSource);
   }
-  void TearDown() override { setClockSource(nullptr); }
 };
 }  // namespace
 
@@ -65,7 +63,7 @@ TEST(FramePeriod, FirstStageSleepsHalfTheRemainderCutToMilliseconds) {
 
 TEST_F(FramePacingTest, AFrameStartsOnePeriodAfterTheLastReset) {
   for (int target = 0; target < kUnpacedFrameRate; ++target) {
-    FrameClock clock;
+    FrameClock clock(kFakeSource);
     const std::int64_t resetAt = fakeMicroseconds;
     paceFrame(clock, target, kFakeWaits);
     const float waited = static_cast<float>((fakeMicroseconds - resetAt) / 1e6);  // as the clock reports it
@@ -75,7 +73,7 @@ TEST_F(FramePacingTest, AFrameStartsOnePeriodAfterTheLastReset) {
 }
 
 TEST_F(FramePacingTest, SleepsHalfOfTheRemainderThenYieldsTheRest) {
-  FrameClock clock;
+  FrameClock clock(kFakeSource);
   fakeMicroseconds += 10000;  // the frame's own work took 10 ms of the 33.3
   paceFrame(clock, 2, kFakeWaits);
   ASSERT_EQ(sleeps.size(), 1u);
@@ -86,11 +84,11 @@ TEST_F(FramePacingTest, SleepsHalfOfTheRemainderThenYieldsTheRest) {
 }
 
 TEST_F(FramePacingTest, ALateFrameAndInfiniteDoNotWait) {
-  FrameClock late;
+  FrameClock late(kFakeSource);
   fakeMicroseconds += 50000;  // longer than 1/30 s
   paceFrame(late, 2, kFakeWaits);
   for (int target : {5, 6, 1000}) {
-    FrameClock unpaced;
+    FrameClock unpaced(kFakeSource);
     paceFrame(unpaced, target, kFakeWaits);
   }
   EXPECT_TRUE(sleeps.empty());
@@ -98,7 +96,7 @@ TEST_F(FramePacingTest, ALateFrameAndInfiniteDoNotWait) {
 }
 
 TEST_F(FramePacingTest, NegativeTargetsArePacedAtTenFramesASecond) {
-  FrameClock clock;
+  FrameClock clock(kFakeSource);
   const std::int64_t resetAt = fakeMicroseconds;
   paceFrame(clock, -3, kFakeWaits);
   EXPECT_GE(fakeMicroseconds - resetAt, 100000);
@@ -132,7 +130,7 @@ class TimerPacingTest : public FramePacingTest {
 }  // namespace
 
 TEST_F(TimerPacingTest, SleepsHalfOfTheRemainderWaitsOnTheTimerAndYieldsTheLastMillisecond) {
-  FrameClock clock;
+  FrameClock clock(kFakeSource);
   fakeMicroseconds += 10000;  // the frame's own work took 10 ms of the 33.3
   const std::int64_t resetAt = fakeMicroseconds - 10000;
   paceFrame(clock, 2, kTimerWaits);
@@ -155,7 +153,7 @@ TEST_F(TimerPacingTest, AnEarlyWakeWaitsAgainForWhatIsLeft) {
   for (const Case c : {Case{1.0, 1, 1}, Case{0.8, 2, 8}}) {
     timerWaits.clear();
     timerShare = c.share;
-    FrameClock clock;
+    FrameClock clock(kFakeSource);
     const std::int64_t resetAt = fakeMicroseconds;
     fakeMicroseconds += 10000;
     paceFrame(clock, 2, kTimerWaits);
@@ -168,7 +166,7 @@ TEST_F(TimerPacingTest, AnEarlyWakeWaitsAgainForWhatIsLeft) {
 
 TEST_F(TimerPacingTest, WithoutATimerTheRestIsYielded) {
   timerAvailable = false;
-  FrameClock clock;
+  FrameClock clock(kFakeSource);
   fakeMicroseconds += 10000;
   paceFrame(clock, 2, kTimerWaits);
   EXPECT_TRUE(timerWaits.empty());
@@ -177,10 +175,10 @@ TEST_F(TimerPacingTest, WithoutATimerTheRestIsYielded) {
 }
 
 TEST_F(TimerPacingTest, ALateFrameAndInfiniteDoNotWait) {
-  FrameClock late;
+  FrameClock late(kFakeSource);
   fakeMicroseconds += 50000;
   paceFrame(late, 2, kTimerWaits);
-  FrameClock unpaced;
+  FrameClock unpaced(kFakeSource);
   paceFrame(unpaced, kUnpacedFrameRate, kTimerWaits);
   EXPECT_TRUE(timerWaits.empty());
   EXPECT_TRUE(sleeps.empty());

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "SettingRowChecks.h"
+#include "TestServices.h"
 #include "shell/FramePacing.h"
 #include "shell/MonitorChoice.h"
 #include "shell/PowerPacing.h"
@@ -13,7 +14,10 @@ using namespace setting_rows;
 
 namespace {
 
-using FrameworkSettingRows = MemoryStoreTest;
+class FrameworkSettingRows : public MemoryStoreTest {
+ protected:
+  TestServices services{store};
+};
 
 const FrameworkSetting* rowOf(int number) {
   for (const FrameworkSetting& setting : frameworkSettings())
@@ -24,17 +28,18 @@ const FrameworkSetting* rowOf(int number) {
 }  // namespace
 
 TEST_F(FrameworkSettingRows, AreWellFormedAndConstructionAppliesTheirDefaults) {
-  expectWellFormedRows(frameworkSettings());
-  SaverFramework saver;
+  SaverFramework rowsOwner(services.saver());
+  expectWellFormedRows(frameworkSettings(), rowsOwner);
+  SaverFramework saver(services.saver());
   expectDefaults(frameworkSettings(), saver);
 }
 
 TEST_F(FrameworkSettingRows, EveryValueIsStoredUnderItsNumberWithItsKindAndReadBack) {
   const std::span<const FrameworkSetting> rows = frameworkSettings();
-  SaverFramework saved;
+  SaverFramework saved(services.saver());
   for (std::size_t i = 0; i < rows.size(); ++i) putProbe(rows[i].target(saved), static_cast<int>(i));
   ASSERT_TRUE(saved.loadOrSaveSettings(nullptr, 1, kSettingsGroup));
-  SaverFramework loaded;
+  SaverFramework loaded(services.saver());
   ASSERT_TRUE(loaded.loadOrSaveSettings(nullptr, 0, kSettingsGroup));
   for (std::size_t i = 0; i < rows.size(); ++i) {
     SCOPED_TRACE(valueName(kSettingsGroup, rows[i].number));

@@ -147,7 +147,6 @@ class FakePlatform : public OnlineCheckPlatform {
 class OnlineCheckTest : public ::testing::Test {
  protected:
   MemorySettingsBackend store;
-  ScopedSettingsBackend useStore{store};
   FakePlatform platform;
 
   void setAutodialValue(std::uint32_t value) {
@@ -188,15 +187,15 @@ constexpr std::uint32_t kRetryDelay = GLYPHRAIN_CHECK_RETRY_DELAY_MS + 123456 % 
 TEST_F(OnlineCheckTest, UserWhoseCheckIsDoneOrMachineOfflineNeverDownloads) {
   {
     platform.connected = false;
-    OnlineCheck check(platform);
+    OnlineCheck check(platform, store);
     check.scheduleVersionCheck(kWindow);
     EXPECT_TRUE(platform.timersSet.empty());
   }
   platform.connected = true;
   int done = 1;
-  ASSERT_TRUE(accessSingleValue(1, SettingsRoot::CurrentUser, settingsKeyPath(), kSettingsGroup,
+  ASSERT_TRUE(accessSingleValue(store, 1, SettingsRoot::CurrentUser, settingsKeyPath(), kSettingsGroup,
                                 kVersionCheckDoneNumber, ValueTarget::integer(done), 4));
-  OnlineCheck check(platform);
+  OnlineCheck check(platform, store);
   check.scheduleVersionCheck(kWindow);
   EXPECT_TRUE(platform.timersSet.empty());
   EXPECT_FALSE(check.isBusy());
@@ -205,7 +204,7 @@ TEST_F(OnlineCheckTest, UserWhoseCheckIsDoneOrMachineOfflineNeverDownloads) {
 TEST_F(OnlineCheckTest, RunEndingBeforeTheTimerOpensNothingAndLeavesAutodialAlone) {
   setAutodialValue(1);
   {
-    OnlineCheck check(platform);
+    OnlineCheck check(platform, store);
     check.scheduleVersionCheck(kWindow);
     ASSERT_EQ(platform.timersSet.size(), 1u);
     EXPECT_EQ(platform.timersSet[0].window, kWindow);
@@ -226,7 +225,7 @@ TEST_F(OnlineCheckTest, FileWithLengthIsFetchedWithoutCacheAndStored) {
   setAutodialValue(1);
   platform.responses.push_back({0, static_cast<std::uint32_t>(kGoodFile.size()), {kGoodFile}});
   {
-    OnlineCheck check(platform);
+    OnlineCheck check(platform, store);
     runCheck(check);
     EXPECT_EQ(platform.sessions, std::vector<std::string>{"GlyphRain/19 (2.0)"});
     EXPECT_EQ(platform.addresses, std::vector<std::string>{GLYPHRAIN_VERSION_FILE_URL});
@@ -248,7 +247,7 @@ TEST_F(OnlineCheckTest, FileWithoutLengthGrowsTheBuffer) {
   Response response;
   for (std::size_t at = 0; at < file.size(); at += 1000) response.chunks.push_back(file.substr(at, 1000));
   platform.responses.push_back(response);
-  OnlineCheck check(platform);
+  OnlineCheck check(platform, store);
   runCheck(check);
   EXPECT_GT(file.size(), kInitialUnknownSize);
   EXPECT_EQ(storedVersion(), std::string(31, '3'));
@@ -265,7 +264,7 @@ TEST_F(OnlineCheckTest, FilesThatFailTheChecksStoreNothing) {
   for (const std::string& file : bad) {
     FakePlatform fresh;
     fresh.responses.push_back({0, static_cast<std::uint32_t>(file.size()), {file}});
-    OnlineCheck check(fresh);
+    OnlineCheck check(fresh, store);
     check.scheduleVersionCheck(kWindow);
     fresh.fireTimer(check);
     fresh.deliver(check);
@@ -279,7 +278,7 @@ TEST_F(OnlineCheckTest, FilesThatFailTheChecksStoreNothing) {
 TEST_F(OnlineCheckTest, FileWithSectionButTooLongEntryIsDoneWithAnEmptyVersion) {
   const std::string file = "#QFG-VERSIONS-1#[Glyph Rain]latest=" + std::string(32, '4');
   platform.responses.push_back({0, static_cast<std::uint32_t>(file.size()), {file}});
-  OnlineCheck check(platform);
+  OnlineCheck check(platform, store);
   runCheck(check);
   EXPECT_EQ(storedVersion(), "");
   EXPECT_TRUE(checkMarkedDone());
@@ -288,7 +287,7 @@ TEST_F(OnlineCheckTest, FileWithSectionButTooLongEntryIsDoneWithAnEmptyVersion) 
 TEST_F(OnlineCheckTest, AddressThatCannotBeOpenedIsTriedThreeTimes) {
   setAutodialValue(1);
   for (int i = 0; i < 4; ++i) platform.responses.push_back({12029, {}, {}});
-  OnlineCheck check(platform);
+  OnlineCheck check(platform, store);
   check.scheduleVersionCheck(kWindow);
   for (int attempt = 1; attempt <= 3; ++attempt) {
     platform.fireTimer(check);
@@ -319,7 +318,7 @@ TEST_F(OnlineCheckTest, HugeOrBrokenBodiesEndTheCheckWithoutRetry) {
   for (const auto& c : cases) {
     FakePlatform fresh;
     fresh.responses.push_back(c.response);
-    OnlineCheck check(fresh);
+    OnlineCheck check(fresh, store);
     check.scheduleVersionCheck(kWindow);
     fresh.fireTimer(check);
     fresh.deliver(check);
@@ -335,7 +334,7 @@ TEST_F(OnlineCheckTest, HugeOrBrokenBodiesEndTheCheckWithoutRetry) {
 TEST_F(OnlineCheckTest, ResultMessagesForSlotsThatAreNotDoneAreIgnored) {
   platform.responses.push_back({0, static_cast<std::uint32_t>(kGoodFile.size()), {kGoodFile}});
   platform.runWorkers = false;
-  OnlineCheck check(platform);
+  OnlineCheck check(platform, store);
   check.scheduleVersionCheck(kWindow);
   platform.fireTimer(check);
   // The worker has not run: a forged completion for its slot, or for a free or invalid slot, does nothing.
@@ -349,7 +348,7 @@ TEST_F(OnlineCheckTest, ResultMessagesForSlotsThatAreNotDoneAreIgnored) {
 }
 
 TEST_F(OnlineCheckTest, DownloadsNeedAConnectionAndAFreeSlot) {
-  OnlineCheck check(platform);
+  OnlineCheck check(platform, store);
   EXPECT_EQ(check.startDownload("http://x.example/", kWindow, kDownloadMessage, true), -1);
   check.handleCheckMessage(kWindow, kTimerMessage, kTimerId, 0);  // no timer was set: nothing happens
   EXPECT_TRUE(platform.sessions.empty());
@@ -364,7 +363,7 @@ TEST_F(OnlineCheckTest, DownloadsNeedAConnectionAndAFreeSlot) {
 }
 
 TEST_F(OnlineCheckTest, PendingTimerFollowsTheReplacementWindow) {
-  OnlineCheck check(platform);
+  OnlineCheck check(platform, store);
   check.scheduleVersionCheck(kWindow);
   platform.tick += 1000;
   const auto replacement = reinterpret_cast<WindowHandle>(0x3000);
@@ -382,30 +381,29 @@ TEST_F(OnlineCheckTest, PendingTimerFollowsTheReplacementWindow) {
 
 TEST(Autodial, ReadsAndWritesOnlyAFourByteValue) {
   MemorySettingsBackend store;
-  ScopedSettingsBackend useStore{store};
   bool current = true;
-  EXPECT_FALSE(setAutodial(false, &current, false));  // no key
+  EXPECT_FALSE(setAutodial(store, false, &current, false));  // no key
   auto key = store.createKey(SettingsRoot::CurrentUser, kInternetSettings, key_access::kWrite);
   const unsigned char shortValue[2] = {1, 0};
   key->setValue("EnableAutodial", value_type::kBinary, shortValue, 2);
-  EXPECT_FALSE(setAutodial(false, &current, false));  // not four bytes: left alone
+  EXPECT_FALSE(setAutodial(store, false, &current, false));  // not four bytes: left alone
   EXPECT_EQ(store.storedValue(SettingsRoot::CurrentUser, kInternetSettings, "EnableAutodial")->data.size(), 2u);
 
   const std::uint32_t on = 1;
   key->setValue("EnableAutodial", value_type::kBinary, &on, 4);
-  EXPECT_TRUE(setAutodial(false, &current, true));
+  EXPECT_TRUE(setAutodial(store, false, &current, true));
   EXPECT_TRUE(current);
-  EXPECT_TRUE(setAutodial(false, &current, false));
+  EXPECT_TRUE(setAutodial(store, false, &current, false));
   auto stored = store.storedValue(SettingsRoot::CurrentUser, kInternetSettings, "EnableAutodial");
   EXPECT_EQ(stored->type, value_type::kBinary);  // same type and size
   EXPECT_EQ(stored->data, (std::vector<unsigned char>{0, 0, 0, 0}));
-  EXPECT_TRUE(setAutodial(true, &current, false));
+  EXPECT_TRUE(setAutodial(store, true, &current, false));
   EXPECT_FALSE(current);
   EXPECT_EQ(store.storedValue(SettingsRoot::CurrentUser, kInternetSettings, "EnableAutodial")->data[0], 1);
 }
 
 TEST_F(OnlineCheckTest, WorkerThatDoesNotLetGoKeepsItsSlotUntilItEnds) {
-  OnlineCheck check(platform);
+  OnlineCheck check(platform, store);
   check.scheduleVersionCheck(kWindow);
   platform.runWorkers = false;
   platform.fireTimer(check);
@@ -422,7 +420,7 @@ TEST_F(OnlineCheckTest, WorkerThatDoesNotLetGoKeepsItsSlotUntilItEnds) {
 }
 
 TEST_F(OnlineCheckTest, GoodFileFromAnotherAddressIsNotStored) {
-  OnlineCheck check(platform);
+  OnlineCheck check(platform, store);
   check.scheduleVersionCheck(kWindow);
   platform.runWorkers = false;
   platform.fireTimer(check);  // slot 0: the version file, held back

@@ -7,9 +7,11 @@
 #include <type_traits>
 
 #include "BuildConfig.h"
+#include "TestServices.h"
 
 TEST(SaverFramework, ConstructionSetsTheDefaults) {
-  const SaverFramework saver;
+  TestServices services;
+  const SaverFramework saver(services.saver());
   EXPECT_TRUE(saver.notReady);
   EXPECT_FALSE(saver.displayAsleep);
   EXPECT_EQ(saver.reserved000, 1);
@@ -39,7 +41,8 @@ TEST(SaverFramework, ConstructionSetsTheDefaults) {
 
 // A class that overrides nothing is a working, empty saver.
 TEST(SaverFramework, BaseOperationsAreHarmless) {
-  SaverFramework saver;
+  TestServices services;
+  SaverFramework saver(services.saver());
   EXPECT_EQ(saver.initialize(nullptr, nullptr), 0);
   EXPECT_EQ(saver.setUpGraphics(nullptr, nullptr), 0);
   EXPECT_EQ(saver.runFrame(nullptr, nullptr), 0);
@@ -56,7 +59,8 @@ TEST(SaverFramework, BaseOperationsAreHarmless) {
 }
 
 TEST(SaverFramework, VersionTextShowsTheProgramVersion) {
-  SaverFramework saver;
+  TestServices services;
+  SaverFramework saver(services.saver());
   TextBuffer<32> text;
   EXPECT_EQ(&saver.versionText(text), &text);
   EXPECT_NE(std::string(text.c_str()).find("2.0"), std::string::npos) << text.c_str();

@@ -45,10 +45,9 @@ inline std::string textOf(ValueTarget value) { return static_cast<const char*>(v
 // Numbers and fields once each; a default of the field's own kind that fits it;
 // drop-downs with labels that hold the default; sliders whose range holds it;
 // tooltips that say something; one control per id (but the display-mode lists,
-// where width and height share one).
+// where width and height share one). `owner` is any object the rows store.
 template <typename Owner>
-void expectWellFormedRows(std::span<const SettingRow<Owner>> rows) {
-  Owner owner;
+void expectWellFormedRows(std::span<const SettingRow<Owner>> rows, Owner& owner) {
   std::set<int> numbers;
   std::set<void*> fields;
   std::set<int> controlIds;

@@ -23,6 +23,7 @@
 #include "shell/CrashHold.h"
 #include "shell/RunMode.h"
 #include "shell/SaverFramework.h"
+#include "support/MachineServices.h"
 
 namespace {
 
@@ -63,7 +64,8 @@ void reportRunningStateDuringTheCrashReport() {
 
 class FailingRun : public SaverFramework {
  public:
-  explicit FailingRun(bool onSecondThread) : onSecondThread_(onSecondThread) {}
+  explicit FailingRun(bool onSecondThread)
+      : SaverFramework(wine_test::machineServices()), onSecondThread_(onSecondThread) {}
 
   int runFrame(WindowHandle, DeviceContext) override {
     if (++frames_ != 10) return 0;

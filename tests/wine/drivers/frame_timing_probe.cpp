@@ -20,6 +20,7 @@
 #include "effect/GlyphRainEffect.h"
 #include "effect/GraphicsHost.h"
 #include "shell/RunMode.h"
+#include "support/MachineServices.h"
 
 namespace {
 double counterSeconds() {
@@ -73,7 +74,8 @@ class TimingHost final : public GraphicsHost {
 // The glyph rain at the frame rate asked for, whatever the registry holds.
 class PacedRain final : public GlyphRainEffect {
  public:
-  PacedRain(GraphicsHost& host, int frameRate) : GlyphRainEffect(host), frameRate(frameRate) {}
+  PacedRain(GraphicsHost& host, int frameRate)
+      : GlyphRainEffect(wine_test::machineServicesWith(host)), frameRate(frameRate) {}
   void beforeRun() override { targetFrameRate = frameRate; }
 
  private:

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "shell/OnlineCheck.h"
+#include "support/MachineServices.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ int main() {
                                 windowClass.hInstance, nullptr);
   if (!window) return 1;
 
-  OnlineCheck onlineCheck;
+  OnlineCheck onlineCheck(wine_test::machineServices().onlineCheck, wine_test::machineServices().settings);
   check = &onlineCheck;
   onlineCheck.scheduleVersionCheck(window);
   std::printf("scheduled %d\n", onlineCheck.isBusy() ? 1 : 0);

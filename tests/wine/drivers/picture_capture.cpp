@@ -21,6 +21,7 @@
 #include "effect/GlyphRainEffect.h"
 #include "effect/GraphicsHost.h"
 #include "shell/RunMode.h"
+#include "support/MachineServices.h"
 
 namespace {
 RECT frameForClient(int width, int height) {
@@ -96,7 +97,7 @@ class CapturingHost final : public GraphicsHost {
   std::vector<double> times;
   std::size_t next = 0;
   bool started = false;
-  FrameClock sinceFirstFrame;
+  FrameClock sinceFirstFrame{wine_test::machineServices().clock};
 };
 
 HWND createPreviewHost() {
@@ -121,7 +122,7 @@ int main(int argc, char** argv) {
   for (int i = 3; i < argc; ++i) times.push_back(std::atof(argv[i]));
 
   CapturingHost host(std::string(argv[2]) + "/" + argv[1], times);
-  GlyphRainEffect effect(host);
+  GlyphRainEffect effect(wine_test::machineServicesWith(host));
   const HWND previewHost = preview ? createPreviewHost() : nullptr;
   if (resized) host.resizedAfterFirstFrame = previewHost;
   runMode = preview ? Preview : FullScreen;

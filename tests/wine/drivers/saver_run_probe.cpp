@@ -30,6 +30,7 @@
 #include "shell/GlContext.h"
 #include "shell/RunMode.h"
 #include "shell/SaverFramework.h"
+#include "support/MachineServices.h"
 
 namespace {
 constexpr unsigned char kProbeBlue[3] = {0, 128, 255};
@@ -78,7 +79,7 @@ class PhaseLog {
     text_ += phase;
   }
 
-  FrameClock clock_;
+  FrameClock clock_{wine_test::machineServices().clock};
   double cpuAtStart_ = 0.0;
   int frames_ = 0;
   std::string text_;
@@ -91,7 +92,8 @@ int screenSaverRunning() {
 
 class ProbeSaver : public SaverFramework {
  public:
-  ProbeSaver(float seconds, bool failInitialize) : stopAfterSeconds(seconds), failInitialize(failInitialize) {}
+  ProbeSaver(float seconds, bool failInitialize)
+      : SaverFramework(wine_test::machineServices()), stopAfterSeconds(seconds), failInitialize(failInitialize) {}
 
   int initialize(WindowHandle window, DeviceContext dc) override {
     initialized = true;
@@ -154,10 +156,10 @@ class ProbeSaver : public SaverFramework {
 
   float stopAfterSeconds;
   bool failInitialize;
-  FrameClock sinceFirstFrame;
+  FrameClock sinceFirstFrame{services.clock};
   PhaseLog phases;
   std::string phaseReport = "none";
-  FrameClock sinceLastFrame;
+  FrameClock sinceLastFrame{services.clock};
   float longestGap = 0.0f;
   float measuredSeconds = 0.0f;
   int frames = 0;

@@ -12,6 +12,7 @@
 
 #include "effect/GlyphRainEffect.h"
 #include "settings/SettingsStore.h"
+#include "support/MachineServices.h"
 
 namespace {
 
@@ -40,18 +41,18 @@ void printFields(const GlyphRainEffect& e) {
 int main(int argc, char** argv) {
   if (argc < 2) return 2;
   if (std::strcmp(argv[1], "save-defaults") == 0) {
-    GlyphRainEffect effect;
+    GlyphRainEffect effect(platformServices().effect);
     return effect.loadOrSaveSettings(nullptr, 1, kSettingsGroup) ? 0 : 1;
   }
   if (std::strcmp(argv[1], "load") == 0) {
-    GlyphRainEffect effect;
+    GlyphRainEffect effect(platformServices().effect);
     const bool opened = effect.loadOrSaveSettings(nullptr, 0, kSettingsGroup);
     printFields(effect);
     return opened ? 0 : 1;
   }
   if (std::strcmp(argv[1], "read-single") == 0 && argc == 3) {
     int value = -1;
-    const bool found = accessSingleValue(0, SettingsRoot::CurrentUser, settingsKeyPath(), kSettingsGroup,
+    const bool found = accessSingleValue(wine_test::machineServices().settings, 0, SettingsRoot::CurrentUser, settingsKeyPath(), kSettingsGroup,
                                          std::atoi(argv[2]), ValueTarget::integer(value), 4);
     std::printf("found=%d value=%d\n", found ? 1 : 0, value);
     return 0;
@@ -60,11 +61,11 @@ int main(int argc, char** argv) {
     TextBuffer<32> version;
     std::snprintf(version.data, sizeof version.data, "%s", argv[3]);
     const int number = std::atoi(argv[2]);
-    if (!accessSingleValue(1, SettingsRoot::CurrentUser, settingsKeyPath(), kSettingsGroup, number,
+    if (!accessSingleValue(wine_test::machineServices().settings, 1, SettingsRoot::CurrentUser, settingsKeyPath(), kSettingsGroup, number,
                            ValueTarget::text(version), std::atoi(argv[4])))
       return 1;
     TextBuffer<32> back;
-    const bool found = accessSingleValue(0, SettingsRoot::CurrentUser, settingsKeyPath(), kSettingsGroup, number,
+    const bool found = accessSingleValue(wine_test::machineServices().settings, 0, SettingsRoot::CurrentUser, settingsKeyPath(), kSettingsGroup, number,
                                          ValueTarget::text(back), 0);
     std::printf("found=%d text=%s\n", found ? 1 : 0, back.c_str());
     return 0;

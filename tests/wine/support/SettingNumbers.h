@@ -7,13 +7,14 @@
 #include "effect/GlyphRainSettingsStorage.h"
 #include "shell/FrameworkSettings.h"
 #include "shell/SaverFramework.h"
+#include "support/MachineServices.h"
 
 namespace wine_test {
 
 // Value numbers come from the store's tables, found by the field they hold.
 template <typename T>
 int numberOf(T SaverFramework::*field) {
-  SaverFramework saver;
+  SaverFramework saver(machineServices());
   for (const FrameworkSetting& setting : frameworkSettings())
     if (setting.target(saver).field == static_cast<void*>(&(saver.*field))) return setting.number;
   ADD_FAILURE() << "no stored framework value for this field";

@@ -1,0 +1,10 @@
+#include "app/PlatformServices.h"
+
+const PlatformServices& platformServices() {
+  static const PlatformServices services{
+      {{platformSettingsBackend(), platformClockSource(), platformPacingWaits(), platformOnlineCheck()},
+       platformGraphicsHost(),
+       platformLocalDateTime},
+      platformProcessor()};
+  return services;
+}

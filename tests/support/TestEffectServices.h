@@ -1,0 +1,11 @@
+// The effect's services for a test: the shell's from TestServices, the native
+// build's graphics host (no window system) unless the test draws through its
+// own, and no date and time unless the test gives a fixed one.
+#pragma once
+#include "TestServices.h"
+#include "effect/EffectServices.h"
+
+inline EffectServices effectServices(TestServices& services, GraphicsHost& graphics = platformGraphicsHost(),
+                                     LocalDateTimeSource dateTime = nullptr) {
+  return {services.saver(), graphics, dateTime};
+}
