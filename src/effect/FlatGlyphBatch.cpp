@@ -5,9 +5,23 @@
 #include "effect/GlyphCells.h"
 #include "effect/GlyphQuads.h"
 
-void FlatGlyphBatch::build(const GlyphList& glyphs, bool withRotation, const std::optional<ViewFrustum>& frustum) {
+namespace {
+// The glyph's square cut to its cell's ink, in place and in texture coordinates alike.
+FlatGlyphBatch::QuadShape inkQuad(const GlyphCell& cell, const GlyphInkBox& box) {
+  constexpr float kSide = 2.0f * kGlyphHalfSize;
+  return {-kGlyphHalfSize + kSide * box.left,  -kGlyphHalfSize + kSide * box.right,
+          -kGlyphHalfSize + kSide * box.bottom, -kGlyphHalfSize + kSide * box.top,
+          cell.u0 + kGlyphCellWidth * box.left, cell.u0 + kGlyphCellWidth * box.right,
+          cell.vBottom + kGlyphCellHeight * box.bottom, cell.vBottom + kGlyphCellHeight * box.top};
+}
+}  // namespace
+
+void FlatGlyphBatch::build(const GlyphList& glyphs, const GlyphInk& ink, bool withRotation,
+                           const std::optional<ViewFrustum>& frustum) {
   vertices_.clear();
   runs_.clear();
+  constexpr QuadShape kSparkShape{-kSparkHalfSize, kSparkHalfSize, -kSparkHalfSize, kSparkHalfSize,
+                                  0.0f,            1.0f,           0.0f,            1.0f};
   glyphs.forEachRecord([&](const GlyphRecord& glyph) {
     if (glyph.solid || !isShownGlyph(glyph)) return;
     // An angle of 0 turns nothing; most glyphs never spin, so skip the cosine.
@@ -15,30 +29,27 @@ void FlatGlyphBatch::build(const GlyphList& glyphs, bool withRotation, const std
     const float cosAngle = turned ? std::cos(glyph.angle) : 1.0f;
     const float sinAngle = turned ? std::sin(glyph.angle) : 0.0f;
     auto mayShow = [&](float halfSize) { return !frustum || frustum->mayShow(glyph.position, halfSize * kSquareDiagonal); };
-    if (mayShow(kGlyphHalfSize)) {
-      const GlyphCell cell = glyphCell(glyph.code);
-      addQuad(FlatBatchTexture::Glyphs, glyph, kGlyphHalfSize, cosAngle, sinAngle, cell.u0, cell.u1, cell.vBottom,
-              cell.vTop, glyph.brightness);
-    }
-    if (glyph.spark && mayShow(kSparkHalfSize)) {
-      addQuad(FlatBatchTexture::Spark, glyph, kSparkHalfSize, cosAngle, sinAngle, 0.0f, 1.0f, 0.0f, 1.0f,
-              glyph.brightness * kSparkShare);
-    }
+    const GlyphInkBox& box = ink.box(glyph.code);
+    if (!box.isEmpty() && mayChangeFrame(glyph.brightness) && mayShow(kGlyphHalfSize))
+      addQuad(FlatBatchTexture::Glyphs, glyph, inkQuad(glyphCell(glyph.code), box), cosAngle, sinAngle,
+              glyph.brightness);
+    if (glyph.spark && mayChangeFrame(glyph.brightness * kSparkShare) && mayShow(kSparkHalfSize))
+      addQuad(FlatBatchTexture::Spark, glyph, kSparkShape, cosAngle, sinAngle, glyph.brightness * kSparkShare);
   });
 }
 
-void FlatGlyphBatch::addQuad(FlatBatchTexture texture, const GlyphRecord& glyph, float halfSize, float cosAngle,
-                             float sinAngle, float u0, float u1, float vBottom, float vTop, float opacity) {
+void FlatGlyphBatch::addQuad(FlatBatchTexture texture, const GlyphRecord& glyph, const QuadShape& shape,
+                             float cosAngle, float sinAngle, float opacity) {
   if (runs_.empty() || runs_.back().texture != texture) {
     runs_.push_back({texture, static_cast<int>(vertices_.size()), 0});
   }
   runs_.back().vertexCount += 4;
   // The corners counter-clockwise from the lower left, as the glyph quad has
   // them; turning about y moves a corner (cx, cy, 0) to (c·cx, cy, −s·cx).
-  const float corners[4][4] = {{-halfSize, -halfSize, u0, vBottom},
-                               {halfSize, -halfSize, u1, vBottom},
-                               {halfSize, halfSize, u1, vTop},
-                               {-halfSize, halfSize, u0, vTop}};
+  const float corners[4][4] = {{shape.left, shape.bottom, shape.u0, shape.vBottom},
+                               {shape.right, shape.bottom, shape.u1, shape.vBottom},
+                               {shape.right, shape.top, shape.u1, shape.vTop},
+                               {shape.left, shape.top, shape.u0, shape.vTop}};
   const Vec3& at = glyph.position;
   const ColorRgb& colour = glyph.color;
   for (const auto& corner : corners) {

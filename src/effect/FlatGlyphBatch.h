@@ -4,13 +4,16 @@
 // texture coordinates and its colour and opacity per vertex. The quads keep
 // the glyph list's order; a spark follows its glyph with another texture, so
 // the quads fall into runs of one texture each, drawn in order with one call
-// per run, which keeps the blended picture of drawing glyph by glyph.
+// per run, which keeps the blended picture of drawing glyph by glyph. A
+// glyph's quad covers only the part of its cell where the texture has ink
+// (GlyphInk.h): the rest would blend in at opacity 0.
 // Needs no OpenGL: the drawing hands the arrays to it (GlyphDrawing.cpp).
 #pragma once
 #include <optional>
 #include <vector>
 
 #include "effect/FieldView.h"
+#include "effect/GlyphInk.h"
 #include "effect/GlyphList.h"
 
 // Which texture a run of quads is drawn with.
@@ -32,19 +35,28 @@ struct FlatBatchRun {
 
 class FlatGlyphBatch {
  public:
+  // A quad's corners about the glyph's place before turning, and the texture
+  // coordinates at them.
+  struct QuadShape {
+    float left, right, bottom, top;
+    float u0, u1, vBottom, vTop;
+  };
   // Refills the arrays from `glyphs`: the records that are not solid and are
   // shown (see isShownGlyph), each turned about y by its angle when
-  // `withRotation` is set, as the per-glyph drawing does. With a `frustum`, a
+  // `withRotation` is set, as the per-glyph drawing does, each glyph's quad
+  // and texture coordinates cut to its cell's box in `ink`. A glyph or spark
+  // too faint to move the frame (see mayChangeFrame) adds nothing. With a `frustum`, a
   // glyph or spark wholly outside it adds nothing: clipping would leave
   // nothing of it, and the renderer would still set up its corners.
-  void build(const GlyphList& glyphs, bool withRotation, const std::optional<ViewFrustum>& frustum = std::nullopt);
+  void build(const GlyphList& glyphs, const GlyphInk& ink, bool withRotation,
+             const std::optional<ViewFrustum>& frustum = std::nullopt);
 
   const std::vector<FlatBatchVertex>& vertices() const { return vertices_; }
   const std::vector<FlatBatchRun>& runs() const { return runs_; }
 
  private:
-  void addQuad(FlatBatchTexture texture, const GlyphRecord& glyph, float halfSize, float cosAngle, float sinAngle,
-               float u0, float u1, float vBottom, float vTop, float opacity);
+  void addQuad(FlatBatchTexture texture, const GlyphRecord& glyph, const QuadShape& shape, float cosAngle,
+               float sinAngle, float opacity);
 
   std::vector<FlatBatchVertex> vertices_;  // kept between frames, so a steady frame allocates nothing
   std::vector<FlatBatchRun> runs_;

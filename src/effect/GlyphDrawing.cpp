@@ -170,7 +170,7 @@ void GlyphRainEffect::drawFlatGlyphs() {
   renderContext.setEnabled(GL_CULL_FACE, false);
   renderContext.setTexEnvMode(GL_MODULATE);
   renderContext.setBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  (void)renderContext.bindTexture(&glyphTexture);
+  bindGlyphTexture();
   if (glyphDrawingPath == GlyphDrawingPath::Batched)
     drawFlatBatch(base);
   else
@@ -178,10 +178,18 @@ void GlyphRainEffect::drawFlatGlyphs() {
   renderContext.popAttrib();
 }
 
+// New pixels (after a set-up, or changed since the upload) are uploaded by
+// the bind and measured again.
+void GlyphRainEffect::bindGlyphTexture() {
+  const bool uploads = glyphTexture.isDirty() || glyphTexture.glName() == 0;
+  (void)renderContext.bindTexture(&glyphTexture);
+  if (uploads) glyphInk.measure(glyphTexture);
+}
+
 // The quads of the whole pass from one interleaved array, one draw per run of
 // a texture. The base matrix is loaded: the corners are already in field space.
 void GlyphRainEffect::drawFlatBatch(const Matrix4& base) {
-  flatBatch.build(glyphStreams.glyphList(), settings.glyphRotation != 0, glyphPassFrustum(base));
+  flatBatch.build(glyphStreams.glyphList(), glyphInk, settings.glyphRotation != 0, glyphPassFrustum(base));
   const std::vector<FlatBatchVertex>& vertices = flatBatch.vertices();
   if (vertices.empty()) return;
   // Each quad has one colour: flat shading hands it on as it is, where

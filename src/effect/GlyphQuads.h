@@ -11,3 +11,10 @@ inline constexpr float kSparkShare = 0.5f;      // of the glyph's brightness
 // upper half of every stream) would blend in at no opacity, its spark too:
 // leaving it out draws the same picture with half the draw calls.
 inline bool isShownGlyph(const GlyphRecord& glyph) { return glyph.delay <= 0 && glyph.brightness > 0.0f; }
+
+// Blending at `opacity` moves a channel by at most the opacity itself (from 1
+// to a black texel, or from 0 to a white one). Below half of one 8-bit step
+// the frame rounds to what it was, so the batched passes leave such a glyph or
+// spark out; the glyph-by-glyph reference still draws it.
+inline constexpr float kLeastVisibleOpacity = 0.5f / 255.0f;
+inline bool mayChangeFrame(float opacity) { return opacity >= kLeastVisibleOpacity; }

@@ -13,6 +13,7 @@
 #include "effect/BackgroundLines.h"
 #include "effect/EffectServices.h"
 #include "effect/FlatGlyphBatch.h"
+#include "effect/GlyphInk.h"
 #include "effect/GlyphRainSettings.h"
 #include "effect/GlyphStreams.h"
 #include "effect/OverlayTiming.h"
@@ -108,6 +109,7 @@ class GlyphRainEffect : public SaverFramework {
   Texture messageFont;                    // the start-up message and caption
   Texture spark;                          // sprite around sparking heads
   Texture glyphTexture;                   // the 96 glyph cells of the character set
+  GlyphInk glyphInk;                      // where each of its cells has ink, measured whenever it is uploaded
   // The solid glyph shapes of the character set. The batched solid pass keeps
   // what it derives from each mesh: replace a mesh rather than change it in place.
   MeshSet glyphMeshes;
@@ -133,6 +135,8 @@ class GlyphRainEffect : public SaverFramework {
   // Around drawing a spark: its sprite and state, then the pass's back.
   void beginSpark();
   void endSpark(Texture* passTexture);
+  // Binds the glyph texture; when that uploads it, measures where its cells have ink.
+  void bindGlyphTexture();
   void drawFlatBatch(const Matrix4& base);
   void drawFlatGlyphsOneByOne(const Matrix4& base);
   void drawSolidBatch(bool mirrored);

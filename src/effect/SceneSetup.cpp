@@ -99,6 +99,7 @@ int GlyphRainEffect::setUpGraphics(WindowHandle window, DeviceContext dc) {
   Texture* const uploadOrder[] = {&logo, &overlayFont, &reflectionMap, &glyphTexture, &messageFont, &spark};
   for (Texture* texture : uploadOrder) texture->setGlName(0);
   for (Texture* texture : uploadOrder) (void)renderContext.bindTexture(texture);
+  glyphInk.measure(glyphTexture);  // after the upload, which may have rescaled it
   return kResultOk;
 }
 

@@ -34,9 +34,13 @@ bool SolidGlyphBatch::build(const GlyphList& glyphs, const GlyphTapes& tapes, co
     // An angle of 0 turns nothing; most glyphs never spin, so skip the cosine.
     const bool turned = withRotation && glyph.angle != 0.0f;
     const Turn turn{turned ? std::cos(glyph.angle) : 1.0f, turned ? std::sin(glyph.angle) : 0.0f};
-    if (shape && shape->use == MeshUse::Batched && (!frustum || frustum->mayShow(glyph.position, shape->radius)))
+    // A mesh with colours of its own is drawn opaque, whatever the glyph's brightness.
+    const bool meshMayChangeFrame = shape && ((shape->flags & meshflags::kColours) || mayChangeFrame(glyph.brightness));
+    if (shape && shape->use == MeshUse::Batched && meshMayChangeFrame &&
+        (!frustum || frustum->mayShow(glyph.position, shape->radius)))
       addMesh(*shape, glyph, turn, eye);
-    if (glyph.spark && (!frustum || frustum->mayShow(glyph.position, kSparkHalfSize * kSquareDiagonal)))
+    if (glyph.spark && mayChangeFrame(glyph.brightness * kSparkShare) &&
+        (!frustum || frustum->mayShow(glyph.position, kSparkHalfSize * kSquareDiagonal)))
       addSpark(glyph, turn);
   });
   return batchable;

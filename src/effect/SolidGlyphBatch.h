@@ -16,7 +16,8 @@
 // that rounding never makes the batch drop one that culling would draw.
 // Knowing the view volume too, it leaves out glyphs and sparks wholly outside
 // it (most shown solid glyphs lie beyond the frame's edges), which clipping
-// would leave nothing of.
+// would leave nothing of, and those too faint to move the frame by a rounded
+// step (see mayChangeFrame).
 // Needs no OpenGL: the drawing hands the arrays to it (GlyphDrawing.cpp).
 #pragma once
 #include <cstdint>

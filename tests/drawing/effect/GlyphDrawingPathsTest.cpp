@@ -26,10 +26,16 @@ constexpr std::uint32_t kSeed = 20261218;
 // Rounding differences allowed between the two ways: at most 0.1 % of the
 // pixels differ at all, and those by one step in a channel, two where stacked
 // glyphs add up the rounding of the colour handed per vertex instead of as the
-// current colour (about one pixel in 30,000 on llvmpipe).
+// current colour (about one pixel in 30,000 on llvmpipe), or where the batch
+// has cut a flat glyph's quad to its ink: from corners elsewhere the renderer
+// sets up the same texture mapping from other numbers, and llvmpipe's 8-bit
+// bilinear weights round the other way at a few pixels of steep edges (about
+// one pixel in 10,000 by two steps). With trails the first painted frame's
+// rounding stays under the veil and the second adds its own: one step more
+// and twice the two-step share.
 constexpr int kMaxStep = 2;
 constexpr double kMaxDifferingShare = 0.001;
-constexpr double kMaxTwoStepShare = 0.0001;
+constexpr double kMaxTwoStepSharePerFrame = 0.0002;
 
 struct Case {
   const char* name;
@@ -98,8 +104,7 @@ class GlyphDrawingPaths : public ::testing::TestWithParam<Case> {
     effect.random.seed(kSeed + 1);
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT);
-    const int frames = effect.settings.hallucinogenic ? 2 : 1;
-    for (int i = 0; i < frames; ++i) effect.paint(nullptr, dc());
+    for (int i = 0; i < paintedFrames(); ++i) effect.paint(nullptr, dc());
     return readFrame();
   }
   // The solid pass on its own over black, as the given path draws it.
@@ -111,13 +116,15 @@ class GlyphDrawingPaths : public ::testing::TestWithParam<Case> {
     return readFrame();
   }
   DeviceContext dc() { return reinterpret_cast<DeviceContext>(&frame); }
+  int paintedFrames() const { return GetParam().hallucinogenic ? 2 : 1; }
 
-  void expectWithinRounding(const FrameDifference& d, const char* what, int leastLit) {
+  // `frames`: how many painted frames the picture holds.
+  void expectWithinRounding(const FrameDifference& d, const char* what, int leastLit, int frames) {
     const int pixels = kWidth * kHeight;
     EXPECT_GT(d.litPixels, leastLit) << what;
-    EXPECT_LE(d.largestStep, kMaxStep) << what;
+    EXPECT_LE(d.largestStep, kMaxStep + frames - 1) << what;
     EXPECT_LE(d.differingPixels, static_cast<int>(pixels * kMaxDifferingShare)) << what;
-    EXPECT_LE(d.twoStepPixels, static_cast<int>(pixels * kMaxTwoStepShare)) << what;
+    EXPECT_LE(d.twoStepPixels, static_cast<int>(pixels * kMaxTwoStepSharePerFrame * frames)) << what;
     std::printf("[ %-15s %-6s ] %d of %d pixels differ, %d by two steps; %d lit\n", GetParam().name, what,
                 d.differingPixels, pixels, d.twoStepPixels, d.litPixels);
   }
@@ -134,7 +141,7 @@ class GlyphDrawingPaths : public ::testing::TestWithParam<Case> {
 TEST_P(GlyphDrawingPaths, BatchedPassesPaintWhatTheGlyphByGlyphPassesPaint) {
   const std::vector<std::uint8_t> reference = paintWith(GlyphRainEffect::GlyphDrawingPath::PerGlyph);
   const std::vector<std::uint8_t> batched = paintWith(GlyphRainEffect::GlyphDrawingPath::Batched);
-  expectWithinRounding(compare(reference, batched), "frame", kWidth * kHeight / 20);  // the rain covers the frame
+  expectWithinRounding(compare(reference, batched), "frame", kWidth * kHeight / 20, paintedFrames());  // the rain covers the frame
 }
 
 TEST_P(GlyphDrawingPaths, BatchedSolidPassPaintsWhatTheGlyphByGlyphSolidPassPaints) {
@@ -146,7 +153,7 @@ TEST_P(GlyphDrawingPaths, BatchedSolidPassPaintsWhatTheGlyphByGlyphSolidPassPain
     EXPECT_EQ(d.differingPixels, 0);
     return;
   }
-  expectWithinRounding(d, "solid", kWidth * kHeight / 200);
+  expectWithinRounding(d, "solid", kWidth * kHeight / 200, 1);
 }
 
 // Every character set with the default settings, then the 3D modes, rotation,

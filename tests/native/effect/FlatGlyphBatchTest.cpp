@@ -24,10 +24,10 @@ TEST(FlatGlyphBatch, AGlyphOutsideTheViewAddsNoQuadButItsSparkMayReachIn) {
     ASSERT_TRUE(glyphs.append(glyph));
   }
   FlatGlyphBatch batch;
-  batch.build(glyphs, false);
+  batch.build(glyphs, GlyphInk{}, false);
   EXPECT_EQ(batch.vertices().size(), 4u * 8u) << "without a frustum every glyph and spark";
 
-  batch.build(glyphs, false, frustum);
+  batch.build(glyphs, GlyphInk{}, false, frustum);
   // In view: the middle glyph and its spark, the glyph reaching over the edge
   // and its spark, and the spark of the glyph just past the edge.
   ASSERT_EQ(batch.vertices().size(), 4u * 5u);
