@@ -21,22 +21,34 @@ ColorRgb scaled(const ColorRgb& color, float factor) {
 }
 }  // namespace
 
-void drawNoise(GlStateHelpers& gl, int viewWidth, int viewHeight, float fraction, RandomGenerator& random) {
+void BackgroundDrawing::drawNoise(GlStateHelpers& gl, int viewWidth, int viewHeight, float fraction,
+                                  RandomGenerator& random) {
   gl.begin2D(static_cast<float>(viewWidth), static_cast<float>(viewHeight));
   disableSceneState(gl);
   const int count = countForViewArea(viewWidth, viewHeight, fraction);
-  glBegin(GL_POINTS);
+  noisePoints_.resize(2 * static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
     const int y = random.randomInt(0, viewHeight);
     const int x = random.randomInt(0, viewWidth);
-    glVertex2i(x, y);
+    noisePoints_[2 * i] = x;
+    noisePoints_[2 * i + 1] = y;
   }
-  glEnd();
+  if (count > 0) {
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glDisableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glVertexPointer(2, GL_INT, 0, noisePoints_.data());
+    glDrawArrays(GL_POINTS, 0, count);
+    glPopClientAttrib();
+  }
   gl.end2D();
 }
 
-void drawLines(GlStateHelpers& gl, int viewWidth, int viewHeight, const std::vector<LineRecord>& lines,
-               const ColorRgb& highlight, const ColorRgb& base) {
+void BackgroundDrawing::drawLines(GlStateHelpers& gl, int viewWidth, int viewHeight,
+                                  const std::vector<LineRecord>& lines, const ColorRgb& highlight,
+                                  const ColorRgb& base) {
   gl.begin2D(static_cast<float>(viewWidth), static_cast<float>(viewHeight));
   disableSceneState(gl);
   glPointSize(1.0f);
@@ -45,13 +57,23 @@ void drawLines(GlStateHelpers& gl, int viewWidth, int viewHeight, const std::vec
   gl.setEnabled(GL_LINE_SMOOTH, false);
   const ColorRgb lower = scaled(highlight, kLowerEndShare);
   const ColorRgb upper = scaled(base, kUpperEndShare);
-  glBegin(GL_LINES);
+  lineVertices_.clear();
   for (const LineRecord& line : lines) {
-    glColor3f(lower.red, lower.green, lower.blue);
-    glVertex2f(line.position.x, line.position.y);
-    glColor3f(upper.red, upper.green, upper.blue);
-    glVertex2f(line.position.x, line.position.y + static_cast<float>(line.length));
+    lineVertices_.push_back({line.position.x, line.position.y, lower.red, lower.green, lower.blue});
+    lineVertices_.push_back({line.position.x, line.position.y + static_cast<float>(line.length), upper.red,
+                             upper.green, upper.blue});
   }
-  glEnd();
+  if (!lineVertices_.empty()) {
+    constexpr GLsizei kStride = sizeof(LineVertex);
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glVertexPointer(2, GL_FLOAT, kStride, &lineVertices_.front().x);
+    glColorPointer(3, GL_FLOAT, kStride, &lineVertices_.front().r);
+    glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(lineVertices_.size()));
+    glPopClientAttrib();
+  }
   gl.end2D();
 }

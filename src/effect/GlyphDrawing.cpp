@@ -100,10 +100,11 @@ void GlyphRainEffect::drawBackground(int width, int height) {
   if (settings.backgroundNoise) {
     glPointSize(2.0f);
     glColor3f(settings.noiseRgb.red, settings.noiseRgb.green, settings.noiseRgb.blue);
-    drawNoise(renderContext, width, height, kNoisePerPixel, random);
+    backgroundDrawing.drawNoise(renderContext, width, height, kNoisePerPixel, random);
   }
   if (settings.backgroundLines)
-    drawLines(renderContext, width, height, backgroundLines.lineList(), settings.highlightRgb, settings.baseRgb);
+    backgroundDrawing.drawLines(renderContext, width, height, backgroundLines.lineList(), settings.highlightRgb,
+                                settings.baseRgb);
 }
 
 void GlyphRainEffect::drawGlyphs() {

@@ -10,6 +10,7 @@
 #include "assets/MeshSet.h"
 #include "render/RenderContext.h"
 #include "assets/Texture.h"
+#include "effect/BackgroundDrawing.h"
 #include "effect/BackgroundLines.h"
 #include "effect/EffectServices.h"
 #include "effect/FlatGlyphBatch.h"
@@ -144,6 +145,7 @@ class GlyphRainEffect : public SaverFramework {
 
   GraphicsHost& host;
   const LocalDateTimeSource localDateTime;
+  BackgroundDrawing backgroundDrawing;  // the noise's and the lines' arrays, refilled every frame
   FlatGlyphBatch flatBatch;  // the flat pass's arrays, refilled every frame
   SolidGlyphBatch solidBatch;  // the solid pass's arrays, refilled every frame
   std::optional<FrameClock> updateClock;  // started by the first update

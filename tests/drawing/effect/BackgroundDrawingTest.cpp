@@ -32,7 +32,8 @@ TEST(BackgroundNoise, DrawsTheAreaShareOfTwoByTwoPointsAtTheGeneratorsPlaces) {
   glColor3f(1.0f, 1.0f, 1.0f);
   GlStateHelpers gl;
   RandomGenerator random(1234);
-  drawNoise(gl, 100, 100, kNoisePerPixel, random);
+  BackgroundDrawing background;
+  background.drawNoise(gl, 100, 100, kNoisePerPixel, random);
 
   // 100 × 100 × (0.005 in single precision, just below it) gives 49 points; a 2 × 2 point at (x, y) covers pixels x − 1 to x and y − 1 to y.
   RandomGenerator replica(1234);
@@ -59,7 +60,8 @@ TEST(BackgroundNoise, ViewAreaSetsThePointCount) {
     ASSERT_TRUE(context.isValid());
     GlStateHelpers gl;
     RandomGenerator random(7), replica(7);
-    drawNoise(gl, c.width, c.height, kNoisePerPixel, random);
+    BackgroundDrawing background;
+    background.drawNoise(gl, c.width, c.height, kNoisePerPixel, random);
     for (int i = 0; i < 2 * c.points; ++i) replica.next();
     EXPECT_EQ(random.next(), replica.next()) << c.width << "x" << c.height;
   }
@@ -75,7 +77,8 @@ TEST(BackgroundLines, RunFromTheDimmedHighlightBelowToTheDimmedBaseAbove) {
   GlStateHelpers gl;
   const ColorRgb highlight{1.0f, 0.0f, 0.0f};
   const ColorRgb base{0.0f, 1.0f, 0.0f};
-  drawLines(gl, 64, 64, {line}, highlight, base);
+  BackgroundDrawing background;
+  background.drawLines(gl, 64, 64, {line}, highlight, base);
 
   int column = -1;
   for (int x : {19, 20})
