@@ -136,6 +136,13 @@ inline constexpr auto kTipTargetFrameRate = packText("How many frames per second
 inline constexpr auto kMonitorEntries = packText("Primary monitor only\nEvery monitor");
 inline constexpr auto kTipMonitors = packText("Shows the rain on the main monitor only, or on every monitor of the desktop.");
 
+// Configuration dialog: how the picture meets the screen's shape, in list order
+// (the index is the stored value)
+inline constexpr auto kPictureShapeEntries = packText("Stretch to the screen\nKeep proportions");
+inline constexpr auto kTipPictureShape = packText(
+    "Keeps glyphs, texts and the logo in their true shape on any screen, so a wide screen shows more rain; "
+    "or stretches the 4:3 picture over the screen.");
+
 // Configuration dialog: the frame rate while power is saved, in list order
 // (the index is the stored value)
 inline constexpr auto kOnBatteryEntries = packText("Same frame rate\n30 frames a second at most\n10 frames a second at most");

@@ -7,7 +7,7 @@
 #include "effect/GlyphCells.h"
 #include "effect/GlyphQuads.h"
 #include "effect/GlyphRainEffect.h"
-#include "effect/SceneView.h"
+#include "shell/PictureShape.h"
 
 namespace {
 constexpr float kFieldOffsetZ = 300.0f;  // from the camera's place to the middle of the field
@@ -112,9 +112,16 @@ void GlyphRainEffect::drawGlyphs() {
   drawSolidGlyphs();
 }
 
-Matrix4 GlyphRainEffect::beginGlyphPass() {
+GlyphProjection GlyphRainEffect::glyphProjectionInView() {
+  int width = 0;
+  int height = 0;
+  (void)renderContext.viewportSize(width, height);
+  return glyphProjection(keepsProportions(pictureShape), width, height);
+}
+
+Matrix4 GlyphRainEffect::beginGlyphPass(const GlyphProjection& projection) {
   glLoadIdentity();
-  renderContext.setPerspective(kFieldOfViewDegrees, kViewAspect, kGlyphNearPlane, kGlyphFarPlane);
+  renderContext.setPerspective(projection.fieldOfViewDegrees, projection.aspect, kGlyphNearPlane, kGlyphFarPlane);
   glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
   glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
   Matrix4 base;
@@ -126,8 +133,8 @@ Matrix4 GlyphRainEffect::beginGlyphPass() {
   return base;
 }
 
-std::optional<ViewFrustum> GlyphRainEffect::glyphPassFrustum(const Matrix4& base) {
-  return viewFrustumOf(base, kFieldOfViewDegrees, kViewAspect, kGlyphNearPlane, kGlyphFarPlane);
+std::optional<ViewFrustum> GlyphRainEffect::glyphPassFrustum(const Matrix4& base, const GlyphProjection& projection) {
+  return viewFrustumOf(base, projection.fieldOfViewDegrees, projection.aspect, kGlyphNearPlane, kGlyphFarPlane);
 }
 
 void GlyphRainEffect::loadGlyphMatrix(const Matrix4& base, const GlyphRecord& glyph) {
@@ -161,7 +168,8 @@ void GlyphRainEffect::endSpark(Texture* passTexture) {
 
 // Flat pass: textured quads blended over with the glyph's brightness as alpha.
 void GlyphRainEffect::drawFlatGlyphs() {
-  const Matrix4 base = beginGlyphPass();
+  const GlyphProjection projection = glyphProjectionInView();
+  const Matrix4 base = beginGlyphPass(projection);
   renderContext.pushAttrib(GL_ENABLE_BIT);
   renderContext.setEnabled(GL_TEXTURE_GEN_S, false);
   renderContext.setEnabled(GL_TEXTURE_GEN_T, false);
@@ -173,7 +181,7 @@ void GlyphRainEffect::drawFlatGlyphs() {
   renderContext.setBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   bindGlyphTexture();
   if (glyphDrawingPath == GlyphDrawingPath::Batched)
-    drawFlatBatch(base);
+    drawFlatBatch(base, projection);
   else
     drawFlatGlyphsOneByOne(base);
   renderContext.popAttrib();
@@ -189,8 +197,8 @@ void GlyphRainEffect::bindGlyphTexture() {
 
 // The quads of the whole pass from one interleaved array, one draw per run of
 // a texture. The base matrix is loaded: the corners are already in field space.
-void GlyphRainEffect::drawFlatBatch(const Matrix4& base) {
-  flatBatch.build(glyphStreams.glyphList(), glyphInk, settings.glyphRotation != 0, glyphPassFrustum(base));
+void GlyphRainEffect::drawFlatBatch(const Matrix4& base, const GlyphProjection& projection) {
+  flatBatch.build(glyphStreams.glyphList(), glyphInk, settings.glyphRotation != 0, glyphPassFrustum(base, projection));
   const std::vector<FlatBatchVertex>& vertices = flatBatch.vertices();
   if (vertices.empty()) return;
   // Each quad has one colour: flat shading hands it on as it is, where
@@ -234,7 +242,8 @@ void GlyphRainEffect::drawFlatGlyphsOneByOne(const Matrix4& base) {
 
 // Solid pass: glyph meshes, unlit silhouettes, or sphere-mapped in "Mirrory".
 void GlyphRainEffect::drawSolidGlyphs() {
-  const Matrix4 base = beginGlyphPass();
+  const GlyphProjection projection = glyphProjectionInView();
+  const Matrix4 base = beginGlyphPass(projection);
   const bool mirrored = settings.glyphMode3D == kGlyphMode3DMirrory;
   renderContext.pushAttrib(GL_ENABLE_BIT);
   renderContext.setEnabled(GL_TEXTURE_GEN_S, true);
@@ -254,7 +263,7 @@ void GlyphRainEffect::drawSolidGlyphs() {
   // The batch declines meshes it cannot place itself; the reference way draws those.
   if (glyphDrawingPath == GlyphDrawingPath::Batched &&
       solidBatch.build(glyphStreams.glyphList(), glyphStreams.glyphTapes(), glyphMeshes, settings.glyphRotation != 0,
-                       fieldEyeOf(base), glyphPassFrustum(base)))
+                       fieldEyeOf(base), glyphPassFrustum(base, projection)))
     drawSolidBatch(mirrored);
   else
     drawSolidGlyphsOneByOne(base, mirrored);

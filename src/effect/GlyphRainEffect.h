@@ -17,9 +17,11 @@
 #include "effect/GlyphInk.h"
 #include "effect/GlyphRainSettings.h"
 #include "effect/GlyphStreams.h"
+#include "effect/OverlayPlacement.h"
 #include "effect/OverlayTiming.h"
 #include "effect/RandomGenerator.h"
 #include "effect/SolidGlyphBatch.h"
+#include "effect/ViewProportions.h"
 #include "shell/DialogPageHooks.h"
 #include "shell/FrameClock.h"
 #include "shell/SaverFramework.h"
@@ -55,7 +57,8 @@ class GlyphRainEffect : public SaverFramework {
   int shutDown(WindowHandle window, DeviceContext dc) override;
   void setDefaults(WindowHandle owner, int unused) override { settings.setDefaults(); }
   // Slot 10, on the saver window's WM_SIZE: the view size and viewport follow the
-  // client area; the projection stays.
+  // client area; the projection stays until the next glyph pass sets it for the
+  // viewport in force.
   void resize(WindowHandle window) override;
 
   // Slots 8 and 9: forwarded to the glyph options page while the configuration
@@ -127,10 +130,19 @@ class GlyphRainEffect : public SaverFramework {
   ProcessOverlays* overlayState = &processOverlays();      // tests give an effect its own
 
  private:
+  // The glyph passes' perspective for the view being drawn (the viewport in
+  // force, which paint sets per monitor) and the picture shape.
+  GlyphProjection glyphProjectionInView();
   // Sets the glyphs' projection and loads the base matrix (camera and field offset), which it returns.
-  Matrix4 beginGlyphPass();
+  Matrix4 beginGlyphPass(const GlyphProjection& projection);
   // The view volume of that projection behind `base`, in field space.
-  static std::optional<ViewFrustum> glyphPassFrustum(const Matrix4& base);
+  static std::optional<ViewFrustum> glyphPassFrustum(const Matrix4& base, const GlyphProjection& projection);
+  // The field new streams fill: the one that covers every view the rain is drawn in.
+  FieldScale spawnField() const;
+  // An overlay's grid in the view being drawn, with the picture shape, and
+  // the 2D pass opened over it.
+  OverlayGrid overlayGridInView(const OverlayLayout& layout, float cellScale = 1.0f);
+  OverlayGrid beginOverlay(const OverlayLayout& layout, float cellScale = 1.0f);
   void loadGlyphMatrix(const Matrix4& base, const GlyphRecord& glyph);
   void setGlyphColour(const GlyphRecord& glyph, float share);
   // Around drawing a spark: its sprite and state, then the pass's back.
@@ -138,7 +150,7 @@ class GlyphRainEffect : public SaverFramework {
   void endSpark(Texture* passTexture);
   // Binds the glyph texture; when that uploads it, measures where its cells have ink.
   void bindGlyphTexture();
-  void drawFlatBatch(const Matrix4& base);
+  void drawFlatBatch(const Matrix4& base, const GlyphProjection& projection);
   void drawFlatGlyphsOneByOne(const Matrix4& base);
   void drawSolidBatch(bool mirrored);
   void drawSolidGlyphsOneByOne(const Matrix4& base, bool mirrored);

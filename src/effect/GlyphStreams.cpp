@@ -46,23 +46,23 @@ int wholeSteps(float steps) {
 }
 }  // namespace
 
-StreamField streamField(float z, float cameraZ, float spacing) {
+StreamField streamField(float z, float cameraZ, float spacing, FieldScale scale) {
   StreamField field;
   field.distance = z + cameraZ;
   field.height = 2.0f * kHalfViewTangent * std::fabs(field.distance);
-  field.halfWidth = field.height / 2.0f;
-  field.halfHeight = (field.height / kViewAspect) / 2.0f;
+  field.halfWidth = field.height / 2.0f * scale.width;
+  field.halfHeight = (field.height / kViewAspect) / 2.0f * scale.height;
   field.crossingSteps = wholeSteps(2.0f * field.halfHeight / spacing);
   return field;
 }
 
 float streamBrightness(int i, int n) { return 1.0f - static_cast<float>(i) / static_cast<float>(n - i); }
 
-void GlyphStreams::advanceGlyphs(float dt, float cameraZ) {
+void GlyphStreams::advanceGlyphs(float dt, float cameraZ, FieldScale field) {
   const float scaled = dt * settings.fallSpeedInUse();
   const int density = settings.densityInUse();
   for (int started = 0; started < kMaxStreamsPerUpdate && glyphs.count() < density; ++started) {
-    startStream(cameraZ);
+    startStream(cameraZ, field);
   }
   if (settings.glyphRotation) {
     advanceEveryGlyph<true>(scaled);
@@ -124,7 +124,7 @@ bool GlyphStreams::takeSteps(GlyphRecord& glyph) {
   return true;
 }
 
-void GlyphStreams::startStream(float cameraZ) {
+void GlyphStreams::startStream(float cameraZ, FieldScale fieldScale) {
   int length = random.randomInt(kFlatMinGlyphs, kFlatMaxGlyphs);
   const float stepPeriod = random.randomFloat(kMinStepPeriod, kMaxStepPeriod);
   float spacing = kFlatSpacing;
@@ -143,7 +143,7 @@ void GlyphStreams::startStream(float cameraZ) {
     depthHalfRange = kFlatDepthHalfRange;
   }
   const float z = random.randomFloat(-depthHalfRange, depthHalfRange) + depthOffset;
-  const StreamField field = streamField(z, cameraZ, spacing);
+  const StreamField field = streamField(z, cameraZ, spacing, fieldScale);
   Vec3 start;
   start.set(random.randomFloat(-field.halfWidth, field.halfWidth), field.halfHeight, z);
 

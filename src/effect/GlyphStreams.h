@@ -7,8 +7,10 @@
 #include "effect/GlyphRainSettings.h"
 #include "effect/GlyphTapes.h"
 #include "effect/RandomGenerator.h"
+#include "effect/ViewProportions.h"
 
-// Where a stream starting at depth z sits in the view, in scene units.
+// Where a stream starting at depth z sits in the view, in scene units; `scale`
+// widens or heightens the field of the 1.33 picture for views of other shapes.
 struct StreamField {
   float distance;    // z plus the camera's z translation
   float height;      // height of the view at that distance
@@ -17,7 +19,7 @@ struct StreamField {
   int crossingSteps; // steps from the top of the view to the bottom at the stream's spacing
 };
 
-StreamField streamField(float z, float cameraZ, float spacing);
+StreamField streamField(float z, float cameraZ, float spacing, FieldScale scale = {});
 
 // Spawn brightness of glyph i (0 the head) of a stream of n: 1 − i / (n − i).
 // Falls to 0 at the middle of the stream; the upper half is at or below 0.
@@ -42,12 +44,13 @@ class GlyphStreams {
   // One update: dt real seconds since the previous one, scaled by the fall speed.
   // Spawns while fewer records than the density exist, advances every glyph,
   // removes those at the end of their lives and sorts the list for drawing.
-  // cameraZ is the camera's z translation, which sets the size of the field.
-  void advanceGlyphs(float dt, float cameraZ);
+  // cameraZ is the camera's z translation, which sets the size of the field;
+  // field its shape.
+  void advanceGlyphs(float dt, float cameraZ, FieldScale field = {});
 
   // Appends one stream at a random place of the field. Stops early, silently,
   // when a record cannot be allocated; a record the list cannot take is dropped.
-  void startStream(float cameraZ);
+  void startStream(float cameraZ, FieldScale field = {});
 
   GlyphList& glyphList() { return glyphs; }
   const GlyphList& glyphList() const { return glyphs; }

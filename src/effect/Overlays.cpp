@@ -1,24 +1,27 @@
 // The overlays over the rain, each in its own 2D pass: the date and time, the
 // frame rate, the start-up message with its caption, and the start-up logo.
 // Additive blending (left by begin2D) makes the text brighten what is under it.
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
 #include "render/BitmapText.h"
+#include "effect/OverlayPlacement.h"
+#include "shell/PictureShape.h"
 #include "base/OpenGL.h"
 #include "effect/GlyphRainEffect.h"
 #include "base/ProductTexts.h"
 
 namespace {
-// The overlay grids, in character cells across and up the view.
-constexpr float kCornerGridWidth = 100.0f;
-constexpr float kCornerGridHeight = 50.0f;
-constexpr float kMessageGridWidth = 15.0f;
-constexpr float kMessageGridHeight = 7.0f;
-constexpr float kCaptionGridWidth = 25.0f;
-constexpr float kCaptionGridHeight = 12.0f;
-constexpr float kLogoGridWidth = 80.0f;
-constexpr float kLogoGridHeight = 60.0f;
+// The overlay grids, in character cells across and up a 4:3 view, with the
+// point of each overlay that keeps its place on other shapes
+// (OverlayPlacement.h): the right end of the date and time rows, the start of
+// the frame-rate line, the middles of the message, caption and logo.
+constexpr OverlayLayout kDateTimeLayout{100.0f, 50.0f, 99.0f, 48.0f};
+constexpr OverlayLayout kFrameRateLayout{100.0f, 50.0f, 1.0f, 48.5f};
+constexpr OverlayLayout kMessageLayout{15.0f, 7.0f, 7.5f, 3.5f};
+constexpr OverlayLayout kCaptionLayout{25.0f, 12.0f, 12.5f, 2.5f};
+constexpr OverlayLayout kLogoLayout{80.0f, 60.0f, 40.0f, 48.0f};
 
 // A stored message line as it stands, never past its buffer.
 std::string_view storedLine(const char* line) {
@@ -26,17 +29,30 @@ std::string_view storedLine(const char* line) {
 }
 }  // namespace
 
+OverlayGrid GlyphRainEffect::beginOverlay(const OverlayLayout& layout, float cellScale) {
+  const OverlayGrid grid = overlayGridInView(layout, cellScale);
+  renderContext.begin2D(grid.width, grid.height);
+  return grid;
+}
+
+OverlayGrid GlyphRainEffect::overlayGridInView(const OverlayLayout& layout, float cellScale) {
+  int width = 0;
+  int height = 0;
+  (void)renderContext.viewportSize(width, height);
+  return overlayGrid(layout, keepsProportions(pictureShape), width, height, cellScale);
+}
+
 void GlyphRainEffect::drawDateTime(Texture& font, bool keepColour) {
   if (!showDateTime) return;
   LocalDateTimeText now;
   if (!localDateTime || !localDateTime(now)) return;
   (void)renderContext.bindTexture(&font);
-  renderContext.begin2D(kCornerGridWidth, kCornerGridHeight);
+  const OverlayGrid grid = beginOverlay(kDateTimeLayout);
   if (!keepColour) renderContext.setColor(1.0f, 1.0f, 1.0f, 1.0f);
   const DateTimeRows rows = dateTimeRows(now.minute);
   constexpr float kRightEdge = 99.0f;
-  (void)drawTextLine(renderContext, kRightEdge, rows.dateY, textflags::kAlignEnd, now.date);
-  (void)drawTextLine(renderContext, kRightEdge, rows.timeY, textflags::kAlignEnd, now.time);
+  (void)drawTextLine(renderContext, grid.x(kRightEdge), grid.y(rows.dateY), textflags::kAlignEnd, now.date);
+  (void)drawTextLine(renderContext, grid.x(kRightEdge), grid.y(rows.timeY), textflags::kAlignEnd, now.time);
   renderContext.end2D();
 }
 
@@ -44,10 +60,10 @@ void GlyphRainEffect::drawFrameRate(Texture& font, bool keepColour) {
   if (!showFrameRate) return;
   const int rate = overlayState->frameRate.countFrame(services.clock);
   (void)renderContext.bindTexture(&font);
-  renderContext.begin2D(kCornerGridWidth, kCornerGridHeight);
+  const OverlayGrid grid = beginOverlay(kFrameRateLayout);
   if (!keepColour) renderContext.setColor(1.0f, 1.0f, 1.0f, 1.0f);
   static EncodedText label(texts::kFrameRateLabel);
-  (void)drawText(renderContext, 1.0f, 48.0f, 0, label.text(), rate);
+  (void)drawText(renderContext, grid.x(1.0f), grid.y(48.0f), 0, label.text(), rate);
   renderContext.end2D();
 }
 
@@ -55,17 +71,22 @@ void GlyphRainEffect::drawIntroMessage() {
   const std::optional<float> opacity = introMessageOpacity(introClock.elapsedSeconds());
   if (!opacity) return;
   const ColorRgb& colour = settings.highlightRgb;
+  const std::string_view line1 = storedLine(settings.messageLine1);
+  const std::string_view line2 = storedLine(settings.messageLine2);
   (void)renderContext.bindTexture(&messageFont);
-  renderContext.begin2D(kMessageGridWidth, kMessageGridHeight);
+  // Long lines shrink the cells of both, so that the longer one fits the view.
+  const std::size_t longest = std::max(line1.size(), line2.size());
+  const OverlayGrid grid =
+      beginOverlay(kMessageLayout, messageCellScale(longest, overlayGridInView(kMessageLayout).width));
   renderContext.setColor(colour.red, colour.green, colour.blue, *opacity);
-  (void)drawTextLine(renderContext, 7.5f, 3.5f, textflags::kCentre, storedLine(settings.messageLine1));
-  (void)drawTextLine(renderContext, 7.5f, 2.7f, textflags::kCentre, storedLine(settings.messageLine2));
+  (void)drawTextLine(renderContext, grid.x(7.5f), grid.y(3.5f), textflags::kCentre, line1);
+  (void)drawTextLine(renderContext, grid.x(7.5f), grid.y(2.7f), textflags::kCentre, line2);
   renderContext.end2D();
 
   static EncodedText caption(texts::kIntroCaption);
   (void)renderContext.bindTexture(&messageFont);
-  renderContext.begin2D(kCaptionGridWidth, kCaptionGridHeight);
-  (void)drawTextLine(renderContext, 12.5f, 2.0f, textflags::kCentre, caption.text());
+  const OverlayGrid captionGrid = beginOverlay(kCaptionLayout);
+  (void)drawTextLine(renderContext, captionGrid.x(12.5f), captionGrid.y(2.0f), textflags::kCentre, caption.text());
   renderContext.end2D();
 }
 
@@ -75,17 +96,21 @@ float GlyphRainEffect::drawLogo(Texture& texture) {
   const std::optional<float> opacity = logoOpacity(clock->elapsedSeconds());
   if (!opacity) return 0.0f;
   (void)renderContext.bindTexture(&texture);
-  renderContext.begin2D(kLogoGridWidth, kLogoGridHeight);
+  const OverlayGrid grid = beginOverlay(kLogoLayout);
   renderContext.setBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   renderContext.setColor(1.0f, 1.0f, 1.0f, *opacity);
   Mesh quad;
   (void)quad.setPrimitives(PrimitiveKind::Quads, 1);
   (void)quad.allocateVertices(4, false, true, false, false);
   (void)quad.setQuadIndices(0, 0, 1, 2, 3);
-  (void)quad.setVertex(0, 0.0f, 0.0f, kLogoRect.left, kLogoRect.bottom, 0.0f);
-  (void)quad.setVertex(1, 1.0f, 0.0f, kLogoRect.right, kLogoRect.bottom, 0.0f);
-  (void)quad.setVertex(2, 1.0f, 1.0f, kLogoRect.right, kLogoRect.top, 0.0f);
-  (void)quad.setVertex(3, 0.0f, 1.0f, kLogoRect.left, kLogoRect.top, 0.0f);
+  const float left = grid.x(kLogoRect.left);
+  const float right = grid.x(kLogoRect.right);
+  const float bottom = grid.y(kLogoRect.bottom);
+  const float top = grid.y(kLogoRect.top);
+  (void)quad.setVertex(0, 0.0f, 0.0f, left, bottom, 0.0f);
+  (void)quad.setVertex(1, 1.0f, 0.0f, right, bottom, 0.0f);
+  (void)quad.setVertex(2, 1.0f, 1.0f, right, top, 0.0f);
+  (void)quad.setVertex(3, 0.0f, 1.0f, left, top, 0.0f);
   (void)renderContext.drawMesh(&quad);
   renderContext.end2D();
   return *opacity;

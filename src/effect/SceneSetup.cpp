@@ -4,6 +4,7 @@
 #include "effect/GlyphArtwork.h"
 #include "effect/GlyphRainEffect.h"
 #include "effect/SceneView.h"
+#include "shell/PictureShape.h"
 #include "base/ProductTexts.h"
 
 namespace {
@@ -64,8 +65,9 @@ int GlyphRainEffect::setUpGraphics(WindowHandle window, DeviceContext dc) {
   glEnable(GL_LIGHTING);
   glEnable(GL_LIGHT0);
   glViewport(0, 0, viewWidth, viewHeight);
-  // The aspect stays 1.33 whatever the window's shape: a wide view stretches the picture.
-  renderContext.setPerspective(kFieldOfViewDegrees, kViewAspect, kNearPlane, kFarPlane);
+  // The glyph passes set it again for each view they draw.
+  const GlyphProjection projection = glyphProjection(keepsProportions(pictureShape), viewWidth, viewHeight);
+  renderContext.setPerspective(projection.fieldOfViewDegrees, projection.aspect, kNearPlane, kFarPlane);
   glLoadIdentity();
   glShadeModel(GL_SMOOTH);
   glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);

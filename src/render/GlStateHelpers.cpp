@@ -52,6 +52,14 @@ ResultCode GlStateHelpers::setOrtho(float left, float right, float bottom, float
   return kResultOk;
 }
 
+ResultCode GlStateHelpers::viewportSize(int& width, int& height) {
+  GLint viewport[4] = {};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  width = viewport[2];
+  height = viewport[3];
+  return kResultOk;
+}
+
 ResultCode GlStateHelpers::pushProjection() {
   glMatrixMode(GL_PROJECTION);
   glPushMatrix();

@@ -19,6 +19,8 @@ class GlStateHelpers {
   // Replace the projection matrix; the model-view stack is current afterwards.
   ResultCode setPerspective(float fovyDegrees, float aspect, float zNear, float zFar);
   ResultCode setOrtho(float left, float right, float bottom, float top, float zNear, float zFar);
+  // The current viewport's width and height in pixels (GL_VIEWPORT).
+  ResultCode viewportSize(int& width, int& height);
   // Save and restore the projection matrix; the model-view stack is current afterwards.
   ResultCode pushProjection();
   ResultCode popProjection();

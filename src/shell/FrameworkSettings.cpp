@@ -4,6 +4,7 @@
 #include "shell/DialogIds.h"
 #include "shell/FramePacing.h"
 #include "shell/MonitorChoice.h"
+#include "shell/PictureShape.h"
 #include "shell/PowerPacing.h"
 
 namespace {
@@ -48,6 +49,8 @@ constexpr FrameworkSetting kFrameworkSettings[] = {
      dropDown(kTargetFrameRate, texts::kTipTargetFrameRate.c_str(), texts::kFrameRateEntries.c_str())},
     {19, [](S& s) { return ValueTarget::integer(s.monitors); }, {.integer = kEveryMonitor},
      dropDown(kMonitors, texts::kTipMonitors.c_str(), texts::kMonitorEntries.c_str())},
+    {20, [](S& s) { return ValueTarget::integer(s.pictureShape); }, {.integer = kKeepProportions},
+     dropDown(kPictureShape, texts::kTipPictureShape.c_str(), texts::kPictureShapeEntries.c_str())},
     {22, [](S& s) { return ValueTarget::integer(s.onBattery); }, {.integer = kAtMost30OnBattery},
      dropDown(kOnBattery, texts::kTipOnBattery.c_str(), texts::kOnBatteryEntries.c_str())},
 };

@@ -95,6 +95,7 @@ class SaverFramework {
   int showDateTime;
   int targetFrameRate;  // a TargetFrameRate (FramePacing.h)
   int monitors;         // which monitors a full-screen run covers (MonitorChoice.h)
+  int pictureShape;     // how the picture meets its view's shape (PictureShape.h)
   int useOtherMode;
   int modeWidth;
   int modeHeight;

@@ -132,3 +132,18 @@ TEST(GlStateHelpers, PerspectiveReplacesTheProjectionAndLeavesModelViewCurrent) 
   EXPECT_NEAR(p[5], f, 1e-5);
   EXPECT_FLOAT_EQ(p[12], 0.0f);
 }
+
+TEST(GlStateHelpers, ViewportSizeReadsTheViewportInForce) {
+  OffscreenContext context(64, 32);
+  ASSERT_TRUE(context.isValid());
+  GlStateHelpers gl;
+  int width = 0;
+  int height = 0;
+  gl.viewportSize(width, height);
+  EXPECT_EQ(width, 64);
+  EXPECT_EQ(height, 32);
+  glViewport(8, 4, 20, 10);  // one monitor's part of the window
+  gl.viewportSize(width, height);
+  EXPECT_EQ(width, 20);
+  EXPECT_EQ(height, 10);
+}

@@ -1,0 +1,40 @@
+// Where an overlay's grid lies on a view. Each overlay (the message, its
+// caption, the logo, the date and time, the frame rate) is laid out on its own
+// grid of cells made for a 4:3 view: the 2D pass maps the grid onto the whole
+// view. "Stretch to the screen" uses the grid as it is, stretched with the
+// view. "Keep proportions" widens the grid on a wider view (or heightens it on
+// a taller one), so that its cells keep the shape they have on a 4:3 view, and
+// moves the overlay so that its anchor keeps its place as a share of the view:
+// what is centred stays centred, what sits in a corner stays in it. A cell
+// scale below 1 shrinks the overlay's cells about the same anchor.
+#pragma once
+#include <cstddef>
+
+// An overlay's grid as it is made for a 4:3 view, and the point of it that keeps its place.
+struct OverlayLayout {
+  float width, height;
+  float anchorX, anchorY;
+};
+
+// The grid of one 2D pass: its extent in cells and the shift that every
+// position of the overlay's layout takes.
+struct OverlayGrid {
+  float width, height;
+  float shiftX = 0.0f, shiftY = 0.0f;
+
+  float x(float layoutX) const { return layoutX + shiftX; }
+  float y(float layoutY) const { return layoutY + shiftY; }
+};
+
+// The grid for a view of viewWidth × viewHeight pixels. With keepProportions
+// false, or a view without an area, the layout's own extent, unshifted, only
+// shrunk by the cell scale (1 = as made; it must be above 0).
+OverlayGrid overlayGrid(const OverlayLayout& layout, bool keepProportions, int viewWidth, int viewHeight,
+                        float cellScale = 1.0f);
+
+// The message lines' cell size as a share of the grid's: 1 for lines of up to
+// kMessageGridCells characters, and for longer ones as long as the longest
+// fits within 90 % of a grid `gridWidth` cells wide; else what makes it fit
+// there exactly. Both lines take the same scale.
+inline constexpr std::size_t kMessageGridCells = 15;
+float messageCellScale(std::size_t longestLine, float gridWidth);
