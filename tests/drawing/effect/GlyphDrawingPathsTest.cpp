@@ -15,6 +15,7 @@
 #include "OffscreenHost.h"
 #include "base/OpenGL.h"
 #include "effect/GlyphRainEffect.h"
+#include "shell/PictureShape.h"
 
 namespace {
 constexpr int kWidth = 400;
@@ -86,6 +87,9 @@ class GlyphDrawingPaths : public ::testing::TestWithParam<Case> {
     effect.settings.glyphRotation = c.glyphRotation;
     effect.settings.sparks = c.sparks;
     effect.settings.hallucinogenic = c.hallucinogenic;
+    // The tolerances above were measured on the stretched picture's rounding;
+    // the shape only changes the projection that both paths share.
+    effect.pictureShape = kStretchToScreen;
     ASSERT_EQ(effect.initialize(nullptr, dc()), kResultOk);
     effect.random.seed(kSeed);  // the tapes and the rain from a fixed seed
     effect.glyphStreams.fillTapes(effect.glyphMeshes.count());

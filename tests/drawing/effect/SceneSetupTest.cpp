@@ -2,6 +2,7 @@
 
 #include "EffectFixture.h"
 #include "base/OpenGL.h"
+#include "shell/PictureShape.h"
 
 namespace {
 std::array<Texture*, 6> sceneTextures(GlyphRainEffect& effect) {
@@ -71,16 +72,21 @@ TEST_F(EffectDrawing, ResizeMovesTheViewportAndTheRecordedSizeButKeepsTheProject
   EXPECT_EQ(projectionElement(0), projectionBefore);
 }
 
-TEST(SceneSetupWideView, ProjectionKeepsTheFixedAspectWhateverTheWindowsShape) {
-  TestServices services;
-  OffscreenContext frame(300, 100);
-  ASSERT_TRUE(frame.isValid());
-  OffscreenHost host(frame);
-  GlyphRainEffect effect(effectServices(services, host));
-  ASSERT_EQ(effect.setUpGraphics(nullptr, reinterpret_cast<DeviceContext>(&frame)), kResultOk);
-  // gluPerspective puts cot(fovy / 2) / aspect in element 0 and cot(fovy / 2) in element 5.
-  EXPECT_NEAR(projectionElement(5) / projectionElement(0), 1.33, 1e-6);
-  effect.shutDown(nullptr, nullptr);
+// "Stretch to the screen" keeps the fixed aspect whatever the window's shape;
+// "Keep proportions" takes the window's own.
+TEST(SceneSetupWideView, ProjectionTakesTheFixedAspectOrTheWindowsOwn) {
+  for (const auto& [shape, aspect] : {std::pair{kStretchToScreen, 1.33}, {kKeepProportions, 3.0}}) {
+    TestServices services;
+    OffscreenContext frame(300, 100);
+    ASSERT_TRUE(frame.isValid());
+    OffscreenHost host(frame);
+    GlyphRainEffect effect(effectServices(services, host));
+    effect.pictureShape = shape;
+    ASSERT_EQ(effect.setUpGraphics(nullptr, reinterpret_cast<DeviceContext>(&frame)), kResultOk);
+    // gluPerspective puts cot(fovy / 2) / aspect in element 0 and cot(fovy / 2) in element 5.
+    EXPECT_NEAR(projectionElement(5) / projectionElement(0), aspect, 1e-6) << "shape " << shape;
+    effect.shutDown(nullptr, nullptr);
+  }
 }
 
 TEST_F(EffectDrawing, ShutDownReleasesTheContextAndTheViewSize) {

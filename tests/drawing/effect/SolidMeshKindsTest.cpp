@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "EffectFixture.h"
+#include "shell/PictureShape.h"
 #include "base/OpenGL.h"
 
 namespace {
@@ -61,6 +62,9 @@ TEST_P(SolidMeshKinds, BatchedPassPaintsWhatEachMeshDrawnOnItsOwnPaints) {
   });
   paintUniform(effect.spark, {255, 255, 255, 255});
   effect.settings.glyphRotation = 1;
+  // The tolerance below was measured on the stretched picture's rounding; the
+  // shape only changes the projection that both paths share.
+  effect.pictureShape = kStretchToScreen;
   // Turned a little, half away (edge-on is just past 1.57), right away and back round.
   const float angles[] = {0.0f, 0.9f, 2.6f, 4.0f};
   for (int i = 0; i < 4; ++i) {

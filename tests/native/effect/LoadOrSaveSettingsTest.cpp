@@ -43,7 +43,8 @@ class RecordingBackend : public SettingsBackend {
 
 std::vector<std::string> expectedBulkOrder() {
   std::vector<std::string> names;
-  for (int n : {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 75, 76, 18, 19, 22}) names.push_back(valueName(0, n));
+  for (int n : {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 75, 76, 18, 19, 20, 22})
+    names.push_back(valueName(0, n));
   for (int n = 100; n <= 115; ++n) names.push_back(valueName(0, n));
   return names;
 }
@@ -57,6 +58,7 @@ void expectFrameworkDefaults(const SaverFramework& s) {
   EXPECT_EQ(s.reserved005, 1.0f);
   EXPECT_EQ(s.targetFrameRate, 2);
   EXPECT_EQ(s.monitors, 1) << "every monitor";
+  EXPECT_EQ(s.pictureShape, 1) << "keep proportions";
   EXPECT_EQ(s.onBattery, 1) << "at most 30 frames a second";
   EXPECT_EQ(s.useOtherMode + s.modeWidth + s.modeHeight + s.modeDepth + s.modeRefresh, 0);
   EXPECT_EQ(s.reserved012 + s.showDateTime + s.blendOnOpen + s.exitOnEscapeOnly + s.blendOnClose, 0);
@@ -181,6 +183,8 @@ TEST_F(BulkStore, SaveWritesExactlyTheSettingsAndLeavesTheSingleValues) {
   EXPECT_EQ(stored("000_018")->data, littleEndian(2));
   EXPECT_EQ(stored("000_019")->type, value_type::kInteger);
   EXPECT_EQ(stored("000_019")->data, littleEndian(1));
+  EXPECT_EQ(stored("000_020")->type, value_type::kInteger);
+  EXPECT_EQ(stored("000_020")->data, littleEndian(1));
   EXPECT_EQ(stored("000_022")->type, value_type::kInteger);
   EXPECT_EQ(stored("000_022")->data, littleEndian(1));
   EXPECT_EQ(stored("000_002")->data, littleEndian(1));
@@ -221,19 +225,27 @@ TEST_F(BulkStore, SavedValuesLoadIntoAFreshObject) {
   EXPECT_STREQ(loaded.settings.messageLine1, saved.settings.messageLine1);
 }
 
-// The monitors choice: both list entries, a value from elsewhere and none at all.
-TEST_F(BulkStore, MonitorsValueLoadsAsStoredAndSavesBackUnchanged) {
+// The monitors and picture shape choices: both list entries, a value from
+// elsewhere and none at all.
+TEST_F(BulkStore, ChoiceValuesLoadAsStoredAndSaveBackUnchanged) {
+  const struct {
+    const char* name;
+    int SaverFramework::*field;
+  } choices[] = {{"000_019", &SaverFramework::monitors}, {"000_020", &SaverFramework::pictureShape}};
   const struct {
     std::optional<std::uint32_t> stored;
     int loaded;
   } cases[] = {{std::nullopt, 1}, {0u, 0}, {1u, 1}, {7u, 7}, {0xFFFFFFFFu, -1}};  // missing first: saves plant it
-  for (const auto& c : cases) {
-    if (c.stored) plantInteger("000_019", *c.stored);
-    GlyphRainEffect effect(effectServices(services));
-    effect.loadOrSaveSettings(nullptr, 0, 0);
-    EXPECT_EQ(effect.monitors, c.loaded);
-    ASSERT_TRUE(effect.loadOrSaveSettings(nullptr, 1, 0));
-    EXPECT_EQ(stored("000_019")->data, littleEndian(static_cast<std::uint32_t>(c.loaded)));
+  for (const auto& choice : choices) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(choice.name);
+      if (c.stored) plantInteger(choice.name, *c.stored);
+      GlyphRainEffect effect(effectServices(services));
+      effect.loadOrSaveSettings(nullptr, 0, 0);
+      EXPECT_EQ(effect.*choice.field, c.loaded);
+      ASSERT_TRUE(effect.loadOrSaveSettings(nullptr, 1, 0));
+      EXPECT_EQ(stored(choice.name)->data, littleEndian(static_cast<std::uint32_t>(c.loaded)));
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include "TestServices.h"
 #include "shell/FramePacing.h"
 #include "shell/MonitorChoice.h"
+#include "shell/PictureShape.h"
 #include "shell/PowerPacing.h"
 
 using namespace setting_rows;
@@ -70,6 +71,13 @@ TEST_F(FrameworkSettingRows, ListsHoldOneEntryPerNamedValue) {
   EXPECT_EQ(rates[kUnpacedFrameRate], "Infinite");
   EXPECT_EQ(labelsOf(monitors->control).size(), static_cast<std::size_t>(kEveryMonitor + 1));
   EXPECT_EQ(labelsOf(monitors->control)[kPrimaryMonitorOnly], "Primary monitor only");
+  const FrameworkSetting* pictureShape = rowOf(20);
+  ASSERT_NE(pictureShape, nullptr);
+  const std::vector<std::string> shapes = labelsOf(pictureShape->control);
+  ASSERT_EQ(shapes.size(), static_cast<std::size_t>(kKeepProportions + 1));
+  EXPECT_EQ(shapes[kStretchToScreen], "Stretch to the screen");
+  EXPECT_EQ(shapes[kKeepProportions], "Keep proportions");
+  EXPECT_EQ(pictureShape->defaultValue.integer, kKeepProportions);
   const FrameworkSetting* onBattery = rowOf(22);
   ASSERT_NE(onBattery, nullptr);
   const std::vector<std::string> caps = labelsOf(onBattery->control);
