@@ -1,6 +1,7 @@
 // The effect's update: its own clock, then glyphs, then lines, then the frame.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <type_traits>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "effect/GlyphRainEffect.h"
 #include "effect/SceneView.h"
 #include "base/ResultCode.h"
+#include "shell/PictureShape.h"
 
 namespace {
 // What the frame saw of the simulation when it was drawn.
@@ -107,6 +109,45 @@ TEST_F(EffectUpdate, SpawnFillsTheFieldOfTheCamera) {
       const float spacing = -glyph.stepDelta;
       const float top = streamField(glyph.position.z, effect.cameraZTranslation(), spacing).halfHeight;
       EXPECT_NEAR(glyph.position.y, top + static_cast<float>(glyph.delay) * spacing, 1e-3f);
+    }
+  }
+}
+
+// New streams fill the field of the views' shapes: the one view's, the one
+// that covers every monitor's, or the picture's own when stretched.
+TEST_F(EffectUpdate, SpawnFillsTheFieldOfEveryViewsShape) {
+  const FieldScale wide = glyphProjection(true, 1920, 1080).field;
+  const FieldScale tall = glyphProjection(true, 1080, 1920).field;
+  const struct {
+    int shape;
+    int width, height;
+    std::vector<Viewport> monitors;
+    FieldScale field;
+  } cases[] = {
+      {kStretchToScreen, 1920, 1080, {}, {}},
+      {kKeepProportions, 1920, 1080, {}, wide},
+      {kKeepProportions, 1080, 1920, {}, tall},
+      {kKeepProportions, 3000, 1920, {{0, 0, 1920, 1080}, {1920, 0, 1080, 1920}}, {wide.width, tall.height}},
+      {kStretchToScreen, 3000, 1920, {{0, 0, 1920, 1080}, {1920, 0, 1080, 1920}}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "shape " << c.shape << " " << c.width << "x" << c.height << ", "
+                                    << c.monitors.size() << " monitors");
+    RecordingEffect effect;
+    effect.pictureShape = c.shape;
+    effect.viewWidth = c.width;
+    effect.viewHeight = c.height;
+    effect.monitorViewports = c.monitors;
+    effect.glyphStreams.fillTapes(96);
+    ASSERT_EQ(effect.runFrame(nullptr, nullptr), kResultOk);
+    const GlyphList& list = effect.glyphStreams.glyphList();
+    ASSERT_GT(list.count(), 0);
+    for (int i = 0; i < list.count(); ++i) {
+      const GlyphRecord& glyph = list[i];
+      const float spacing = -glyph.stepDelta;
+      const StreamField field = streamField(glyph.position.z, effect.cameraZTranslation(), spacing, c.field);
+      EXPECT_NEAR(glyph.position.y, field.halfHeight + static_cast<float>(glyph.delay) * spacing, 1e-3f);
+      EXPECT_LE(std::fabs(glyph.position.x), field.halfWidth);
     }
   }
 }

@@ -93,6 +93,47 @@ TEST(GlyphSpawn, WorkedFieldsOfAFlatAndASolidStream) {
   EXPECT_EQ(solid.crossingSteps, 24);
 }
 
+// A view of another shape widens or heightens the field: the same stream
+// starts further out or higher up, and crosses a higher field in more steps.
+TEST(GlyphSpawn, FieldScaleStretchesTheFieldItsOwnWay) {
+  const StreamField picture = streamField(-500.0f, kDefaultCameraZ, 10.0f);
+  const StreamField wide = streamField(-500.0f, kDefaultCameraZ, 10.0f, {1.5f, 1.0f});
+  const StreamField tall = streamField(-500.0f, kDefaultCameraZ, 10.0f, {1.0f, 2.0f});
+  EXPECT_FLOAT_EQ(wide.halfWidth, 1.5f * picture.halfWidth);
+  EXPECT_EQ(wide.halfHeight, picture.halfHeight);
+  EXPECT_EQ(wide.crossingSteps, picture.crossingSteps);
+  EXPECT_EQ(tall.halfWidth, picture.halfWidth);
+  EXPECT_FLOAT_EQ(tall.halfHeight, 2.0f * picture.halfHeight);
+  EXPECT_EQ(tall.crossingSteps, static_cast<int>(2.0f * tall.halfHeight / 10.0f));
+  EXPECT_GE(tall.crossingSteps, 2 * picture.crossingSteps);
+  const StreamField same = streamField(-500.0f, kDefaultCameraZ, 10.0f, {});
+  EXPECT_EQ(same.halfWidth, picture.halfWidth);
+  EXPECT_EQ(same.halfHeight, picture.halfHeight);
+}
+
+TEST(GlyphSpawn, StreamsFillAWiderFieldAcrossItsWholeWidth) {
+  GlyphRainSettings settings;
+  RandomGenerator random(7);
+  GlyphStreams streams(settings, random);
+  const FieldScale wide{1.78f / 1.33f, 1.0f};
+  int beyondThePicture = 0;
+  constexpr int kStreams = 300;
+  for (int s = 0; s < kStreams; ++s) {
+    const int first = streams.glyphList().count();
+    streams.startStream(kDefaultCameraZ, wide);
+    const GlyphRecord& head = streams.glyphList()[first];
+    const float spacing = -head.stepDelta;
+    const StreamField field = streamField(head.position.z, kDefaultCameraZ, spacing, wide);
+    EXPECT_LE(std::fabs(head.position.x), field.halfWidth);
+    EXPECT_NEAR(head.position.y, field.halfHeight, 1e-3f);
+    EXPECT_EQ(head.lifeSteps, field.crossingSteps);
+    beyondThePicture += std::fabs(head.position.x) > streamField(head.position.z, kDefaultCameraZ, spacing).halfWidth;
+  }
+  // A quarter of the wider field lies beyond the picture's: about 75 of 300 heads.
+  EXPECT_GT(beyondThePicture, kStreams / 8);
+  EXPECT_LT(beyondThePicture, kStreams * 3 / 8);
+}
+
 TEST(GlyphSpawn, FieldOfAbsurdDistancesStaysCountable) {
   EXPECT_EQ(streamField(-1.0e30f, kDefaultCameraZ, 10.0f).crossingSteps, 1000000);
   EXPECT_EQ(streamField(std::nanf(""), kDefaultCameraZ, 10.0f).crossingSteps, 0);
