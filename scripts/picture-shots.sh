@@ -5,7 +5,8 @@
 # picture capture driver's OpenGL read-back at the same times.
 #   scripts/picture-shots.sh [OUTDIR] [CONFIG...]    (default build/shots, all configs)
 # Needs build/windows (scripts/build.sh windows). Writes OUTDIR/CONFIG-full-Ns.png
-# and OUTDIR/CONFIG-preview-Ns.png.
+# and OUTDIR/CONFIG-preview-Ns.png. GLYPHRAIN_SCREEN (WIDTHxHEIGHTxDEPTH) sets
+# the screen's size, for other shapes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=$(realpath -m "${1:-build/shots}"); shift || true
@@ -18,7 +19,7 @@ scr=build/windows/bin/glyphrain.scr
 capture=build/windows/bin/picture_capture.exe
 key='HKCU\Software\Glyph Rain'
 # Effect values are 000_100 (3D glyph mode) to 000_115; 000_001 and 000_013 are
-# the frame-rate and date-and-time switches.
+# the frame-rate and date-and-time switches, 000_020 the picture shape (0 stretches).
 declare -A configs=(
   [default]=""
   [rain2]="000_111=1"
@@ -33,9 +34,10 @@ declare -A configs=(
   [hallucinogenic]="000_109=1"
   [plain]="000_102=0 000_108=0 000_109=0"
   [overlays]="000_001=1 000_013=1"
+  [stretch]="000_020=0 000_001=1 000_013=1"
 )
 names=("$@")
-[ ${#names[@]} -gt 0 ] || names=(default rain2 binary allchars numeric symbols alphabet alphanumeric invaders mirrory hallucinogenic plain overlays)
+[ ${#names[@]} -gt 0 ] || names=(default rain2 binary allchars numeric symbols alphabet alphanumeric invaders mirrory hallucinogenic plain overlays stretch)
 for name in "${names[@]}"; do
   $wine reg delete "$key" /f >/dev/null 2>&1 || true
   for setting in ${configs[$name]}; do

@@ -2,7 +2,8 @@
 # Builds every tree and runs every test tier: native unit and drawing tests,
 # the same under ASan+UBSan, a short fuzz smoke run, the end-to-end tests
 # of the real glyphrain.scr under Wine on a private Xvfb display (the runs over
-# two monitors on a nested display of two screens), and the release: dist/ made,
+# two monitors on a nested display of two screens, those on a wide screen on a
+# 1920x1080 one), and the release: dist/ made,
 # its setup program installed and removed under Wine, and a second release built
 # in other folders and compared byte for byte.
 set -euo pipefail
@@ -35,7 +36,11 @@ wine_retry=(--repeat until-pass:2)
 phase "Windows build and end-to-end tests under Wine"
 scripts/build.sh windows
 scripts/with-wine.sh build/windows/wineprefix \
-  ctest --test-dir build/windows --output-on-failure "${wine_retry[@]}" -E '^(TwoMonitors|Installer)\.'
+  ctest --test-dir build/windows --output-on-failure "${wine_retry[@]}" -E '^(TwoMonitors|WideScreen|Installer)\.'
+
+phase "full-screen runs on a wide screen"
+GLYPHRAIN_SCREEN=1920x1080x24 scripts/with-wine.sh build/windows/wineprefix-wide \
+  ctest --test-dir build/windows --output-on-failure "${wine_retry[@]}" -R '^WideScreen\.'
 
 phase "full-screen runs on a desktop of two monitors"
 scripts/with-wine.sh --two-screens build/windows/wineprefix-two-screens \

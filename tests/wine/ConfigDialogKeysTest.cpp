@@ -71,8 +71,8 @@ const TabOrderCase kTabOrders[] = {
       kNoiseColorSwatch, kBaseColorSwatch, kHighlightColorSwatch, kResetToDefaults}},
     {1, {kMusicPath, kBrowseMusic, kClearMusic}},
     {2,
-     {kShowDateTime, kShowFrameRate, kBlendOnOpen, kTargetFrameRate, kOnBattery, kMonitors, kUseOtherMode,
-      kResolution, kRefreshRate, kColorDepth, kExitOnEscapeOnly, kSupportPowerDown}},
+     {kShowDateTime, kShowFrameRate, kBlendOnOpen, kPictureShape, kTargetFrameRate, kOnBattery, kMonitors,
+      kUseOtherMode, kResolution, kRefreshRate, kColorDepth, kExitOnEscapeOnly, kSupportPowerDown}},
     {3, {kEmailButton}},
 };
 
@@ -313,8 +313,9 @@ TEST_F(ConfigDialogKeysTest, EveryLabelCheckBoxGroupAndButtonHasAnAccessKeyOfIts
        17},
       {dialog.musicPage(), {}, 3},
       {dialog.screenPage(),
-       {"Target framerate:", "On battery:", "Monitors:", "Resolution:", "Refresh rate:", "Color depth:"},
-       16},
+       {"Picture shape:", "Target framerate:", "On battery:", "Monitors:", "Resolution:", "Refresh rate:",
+        "Color depth:"},
+       17},
       {dialog.aboutPage(), {}, 1},
   };
   for (const auto& page : pages) {

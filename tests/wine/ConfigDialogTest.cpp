@@ -154,6 +154,9 @@ TEST_F(ConfigDialogTest, OpensOnTheGlyphOptionsWithEveryControlAtItsDefault) {
   EXPECT_EQ(selectionOf(screen, kMonitors), frameworkDefaults().monitors);
   EXPECT_EQ(listTextOf(screen, kMonitors, 0), "Primary monitor only");
   EXPECT_EQ(listTextOf(screen, kMonitors, 1), "Every monitor");
+  EXPECT_EQ(selectionOf(screen, kPictureShape), frameworkDefaults().pictureShape);
+  EXPECT_EQ(listTextOf(screen, kPictureShape, 0), "Stretch to the screen");
+  EXPECT_EQ(listTextOf(screen, kPictureShape, 1), "Keep proportions");
   EXPECT_EQ(checkOf(screen, kShowDateTime), frameworkDefaults().showDateTime);
   EXPECT_EQ(checkOf(screen, kShowFrameRate), frameworkDefaults().showFrameRate);
   EXPECT_EQ(checkOf(screen, kBlendOnOpen), frameworkDefaults().blendOnOpen);
@@ -210,6 +213,7 @@ TEST_F(ConfigDialogTest, OkStoresExactlyTheChangedValues) {
   click(screen, kSupportPowerDown);
   chooseListEntry(screen, kTargetFrameRate, 5, CBN_SELCHANGE);
   chooseListEntry(screen, kMonitors, 0, CBN_SELCHANGE);
+  chooseListEntry(screen, kPictureShape, 0, CBN_SELCHANGE);
   click(screen, kUseOtherMode);
   EXPECT_TRUE(IsWindowEnabled(GetDlgItem(screen, kColorDepth)));
   // Xvfb offers its one size at 32 and 16 bits.
@@ -243,6 +247,7 @@ TEST_F(ConfigDialogTest, OkStoresExactlyTheChangedValues) {
   EXPECT_EQ(stored::integer(numberOf(&SaverFramework::supportPowerDown)), 0u);
   EXPECT_EQ(stored::integer(numberOf(&SaverFramework::targetFrameRate)), 5u);
   EXPECT_EQ(stored::integer(numberOf(&SaverFramework::monitors)), 0u);
+  EXPECT_EQ(stored::integer(numberOf(&SaverFramework::pictureShape)), 0u);
   EXPECT_EQ(stored::integer(numberOf(&SaverFramework::useOtherMode)), 1u);
   EXPECT_EQ(stored::integer(numberOf(&SaverFramework::modeDepth)), 16u);
   EXPECT_EQ(stored::integer(numberOf(&SaverFramework::blendOnClose)), 0u);
@@ -254,21 +259,28 @@ TEST_F(ConfigDialogTest, OkStoresExactlyTheChangedValues) {
   DeleteFileA(song.c_str());
 }
 
-// Each stored monitors choice opens selected (one from elsewhere with no
-// selection) and is stored back as it was by OK.
-TEST_F(ConfigDialogTest, MonitorsChoiceSurvivesOkAndTheNextOpening) {
+// Each stored monitors and picture shape choice opens selected (one from
+// elsewhere with no selection) and is stored back as it was by OK.
+TEST_F(ConfigDialogTest, MonitorsAndPictureShapeChoicesSurviveOkAndTheNextOpening) {
+  const struct {
+    int SaverFramework::*field;
+    int control;
+  } choices[] = {{&SaverFramework::monitors, kMonitors}, {&SaverFramework::pictureShape, kPictureShape}};
   const struct {
     DWORD stored;
     int shown;
   } cases[] = {{0, 0}, {1, 1}, {7, -1}};
-  for (const auto& c : cases) {
-    stored::putInteger(numberOf(&SaverFramework::monitors), c.stored);
-    for (int opening = 0; opening < 2; ++opening) {
-      ConfigDialog dialog;
-      ASSERT_TRUE(dialog.ready());
-      EXPECT_EQ(selectionOf(dialog.screenPage(), kMonitors), c.shown) << "stored " << c.stored;
-      ASSERT_EQ(dialog.pressOk(), 0u);
-      EXPECT_EQ(stored::integer(numberOf(&SaverFramework::monitors)), c.stored);
+  for (const auto& choice : choices) {
+    for (const auto& c : cases) {
+      stored::putInteger(numberOf(choice.field), c.stored);
+      for (int opening = 0; opening < 2; ++opening) {
+        ConfigDialog dialog;
+        ASSERT_TRUE(dialog.ready());
+        EXPECT_EQ(selectionOf(dialog.screenPage(), choice.control), c.shown)
+            << "control " << choice.control << ", stored " << c.stored;
+        ASSERT_EQ(dialog.pressOk(), 0u);
+        EXPECT_EQ(stored::integer(numberOf(choice.field)), c.stored);
+      }
     }
   }
 }
@@ -533,7 +545,8 @@ TEST_F(ConfigDialogTest, ControlsCarryTheirTooltipsAndTheHelpButtonShowsThemAtOn
       {2, kRefreshRate, plainText(texts::kTipRefreshRate)},      {2, kColorDepth, plainText(texts::kTipColorDepth)},
       {2, kShowDateTime, plainText(texts::kTipShowDateTime)},    {2, kBlendOnOpen, plainText(texts::kTipBlendOnOpen)},
       {2, kBlendOnClose, plainText(texts::kTipBlendOnClose)},    {2, kExitOnEscapeOnly, plainText(texts::kTipEscapeOnly)},
-      {2, kTargetFrameRate, plainText(texts::kTipTargetFrameRate)}, {3, kEmailButton, plainText(texts::kTipEmailButton)},
+      {2, kTargetFrameRate, plainText(texts::kTipTargetFrameRate)}, {2, kPictureShape, plainText(texts::kTipPictureShape)},
+      {3, kEmailButton, plainText(texts::kTipEmailButton)},
   };
   for (const TipCase& tip : tips) {
     HWND control = GetDlgItem(pages[tip.page], tip.id);
