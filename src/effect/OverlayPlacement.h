@@ -16,6 +16,16 @@ struct OverlayLayout {
   float anchorX, anchorY;
 };
 
+// The overlays' grids, in character cells across and up a 4:3 view, with the
+// point of each that keeps its place on other shapes: the right end of the
+// date and time rows, the start of the frame-rate line, the middles of the
+// message, the caption and the logo.
+inline constexpr OverlayLayout kDateTimeLayout{100.0f, 50.0f, 99.0f, 48.0f};
+inline constexpr OverlayLayout kFrameRateLayout{100.0f, 50.0f, 1.0f, 48.5f};
+inline constexpr OverlayLayout kMessageLayout{15.0f, 7.0f, 7.5f, 3.5f};
+inline constexpr OverlayLayout kCaptionLayout{25.0f, 12.0f, 12.5f, 2.5f};
+inline constexpr OverlayLayout kLogoLayout{80.0f, 60.0f, 40.0f, 48.0f};
+
 // The grid of one 2D pass: its extent in cells and the shift that every
 // position of the overlay's layout takes.
 struct OverlayGrid {
@@ -36,5 +46,5 @@ OverlayGrid overlayGrid(const OverlayLayout& layout, bool keepProportions, int v
 // kMessageGridCells characters, and for longer ones as long as the longest
 // fits within 90 % of a grid `gridWidth` cells wide; else what makes it fit
 // there exactly. Both lines take the same scale.
-inline constexpr std::size_t kMessageGridCells = 15;
+inline constexpr std::size_t kMessageGridCells = 15;  // kMessageLayout's width
 float messageCellScale(std::size_t longestLine, float gridWidth);

@@ -13,16 +13,6 @@
 #include "base/ProductTexts.h"
 
 namespace {
-// The overlay grids, in character cells across and up a 4:3 view, with the
-// point of each overlay that keeps its place on other shapes
-// (OverlayPlacement.h): the right end of the date and time rows, the start of
-// the frame-rate line, the middles of the message, caption and logo.
-constexpr OverlayLayout kDateTimeLayout{100.0f, 50.0f, 99.0f, 48.0f};
-constexpr OverlayLayout kFrameRateLayout{100.0f, 50.0f, 1.0f, 48.5f};
-constexpr OverlayLayout kMessageLayout{15.0f, 7.0f, 7.5f, 3.5f};
-constexpr OverlayLayout kCaptionLayout{25.0f, 12.0f, 12.5f, 2.5f};
-constexpr OverlayLayout kLogoLayout{80.0f, 60.0f, 40.0f, 48.0f};
-
 // A stored message line as it stands, never past its buffer.
 std::string_view storedLine(const char* line) {
   return {line, strnlen(line, GlyphRainSettings::kTextCapacity)};

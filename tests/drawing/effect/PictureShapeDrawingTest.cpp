@@ -38,7 +38,8 @@ std::optional<Box> litBox(const OffscreenContext& frame, int bottom = 0, int top
 // A glyph rain effect on a frame of its own size, with the test fixture's
 // transparent artwork and one square glyph mesh.
 struct ShapedScene {
-  ShapedScene(int width, int height, int shape) : frame(width, height), host(frame), effect(host) {
+  ShapedScene(int width, int height, int shape)
+      : frame(width, height), host(frame), effect(effectServices(services, host)) {
     effect.overlayState = &overlays;
     effect.pictureShape = shape;
     effect.settings.messageLine1[0] = '\0';
@@ -67,7 +68,8 @@ struct ShapedScene {
     return *glyph;
   }
 
-  ManualClock clock;
+  TestServices services;  // before the effect, which runs on them
+  ManualClock& clock = services.clock;
   OffscreenContext frame;
   OffscreenHost host;
   ProcessOverlays overlays;

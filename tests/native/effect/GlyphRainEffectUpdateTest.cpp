@@ -133,7 +133,7 @@ TEST_F(EffectUpdate, SpawnFillsTheFieldOfEveryViewsShape) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "shape " << c.shape << " " << c.width << "x" << c.height << ", "
                                     << c.monitors.size() << " monitors");
-    RecordingEffect effect;
+    RecordingEffect effect(effectServices(services));
     effect.pictureShape = c.shape;
     effect.viewWidth = c.width;
     effect.viewHeight = c.height;

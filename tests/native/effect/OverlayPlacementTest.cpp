@@ -16,11 +16,6 @@ struct ViewCase {
 constexpr ViewCase kViews[] = {{1920, 1080}, {1024, 768}, {1080, 1920}, {800, 600},
                                {2560, 1080}, {1280, 1024}, {768, 1024}};
 
-// The overlays' layouts as the effect draws them (Overlays.cpp).
-constexpr OverlayLayout kLogo{80.0f, 60.0f, 40.0f, 48.0f};
-constexpr OverlayLayout kMessage{15.0f, 7.0f, 7.5f, 3.5f};
-constexpr OverlayLayout kCorner{100.0f, 50.0f, 99.0f, 48.0f};
-
 // A rectangle of the layout in pixels of the view.
 struct PixelRect {
   double left, bottom, right, top;
@@ -34,7 +29,7 @@ PixelRect inPixels(const OverlayGrid& grid, const ViewCase& v, float left, float
   return {grid.x(left) * sx, grid.y(bottom) * sy, grid.x(right) * sx, grid.y(top) * sy};
 }
 PixelRect logoInPixels(bool keep, const ViewCase& v) {
-  return inPixels(overlayGrid(kLogo, keep, v.width, v.height), v, kLogoRect.left, kLogoRect.bottom, kLogoRect.right,
+  return inPixels(overlayGrid(kLogoLayout, keep, v.width, v.height), v, kLogoRect.left, kLogoRect.bottom, kLogoRect.right,
                   kLogoRect.top);
 }
 // One message cell in pixels, as on a 4:3 view.
@@ -58,7 +53,7 @@ TEST(OverlayPlacement, KeepProportionsDrawsTheLogoFourToOneCentredWhereItWas) {
 TEST(OverlayPlacement, StretchDrawsTheLogoStretchedAsBefore) {
   for (const ViewCase& v : kViews) {
     SCOPED_TRACE(testing::Message() << v.width << "x" << v.height);
-    const OverlayGrid grid = overlayGrid(kLogo, false, v.width, v.height);
+    const OverlayGrid grid = overlayGrid(kLogoLayout, false, v.width, v.height);
     EXPECT_EQ(grid.width, 80.0f);
     EXPECT_EQ(grid.height, 60.0f);
     EXPECT_EQ(grid.shiftX, 0.0f);
@@ -70,7 +65,7 @@ TEST(OverlayPlacement, StretchDrawsTheLogoStretchedAsBefore) {
 
 TEST(OverlayPlacement, CellsKeepTheirFourToThreeShapeAndCornersTheirCorner) {
   const ViewCase fourToThree{1024, 768};
-  for (const OverlayLayout& layout : {kLogo, kMessage, kCorner}) {
+  for (const OverlayLayout& layout : {kLogoLayout, kMessageLayout, kDateTimeLayout, kFrameRateLayout, kCaptionLayout}) {
     const double shapeOn43 = cellInPixels(layout, true, fourToThree).aspect();
     for (const ViewCase& v : kViews) {
       SCOPED_TRACE(testing::Message() << layout.width << "x" << layout.height << " on " << v.width << "x" << v.height);
@@ -85,7 +80,7 @@ TEST(OverlayPlacement, CellsKeepTheirFourToThreeShapeAndCornersTheirCorner) {
   }
   // On a 4:3 view both shapes are the same grid, unshifted.
   for (const ViewCase& v : {ViewCase{1024, 768}, ViewCase{800, 600}, ViewCase{160, 120}}) {
-    const OverlayGrid grid = overlayGrid(kMessage, true, v.width, v.height);
+    const OverlayGrid grid = overlayGrid(kMessageLayout, true, v.width, v.height);
     EXPECT_EQ(grid.width, 15.0f);
     EXPECT_EQ(grid.height, 7.0f);
     EXPECT_EQ(grid.shiftX, 0.0f);
@@ -95,7 +90,7 @@ TEST(OverlayPlacement, CellsKeepTheirFourToThreeShapeAndCornersTheirCorner) {
 
 TEST(OverlayPlacement, AViewWithoutAnAreaUsesTheLayoutAsItIs) {
   for (const ViewCase& v : {ViewCase{0, 0}, ViewCase{640, 0}, ViewCase{-4, 3}}) {
-    const OverlayGrid grid = overlayGrid(kLogo, true, v.width, v.height);
+    const OverlayGrid grid = overlayGrid(kLogoLayout, true, v.width, v.height);
     EXPECT_EQ(grid.width, 80.0f);
     EXPECT_EQ(grid.height, 60.0f);
     EXPECT_EQ(grid.shiftX + grid.shiftY, 0.0f);
@@ -124,14 +119,14 @@ TEST(OverlayPlacement, AFortyCharacterLineFitsNinetyPercentOfEveryView) {
   for (const bool keep : {true, false}) {
     for (const ViewCase& v : kViews) {
       SCOPED_TRACE(testing::Message() << (keep ? "keep " : "stretch ") << v.width << "x" << v.height);
-      const float scale = messageCellScale(kLength, overlayGrid(kMessage, keep, v.width, v.height).width);
-      const OverlayGrid grid = overlayGrid(kMessage, keep, v.width, v.height, scale);
+      const float scale = messageCellScale(kLength, overlayGrid(kMessageLayout, keep, v.width, v.height).width);
+      const OverlayGrid grid = overlayGrid(kMessageLayout, keep, v.width, v.height, scale);
       const float half = kLength / 2.0f;
       const PixelRect line = inPixels(grid, v, 7.5f - half, 3.5f, 7.5f + half, 4.5f);
       EXPECT_NEAR(line.width(), 0.9 * v.width, 1e-3 * v.width);
       EXPECT_NEAR(line.left, 0.05 * v.width, 1e-3 * v.width);
       // Shrunk cells keep the shape of the unshrunk ones.
-      EXPECT_NEAR(cellInPixels(kMessage, keep, v, scale).aspect(), cellInPixels(kMessage, keep, v).aspect(), 1e-4);
+      EXPECT_NEAR(cellInPixels(kMessageLayout, keep, v, scale).aspect(), cellInPixels(kMessageLayout, keep, v).aspect(), 1e-4);
     }
   }
 }
@@ -139,9 +134,9 @@ TEST(OverlayPlacement, AFortyCharacterLineFitsNinetyPercentOfEveryView) {
 TEST(OverlayPlacement, AFifteenCharacterLineKeepsItsCellsAndFillsAFourToThreeView) {
   const ViewCase v{1024, 768};
   for (const bool keep : {true, false}) {
-    const float scale = messageCellScale(15, overlayGrid(kMessage, keep, v.width, v.height).width);
+    const float scale = messageCellScale(15, overlayGrid(kMessageLayout, keep, v.width, v.height).width);
     EXPECT_EQ(scale, 1.0f);
-    const PixelRect line = inPixels(overlayGrid(kMessage, keep, v.width, v.height, scale), v, 0.0f, 3.5f, 15.0f, 4.5f);
+    const PixelRect line = inPixels(overlayGrid(kMessageLayout, keep, v.width, v.height, scale), v, 0.0f, 3.5f, 15.0f, 4.5f);
     EXPECT_NEAR(line.left, 0.0, 1e-6);
     EXPECT_NEAR(line.right, 1024.0, 1e-3);
   }
