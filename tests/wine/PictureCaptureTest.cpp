@@ -5,33 +5,22 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "support/CapturedPicture.h"
 #include "support/CapturedProcess.h"
 #include "support/SaverProcess.h"
 
 using namespace wine_test;
 
 namespace {
-struct Frame {
-  int width = 0;
-  int height = 0;
-  std::vector<unsigned char> rgb;
-};
+using Frame = CapturedPicture;
 
 Frame readPpm(const std::string& path) {
   Frame frame;
-  FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return frame;
-  if (std::fscanf(file, "P6 %d %d 255", &frame.width, &frame.height) == 2 && std::fgetc(file) == '\n' &&
-      frame.width > 0 && frame.height > 0 && frame.width <= 4096 && frame.height <= 4096) {
-    frame.rgb.resize(static_cast<std::size_t>(frame.width) * frame.height * 3);
-    if (std::fread(frame.rgb.data(), 1, frame.rgb.size(), file) != frame.rgb.size()) frame.rgb.clear();
-  }
-  std::fclose(file);
+  readCapturedPicture(path, frame);
   return frame;
 }
 

@@ -7,10 +7,10 @@
 #include <windows.h>
 
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "support/CapturedPicture.h"
 #include "support/CapturedProcess.h"
 #include "support/SaverProcess.h"
 #include "support/SaverRunHelpers.h"
@@ -44,11 +44,8 @@ std::vector<RECT> monitorsPrimaryFirst() {
 
 bool sameRect(const RECT& a, const RECT& b) { return EqualRect(&a, &b) != 0; }
 
-// A binary PPM as the picture capture driver writes it, top row first.
-struct Picture {
-  int width = 0;
-  int height = 0;
-  std::vector<unsigned char> rgb;
+// A frame the capture driver wrote, with what this test measures in it.
+struct Picture : CapturedPicture {
   // Share of the pixels inside r (window pixels from the top left) that are clearly green.
   double greenShare(const RECT& r) const {
     long green = 0, all = 0;
@@ -60,16 +57,6 @@ struct Picture {
     return all ? static_cast<double>(green) / all : 0.0;
   }
 };
-
-bool readPicture(const std::string& path, Picture& picture) {
-  std::ifstream file(path, std::ios::binary);
-  std::string magic;
-  int maximum = 0;
-  if (!(file >> magic >> picture.width >> picture.height >> maximum) || magic != "P6" || maximum != 255) return false;
-  file.get();
-  picture.rgb.resize(static_cast<size_t>(picture.width) * picture.height * 3);
-  return static_cast<bool>(file.read(reinterpret_cast<char*>(picture.rgb.data()), picture.rgb.size()));
-}
 
 class TwoMonitors : public ::testing::Test {
  protected:
@@ -163,7 +150,7 @@ TEST_F(TwoMonitors, EveryMonitorShowsTheRainOnBothAndTheMessageOnThePrimary) {
   ASSERT_EQ(run.exitCode, 0u) << run.output;
 
   Picture picture;
-  ASSERT_TRUE(readPicture(path, picture));
+  ASSERT_TRUE(readCapturedPicture(path, picture));
   EXPECT_EQ(picture.width, monitors[1].right);
   EXPECT_EQ(picture.height, monitors[0].bottom);
   const RECT& primary = monitors[0];

@@ -9,13 +9,13 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "assets/PackedContainer.h"
 #include "assets/Texture.h"
 #include "shell/PictureShape.h"
+#include "support/CapturedPicture.h"
 #include "support/CapturedProcess.h"
 #include "support/SaverProcess.h"
 #include "support/SaverRunHelpers.h"
@@ -40,11 +40,8 @@ struct Box {
   }
 };
 
-// A binary PPM as the picture capture driver writes it, top row first.
-struct Picture {
-  int width = 0;
-  int height = 0;
-  std::vector<unsigned char> rgb;
+// A frame the capture driver wrote, with what this test measures in it.
+struct Picture : CapturedPicture {
   // The lit pixels in rows top to bottom - 1.
   Box litBox(int top, int bottom) const {
     Box box;
@@ -54,16 +51,6 @@ struct Picture {
     return box;
   }
 };
-
-bool readPicture(const std::string& path, Picture& picture) {
-  std::ifstream file(path, std::ios::binary);
-  std::string magic;
-  int maximum = 0;
-  if (!(file >> magic >> picture.width >> picture.height >> maximum) || magic != "P6" || maximum != 255) return false;
-  file.get();
-  picture.rgb.resize(static_cast<size_t>(picture.width) * picture.height * 3);
-  return static_cast<bool>(file.read(reinterpret_cast<char*>(picture.rgb.data()), picture.rgb.size()));
-}
 
 // The lit texels of the saver's own logo artwork, lit as the logo draws them over black.
 Box artworkLitBox() {
@@ -116,7 +103,7 @@ class WideScreen : public ::testing::Test {
         runCaptured("\"" + besideTestProgram("picture_capture.exe") + "\" fullscreen \"" + out + "\" 1", 60000);
     EXPECT_EQ(run.exitCode, 0u) << run.output;
     Picture picture;
-    EXPECT_TRUE(readPicture(path, picture)) << path;
+    EXPECT_TRUE(readCapturedPicture(path, picture)) << path;
     DeleteFileA(path.c_str());
     return picture;
   }

@@ -1,0 +1,19 @@
+// A frame the picture capture driver wrote: a binary PPM of 8-bit samples, top
+// row first, read back for the tests that look at what the saver drew.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace wine_test {
+
+struct CapturedPicture {
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned char> rgb;  // width * height pixels of red, green and blue
+};
+
+// Reads `path` into `picture`; false, with the picture empty, when the file is
+// missing, is no such PPM, has sides beyond 4096 or ends early.
+bool readCapturedPicture(const std::string& path, CapturedPicture& picture);
+
+}  // namespace wine_test
