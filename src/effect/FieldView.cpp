@@ -70,3 +70,8 @@ bool ViewFrustum::mayShow(const Vec3& centre, float radius) const {
   if ((std::fabs(y) - depth * tanHalfHeight) * heightPlaneScale > r) return false;
   return true;
 }
+
+float ViewFrustum::depthOf(const Vec3& point) const {
+  const float* m = toEye.m;
+  return -(m[2] * point.x + m[6] * point.y + m[10] * point.z + m[14]);
+}

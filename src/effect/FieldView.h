@@ -43,6 +43,8 @@ struct ViewFrustum {
   // outside one of the six planes, with a margin for rounding: clipping would
   // leave nothing of what is inside it.
   bool mayShow(const Vec3& centre, float radius) const;
+  // How far in front of the eye `point` (field space) lies, along the view.
+  float depthOf(const Vec3& point) const;
 };
 
 // The frustum of gluPerspective(fieldOfViewDegrees, aspect, nearPlane,

@@ -1,5 +1,6 @@
 #include "effect/FlatGlyphBatch.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "effect/GlyphCells.h"
@@ -14,10 +15,33 @@ FlatGlyphBatch::QuadShape inkQuad(const GlyphCell& cell, const GlyphInkBox& box)
           cell.u0 + kGlyphCellWidth * box.left, cell.u0 + kGlyphCellWidth * box.right,
           cell.vBottom + kGlyphCellHeight * box.bottom, cell.vBottom + kGlyphCellHeight * box.top};
 }
+
+// The coarsest mipmap level OpenGL may sample a glyph's texture from: the
+// full-size one when the texture has no other; else from the texels a pixel
+// spans, taken where the glyph reaches farthest from the eye and with the turn
+// squeezing it across, and √2 more for how a renderer may estimate that span,
+// moved by a bias that coarsens; trilinear filtering reads the level below
+// that span's logarithm and the one after it, and a glyph drawn at full size
+// or larger reads the full-size level only.
+int coarsestSampledLevel(const GlyphTextureSampling& sampling, float depth, float cosAngle) {
+  constexpr float kRendererEstimate = 1.4142136f;
+  constexpr float kLeastSqueeze = 1e-3f;
+  if (!sampling.mipmapped) return 0;
+  const float farthest = depth + kGlyphHalfSize * kSquareDiagonal;
+  if (farthest <= 0.0f) return 0;
+  const float up = sampling.texelsPerUnitUp * farthest / sampling.pixelsPerUnitUp;
+  const float across = sampling.texelsPerUnitAcross * farthest /
+                       (sampling.pixelsPerUnitAcross * std::max(std::fabs(cosAngle), kLeastSqueeze));
+  const float texelsPerPixel = kRendererEstimate * std::max(up, across) * std::exp2(std::max(sampling.levelBias, 0.0f));
+  if (!(texelsPerPixel > 1.0f)) return 0;
+  if (!(texelsPerPixel < 1e6f)) return GlyphInk::kLevels;
+  return static_cast<int>(std::floor(std::log2(texelsPerPixel))) + 1;
+}
 }  // namespace
 
 void FlatGlyphBatch::build(const GlyphList& glyphs, const GlyphInk& ink, bool withRotation,
-                           const std::optional<ViewFrustum>& frustum) {
+                           const std::optional<ViewFrustum>& frustum,
+                           const std::optional<GlyphTextureSampling>& sampling) {
   vertices_.clear();
   runs_.clear();
   constexpr QuadShape kSparkShape{-kSparkHalfSize, kSparkHalfSize, -kSparkHalfSize, kSparkHalfSize,
@@ -29,7 +53,11 @@ void FlatGlyphBatch::build(const GlyphList& glyphs, const GlyphInk& ink, bool wi
     const float cosAngle = turned ? std::cos(glyph.angle) : 1.0f;
     const float sinAngle = turned ? std::sin(glyph.angle) : 0.0f;
     auto mayShow = [&](float halfSize) { return !frustum || frustum->mayShow(glyph.position, halfSize * kSquareDiagonal); };
-    const GlyphInkBox& box = ink.box(glyph.code);
+    // Without knowing how far the glyph is, any level may be sampled.
+    const int level = frustum && sampling
+                          ? coarsestSampledLevel(*sampling, frustum->depthOf(glyph.position), cosAngle)
+                          : GlyphInk::kLevels;
+    const GlyphInkBox& box = ink.box(glyph.code, level);
     if (!box.isEmpty() && mayChangeFrame(glyph.brightness) && mayShow(kGlyphHalfSize))
       addQuad(FlatBatchTexture::Glyphs, glyph, inkQuad(glyphCell(glyph.code), box), cosAngle, sinAngle,
               glyph.brightness);

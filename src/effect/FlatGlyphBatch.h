@@ -16,6 +16,18 @@
 #include "effect/GlyphInk.h"
 #include "effect/GlyphList.h"
 
+// How finely the view samples the glyph texture, for choosing which level's
+// ink box a glyph needs: the texels of one field unit of a glyph, across and
+// up, the view's pixels per field unit at eye depth 1, across and up, and
+// whether the texture is filtered from its smaller mipmap levels too, with the
+// bias OpenGL adds to the level it picks.
+struct GlyphTextureSampling {
+  float texelsPerUnitAcross, texelsPerUnitUp;
+  float pixelsPerUnitAcross, pixelsPerUnitUp;
+  bool mipmapped = false;
+  float levelBias = 0.0f;
+};
+
 // Which texture a run of quads is drawn with.
 enum class FlatBatchTexture { Glyphs, Spark };
 
@@ -43,13 +55,16 @@ class FlatGlyphBatch {
   };
   // Refills the arrays from `glyphs`: the records that are not solid and are
   // shown (see isShownGlyph), each turned about y by its angle when
-  // `withRotation` is set, as the per-glyph drawing does, each glyph's quad
-  // and texture coordinates cut to its cell's box in `ink`. A glyph or spark
-  // too faint to move the frame (see mayChangeFrame) adds nothing. With a `frustum`, a
-  // glyph or spark wholly outside it adds nothing: clipping would leave
-  // nothing of it, and the renderer would still set up its corners.
+  // `withRotation` is set, as the per-glyph drawing does. A glyph or spark
+  // too faint to move the frame (see mayChangeFrame) adds nothing. With a
+  // `frustum`, a glyph or spark wholly outside it adds nothing: clipping would
+  // leave nothing of it, and the renderer would still set up its corners.
+  // With the frustum and the `sampling` too, each glyph's quad and texture
+  // coordinates are cut to its cell's box in `ink` for the coarsest mipmap
+  // level the glyph may be sampled from at its depth and turn.
   void build(const GlyphList& glyphs, const GlyphInk& ink, bool withRotation,
-             const std::optional<ViewFrustum>& frustum = std::nullopt);
+             const std::optional<ViewFrustum>& frustum = std::nullopt,
+             const std::optional<GlyphTextureSampling>& sampling = std::nullopt);
 
   const std::vector<FlatBatchVertex>& vertices() const { return vertices_; }
   const std::vector<FlatBatchRun>& runs() const { return runs_; }

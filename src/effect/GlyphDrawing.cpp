@@ -187,6 +187,25 @@ void GlyphRainEffect::drawFlatGlyphs() {
   renderContext.popAttrib();
 }
 
+// The viewport being drawn (each monitor's has its own) against the glyph
+// texture, and how OpenGL filters that texture, asked of the bound texture.
+std::optional<GlyphTextureSampling> GlyphRainEffect::glyphTextureSampling(const ViewFrustum& frustum) const {
+  GLint viewport[4] = {};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  if (viewport[2] <= 0 || viewport[3] <= 0 || !glyphTexture.hasPixels()) return std::nullopt;
+  GLint minifying = GL_LINEAR;
+  glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minifying);
+  GLfloat bias = 0.0f;
+  glGetTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, &bias);
+  (void)glGetError();  // a context before OpenGL 1.4 has no per-texture bias
+  constexpr float kGlyphSide = 2.0f * kGlyphHalfSize;
+  return GlyphTextureSampling{static_cast<float>(glyphTexture.width()) * kGlyphCellWidth / kGlyphSide,
+                              static_cast<float>(glyphTexture.height()) * kGlyphCellHeight / kGlyphSide,
+                              static_cast<float>(viewport[2]) / (2.0f * frustum.tanHalfWidth),
+                              static_cast<float>(viewport[3]) / (2.0f * frustum.tanHalfHeight),
+                              minifying != GL_LINEAR && minifying != GL_NEAREST, bias};
+}
+
 // New pixels (after a set-up, or changed since the upload) are uploaded by
 // the bind and measured again.
 void GlyphRainEffect::bindGlyphTexture() {
@@ -198,7 +217,9 @@ void GlyphRainEffect::bindGlyphTexture() {
 // The quads of the whole pass from one interleaved array, one draw per run of
 // a texture. The base matrix is loaded: the corners are already in field space.
 void GlyphRainEffect::drawFlatBatch(const Matrix4& base, const GlyphProjection& projection) {
-  flatBatch.build(glyphStreams.glyphList(), glyphInk, settings.glyphRotation != 0, glyphPassFrustum(base, projection));
+  const std::optional<ViewFrustum> frustum = glyphPassFrustum(base, projection);
+  flatBatch.build(glyphStreams.glyphList(), glyphInk, settings.glyphRotation != 0, frustum,
+                  frustum ? glyphTextureSampling(*frustum) : std::nullopt);
   const std::vector<FlatBatchVertex>& vertices = flatBatch.vertices();
   if (vertices.empty()) return;
   // Each quad has one colour: flat shading hands it on as it is, where

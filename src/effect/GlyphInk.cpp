@@ -2,78 +2,98 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
-// Bilinear sampling gives texel i a share of every sample whose coordinate, in
-// texels, lies within (i - 0.5, i + 1.5); the texture repeats at its edges.
-constexpr float kFootprintBefore = 0.5f;
-constexpr float kFootprintAfter = 1.5f;
+// At level L a texel stands for a block of `block` = 2^L full-size texels, and
+// bilinear sampling gives it a share of every sample within half a texel
+// before it to half a texel after it (in its level's texels); the texture
+// repeats at its edges. So full-size texel i with ink reaches the span
+// returned here, in full-size texel coordinates.
+std::pair<float, float> reachOf(int i, float block) {
+  const float blockStart = std::floor(static_cast<float>(i) / block) * block;
+  return {blockStart - 0.5f * block, blockStart + 1.5f * block};
+}
+
+int wrapped(int i, int count) { return ((i % count) + count) % count; }
 
 // Within the cell [start, end) of one axis (texel coordinates), the span that
-// texels with ink reach, as fractions of the cell; `hasInk(i)` tells whether
-// texel i (already wrapped into the texture) has any. Empty as (1, 0).
+// texels with ink reach at a level of blocks of `block` texels, as fractions
+// of the cell; `hasInk(i)` tells whether texel i (wrapped into the texture)
+// has any. Empty as (1, 0).
 template <typename HasInk>
-std::pair<float, float> inkSpan(float start, float end, int texels, HasInk hasInk) {
+std::pair<float, float> inkSpan(float start, float end, float block, int texels, HasInk hasInk) {
   float low = end;
   float high = start;
-  const int first = static_cast<int>(std::floor(start - kFootprintAfter));
-  const int last = static_cast<int>(std::ceil(end + kFootprintBefore));
+  const int first = static_cast<int>(std::floor(start - 2.5f * block));
+  const int last = static_cast<int>(std::ceil(end + 1.5f * block));
   for (int i = first; i <= last; ++i) {
-    const int wrapped = ((i % texels) + texels) % texels;
-    if (!hasInk(wrapped)) continue;
-    low = std::min(low, static_cast<float>(i) - kFootprintBefore);
-    high = std::max(high, static_cast<float>(i) + kFootprintAfter);
+    if (!hasInk(wrapped(i, texels))) continue;
+    const auto [from, to] = reachOf(i, block);
+    if (to <= start || from >= end) continue;
+    low = std::min(low, from);
+    high = std::max(high, to);
   }
   low = std::max(low, start);
   high = std::min(high, end);
   if (low >= high) return {1.0f, 0.0f};
   return {(low - start) / (end - start), (high - start) / (end - start)};
 }
+
+GlyphInkBox unionOf(const GlyphInkBox& a, const GlyphInkBox& b) {
+  if (a.isEmpty()) return b;
+  if (b.isEmpty()) return a;
+  return {std::min(a.left, b.left), std::max(a.right, b.right), std::min(a.bottom, b.bottom), std::max(a.top, b.top)};
+}
 }  // namespace
 
 void GlyphInk::measure(const Texture& texture) {
-  boxes_.fill(GlyphInkBox{});
+  for (auto& level : boxes_) level.fill(GlyphInkBox{});
   if (!texture.hasPixels() || texture.bytesPerPixel() != 4) return;
   const int width = texture.width();
   const int height = texture.height();
   const std::uint8_t* pixels = texture.pixels();
   auto opacity = [&](int x, int y) { return pixels[(static_cast<std::size_t>(y) * width + x) * 4 + 3]; };
-  for (int code = 0; code < static_cast<int>(boxes_.size()); ++code) {
+  for (int code = 0; code < kCells; ++code) {
     const GlyphCell cell = glyphCell(code);
     // The cell in texel coordinates; row 0 of the pixels is at v = 0.
     const float x0 = cell.u0 * static_cast<float>(width);
     const float x1 = cell.u1 * static_cast<float>(width);
     const float y0 = cell.vBottom * static_cast<float>(height);
     const float y1 = cell.vTop * static_cast<float>(height);
-    // The rows and columns that reach the cell are those with ink among the
-    // texels that reach it the other way: a box first, then each axis within it.
-    const int firstRow = static_cast<int>(std::floor(y0 - kFootprintAfter));
-    const int lastRow = static_cast<int>(std::ceil(y1 + kFootprintBefore));
-    auto columnHasInk = [&](int x) {
-      for (int i = firstRow; i <= lastRow; ++i)
-        if (opacity(x, ((i % height) + height) % height) != 0) return true;
-      return false;
-    };
-    const auto [left, right] = inkSpan(x0, x1, width, columnHasInk);
-    GlyphInkBox& box = boxes_[static_cast<std::size_t>(code)];
-    if (left >= right) {
-      box = {1.0f, 0.0f, 1.0f, 0.0f};
-      continue;
+    GlyphInkBox upToHere{1.0f, 0.0f, 1.0f, 0.0f};
+    for (int level = 0; level < kLevels; ++level) {
+      const float block = static_cast<float>(1 << level);
+      // The columns that reach the cell are those with ink among the rows
+      // that reach it too; then the rows, among the columns that reach it.
+      const int firstRow = static_cast<int>(std::floor(y0 - 2.5f * block));
+      const int lastRow = static_cast<int>(std::ceil(y1 + 1.5f * block));
+      auto columnHasInk = [&](int x) {
+        for (int i = firstRow; i <= lastRow; ++i)
+          if (opacity(x, wrapped(i, height)) != 0) return true;
+        return false;
+      };
+      const auto [left, right] = inkSpan(x0, x1, block, width, columnHasInk);
+      GlyphInkBox atLevel{1.0f, 0.0f, 1.0f, 0.0f};
+      if (left < right) {
+        const int firstColumn = static_cast<int>(std::floor(x0 - 2.5f * block));
+        const int lastColumn = static_cast<int>(std::ceil(x1 + 1.5f * block));
+        auto rowHasInk = [&](int y) {
+          for (int i = firstColumn; i <= lastColumn; ++i)
+            if (opacity(wrapped(i, width), y) != 0) return true;
+          return false;
+        };
+        const auto [bottom, top] = inkSpan(y0, y1, block, height, rowHasInk);
+        atLevel = {left, right, bottom, top};
+      }
+      upToHere = unionOf(upToHere, atLevel);
+      boxes_[static_cast<std::size_t>(level)][static_cast<std::size_t>(code)] = upToHere;
     }
-    const int firstColumn = static_cast<int>(std::floor(x0 - kFootprintAfter));
-    const int lastColumn = static_cast<int>(std::ceil(x1 + kFootprintBefore));
-    auto rowHasInk = [&](int y) {
-      for (int i = firstColumn; i <= lastColumn; ++i)
-        if (opacity(((i % width) + width) % width, y) != 0) return true;
-      return false;
-    };
-    const auto [bottom, top] = inkSpan(y0, y1, height, rowHasInk);
-    box = {left, right, bottom, top};
   }
 }
 
-const GlyphInkBox& GlyphInk::box(int code) const {
+const GlyphInkBox& GlyphInk::box(int code, int coarsestLevel) const {
   static const GlyphInkBox kWholeCell{};
-  if (code < 0 || code >= static_cast<int>(boxes_.size())) return kWholeCell;
-  return boxes_[static_cast<std::size_t>(code)];
+  if (code < 0 || code >= kCells || coarsestLevel < 0 || coarsestLevel >= kLevels) return kWholeCell;
+  return boxes_[static_cast<std::size_t>(coarsestLevel)][static_cast<std::size_t>(code)];
 }

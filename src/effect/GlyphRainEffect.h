@@ -150,6 +150,8 @@ class GlyphRainEffect : public SaverFramework {
   void endSpark(Texture* passTexture);
   // Binds the glyph texture; when that uploads it, measures where its cells have ink.
   void bindGlyphTexture();
+  // How the view being drawn samples the glyph texture; none without a viewport or pixels.
+  std::optional<GlyphTextureSampling> glyphTextureSampling(const ViewFrustum& frustum) const;
   void drawFlatBatch(const Matrix4& base, const GlyphProjection& projection);
   void drawFlatGlyphsOneByOne(const Matrix4& base);
   void drawSolidBatch(bool mirrored);
