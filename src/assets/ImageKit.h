@@ -32,6 +32,7 @@ struct KitBitmap {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> pixels;
+  bool hasAlpha = false;  // the file had an alpha channel of its own; else every A is 255
 
   std::uint8_t* row(int r) { return pixels.data() + static_cast<std::size_t>(r) * width * 4; }
   const std::uint8_t* row(int r) const { return pixels.data() + static_cast<std::size_t>(r) * width * 4; }

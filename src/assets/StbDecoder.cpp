@@ -85,6 +85,7 @@ KitBitmap decodeWithStb(const std::uint8_t* bytes, std::size_t size) {
   if (!rgba) throwStbFailure();
   KitBitmap bitmap;
   bitmap.allocate(width, height);
+  bitmap.hasAlpha = channels == 2 || channels == 4;  // grey or colour with alpha
   const std::size_t count = static_cast<std::size_t>(width) * height;
   for (std::size_t i = 0; i < count; ++i) {
     const stbi_uc* in = rgba.get() + 4 * i;

@@ -152,7 +152,7 @@ inline constexpr auto kTipOnBattery = packText(
 
 // Configuration dialog: glyph options page
 inline constexpr auto kCharacterSetEntries = packText(
-    "Rain1\nRain2\nBinary\nAll chars\nNumeric\nSymbols\nAlphabet\nAlpha-numeric\nInvaders");
+    "Rain1\nRain2\nBinary\nAll chars\nNumeric\nSymbols\nAlphabet\nAlpha-numeric\nInvaders\nPicture...");
 inline constexpr auto kGlyphMode3DEntries = packText("Disable\nEnabled\nMirrory");
 inline constexpr auto kTipDensity = packText("How many glyphs fall at the same time.");
 inline constexpr auto kTipFallSpeed = packText("How fast the glyphs step down their columns.");
@@ -170,6 +170,35 @@ inline constexpr auto kTipBackgroundLines = packText("Thin lines fall behind the
 inline constexpr auto kTipHallucinogenic = packText("Every picture fades slowly into the next.");
 inline constexpr auto kTipGlyphRotation = packText("The glyphs turn slowly as they fall.");
 inline constexpr auto kTipResetToDefaults = packText("Puts every option on this page back to its original value.");
+// The colour themes, in list order (the index is the stored value; the last,
+// "Custom", stands for colours chosen one by one).
+inline constexpr auto kColorThemeEntries =
+    packText("Classic\nAmber\nIce blue\nCrimson\nViolet\nWhite on black\nCustom");
+inline constexpr auto kTipColorTheme = packText(
+    "Sets all four colors below at once. Changing one of them afterwards makes the theme Custom.");
+inline constexpr auto kTipChoosePicture = packText(
+    "Chooses the picture the glyphs are cut from: 16 signs across and 6 down, in equal cells.");
+
+// Configuration dialog: the glyph picture chooser, and a picture that cannot
+// be used (the file's full name goes between opening and closing)
+inline constexpr auto kPictureChooserTitle = packText("Open Glyph Picture");
+inline constexpr auto kPictureFilterSupportedName = packText("Pictures (*.png, *.bmp, *.tga, *.jpg)");
+inline constexpr auto kPictureFilterSupportedPatterns = packText("*.png;*.bmp;*.tga;*.jpg;*.jpeg");
+inline constexpr auto kPictureRefusedCaption = packText("Glyph Picture Not Used");
+inline constexpr auto kPictureRefusedOpening = packText("The glyph picture \"");
+inline constexpr auto kPictureUnreadableClosing = packText(
+    "\" cannot be read as a PNG, BMP, TGA or JPEG picture.");
+inline constexpr auto kPictureOffGridClosing = packText(
+    "\" cannot be cut into glyphs: its width must be a multiple of 16 and its height a multiple of 6, so that it "
+    "holds 16 signs across and 6 down in equal cells.");
+inline constexpr auto kPictureFallbackNote = packText(
+    "\n\nThe screen saver shows the Rain1 glyphs instead. The chosen picture stays chosen; choose another one in "
+    "the settings.");
+inline constexpr auto kPictureNameRefusedClosing = packText(
+    "\" cannot be chosen: its name has characters that the screen saver's settings cannot hold on this computer, "
+    "and its drive keeps no short name for it.\n\nPlease rename the file or copy it to another drive, then choose it "
+    "again. The picture chosen before is kept.");
+inline constexpr auto kPictureKeptNote = packText("\n\nThe picture chosen before is kept.");
 
 // Configuration dialog: music page
 inline constexpr auto kMusicChooserTitle = packText("Open Song or Playlist File");

@@ -4,7 +4,7 @@
 #include "base/ProductTexts.h"
 
 bool usesCharacterArtwork(int characterSet) {
-  return characterSet != kRain1 && characterSet != kRain2 && characterSet != kInvaders;
+  return characterSet != kRain1 && characterSet != kRain2 && characterSet != kInvaders && characterSet != kOwnPicture;
 }
 
 GlyphArtworkNames glyphArtworkFor(int characterSet) {
@@ -12,6 +12,7 @@ GlyphArtworkNames glyphArtworkFor(int characterSet) {
     return {plainText(texts::kCharGlyphsResource), plainText(texts::kCharMeshesResource)};
   switch (characterSet) {
     case kRain1:
+    case kOwnPicture:
       return {plainText(texts::kRain1GlyphsResource), plainText(texts::kRain1MeshesResource)};
     case kRain2:
       return {plainText(texts::kRain2GlyphsResource), plainText(texts::kRain2MeshesResource)};

@@ -9,6 +9,9 @@ struct GlyphArtworkNames {
 
 // "Rain1" (0) and "Rain2" (1) and "Invaders" (8) have their own pairs; the
 // character sets and any other value use the typewriter character pair.
+// "Picture..." (9) draws its own picture (assets/GlyphPicture.h) and has no
+// solid glyphs; its pair is Rain1's, which a run shows when the picture
+// cannot be used.
 GlyphArtworkNames glyphArtworkFor(int characterSet);
 
 // True when the set draws with the character pair, whose solid glyphs spell

@@ -33,12 +33,13 @@ class GlyphRainEffect : public SaverFramework {
   explicit GlyphRainEffect(const EffectServices& services);
   ~GlyphRainEffect() override;
 
-  // Slot 0: the sixteen settings, numbered from firstNumber.
+  // Slot 0: the effect's settings, the block from 100 numbered from firstNumber.
   void accessOwnSettings(WindowHandle owner, int save, SettingsKey& key, int group, int firstNumber) override;
   // Slot 2: places the camera, seeds the randomness, loads the artwork of the
-  // chosen character set, fills the tapes, restarts the intro clock and sets
-  // up OpenGL. kResultFail when the glyph meshes are missing or empty, or no
-  // OpenGL context can be made.
+  // chosen character set (the picture of "Picture...", without solid glyphs;
+  // Rain1's when that picture cannot be used), fills the tapes, restarts the
+  // intro clock and sets up OpenGL. kResultFail when the glyph meshes of a set
+  // that has them are missing or empty, or no OpenGL context can be made.
   int initialize(WindowHandle window, DeviceContext dc) override;
   // Slot 3: a new OpenGL context on `dc` (the old one destroyed first), with
   // the lights, projection, material and state the drawing expects, and every
@@ -133,6 +134,10 @@ class GlyphRainEffect : public SaverFramework {
   // The glyph passes' perspective for the view being drawn (the viewport in
   // force, which paint sets per monitor) and the picture shape.
   GlyphProjection glyphProjectionInView();
+  // For the "Picture..." set: the glyph texture from the chosen picture and no
+  // glyph meshes, true; false for any other set, and (after telling the user)
+  // for a picture that cannot be used, which leaves the set's artwork pair to load.
+  bool loadOwnPicture();
   // Sets the glyphs' projection and loads the base matrix (camera and field offset), which it returns.
   Matrix4 beginGlyphPass(const GlyphProjection& projection);
   // The view volume of that projection behind `base`, in field space.

@@ -1,6 +1,7 @@
 #include "effect/GlyphRainSettings.h"
 
 #include "base/ProductTexts.h"
+#include "effect/ColorThemes.h"
 #include "shell/DialogIds.h"
 
 ColorRgb unpackColor(std::uint32_t packed) {
@@ -47,6 +48,10 @@ constexpr GlyphRainSetting kGlyphRainSettings[] = {
      textBox(kMessageLine1, texts::kTipMessageLine1.c_str())},
     {115, [](G& g) { return ValueTarget::text(g.messageLine2); }, {.packedText = texts::kDefaultMessageLine2.c_str()},
      textBox(kMessageLine2, texts::kTipMessageLine2.c_str())},
+    // The themes set the four colours above; the page keeps theme and colours in step.
+    {23, [](G& g) { return ValueTarget::integer(g.colorTheme); }, {.integer = kClassicTheme},
+     dropDown(kColorTheme, texts::kTipColorTheme.c_str(), texts::kColorThemeEntries.c_str())},
+    {24, [](G& g) { return ValueTarget::text(g.picturePath); }, {}},  // the page's picture chooser
 };
 
 float keptTo(const SettingRange& range, float value) {

@@ -1,5 +1,6 @@
-// The effect's sixteen user settings, one row each in their stored order (value
-// numbers 100 to 115), and the unpacked colour triples that all drawing uses.
+// The effect's user settings, one row each in their stored order (value
+// numbers 100 to 115, then the later ones from 023 on), and the unpacked colour
+// triples that all drawing uses.
 // The glyph options page is wired from the rows and edits only the packed colours.
 #pragma once
 #include <cstdint>
@@ -39,6 +40,7 @@ enum CharacterSet : int {
   kAlphabet = 6,
   kAlphaNumeric = 7,
   kInvaders = 8,
+  kOwnPicture = 9,  // the signs of a picture file the user chose (picturePath)
 };
 
 struct GlyphRainSettings {
@@ -60,6 +62,8 @@ struct GlyphRainSettings {
   float zoomSpeed;
   char messageLine1[kTextCapacity];
   char messageLine2[kTextCapacity];
+  int colorTheme;             // a ColorTheme (ColorThemes.h); the colours above stay the ones in use
+  char picturePath[kTextCapacity];  // the kOwnPicture set's picture, in the system's code page; empty: none chosen
 
   ColorRgb baseRgb;
   ColorRgb highlightRgb;
@@ -84,5 +88,6 @@ struct GlyphRainSettings {
 
 using GlyphRainSetting = SettingRow<GlyphRainSettings>;
 
-// The rows, 100 glyphMode3D to 115 messageLine2, in the bulk load and save order.
+// The rows, 100 glyphMode3D to 115 messageLine2, then 023 colorTheme and 024
+// picturePath, in the bulk load and save order.
 std::span<const GlyphRainSetting> glyphRainSettingsTable();

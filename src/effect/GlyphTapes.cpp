@@ -39,7 +39,10 @@ void GlyphTapes::fill(int characterSet, int meshCount, RandomGenerator& random) 
     hasSolidMeshes = std::any_of(meshTape.begin(), meshTape.end(), [](int mesh) { return mesh != kNoSolidMesh; });
   } else {
     const int drawnCount = std::min(meshCount, kNoSolidMesh);
-    for (auto& mesh : meshTape) mesh = static_cast<std::uint8_t>(random.randomInt(0, drawnCount));
+    if (drawnCount > 0)
+      for (auto& mesh : meshTape) mesh = static_cast<std::uint8_t>(random.randomInt(0, drawnCount));
+    else
+      meshTape.fill(kNoSolidMesh);
     hasSolidMeshes = meshCount > 0;
   }
 }

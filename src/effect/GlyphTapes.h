@@ -34,7 +34,8 @@ struct GlyphTapes {
   // Zeroes both tapes, then draws every code; then, for a set made of
   // characters (meshCount meshes of the character mesh set), gives each place
   // the mesh of its code's sign, and for any other set draws every mesh number
-  // 0 to meshCount − 1 (at most 254: a place holds one byte).
+  // 0 to meshCount − 1 (at most 254: a place holds one byte); with no meshes
+  // at all, every place is kNoSolidMesh.
   void fill(int characterSet, int meshCount, RandomGenerator& random);
 
   // The mesh number a solid glyph draws now; −1 (no mesh) at a place of kNoSolidMesh.

@@ -1,7 +1,9 @@
 // Scene initialisation, the OpenGL set-up, resize and release of the effect.
 #include "base/OpenGL.h"
+#include "assets/GlyphPicture.h"
 #include "assets/PackedContainer.h"
 #include "effect/GlyphArtwork.h"
+#include "effect/GlyphPictureNotice.h"
 #include "effect/GlyphRainEffect.h"
 #include "effect/SceneView.h"
 #include "shell/PictureShape.h"
@@ -33,16 +35,30 @@ int GlyphRainEffect::initialize(WindowHandle window, DeviceContext dc) {
   (void)loadFromResource(reflectionMap, plainText(texts::kReflectionMapResource).c_str());
   (void)loadFromResource(messageFont, plainText(texts::kMessageFontResource).c_str());
   (void)loadFromResource(spark, plainText(texts::kSparkResource).c_str());
-  const GlyphArtworkNames artwork = glyphArtworkFor(settings.characterSet);
-  (void)loadFromResource(glyphTexture, artwork.glyphTexture.c_str());
-  // Without glyph meshes there is nothing to draw solid glyphs with.
-  if (failed(loadFromResource(glyphMeshes, artwork.glyphMeshes.c_str())) || glyphMeshes.count() < 1)
-    return kResultFail;
+  if (!loadOwnPicture()) {
+    const GlyphArtworkNames artwork = glyphArtworkFor(settings.characterSet);
+    (void)loadFromResource(glyphTexture, artwork.glyphTexture.c_str());
+    // Without glyph meshes there is nothing to draw solid glyphs with.
+    if (failed(loadFromResource(glyphMeshes, artwork.glyphMeshes.c_str())) || glyphMeshes.count() < 1)
+      return kResultFail;
+  }
 
   glyphStreams.fillTapes(glyphMeshes.count());
   introClock.start();
   const int result = setUpGraphics(window, dc);
   return result < 0 ? result : kResultOk;
+}
+
+bool GlyphRainEffect::loadOwnPicture() {
+  if (settings.characterSet != kOwnPicture) return false;
+  const GlyphPictureResult result = loadGlyphPicture(settings.picturePath, glyphTexture);
+  if (result != GlyphPictureResult::Loaded) {
+    // The run shows Rain1 (the set's artwork pair); the stored choice stays.
+    tellGlyphPictureRefused(glyphPictureRefusal(settings.picturePath, result, plainText(texts::kPictureFallbackNote)));
+    return false;
+  }
+  glyphMeshes.clear();  // no solid glyphs: the streams draw flat
+  return true;
 }
 
 int GlyphRainEffect::setUpGraphics(WindowHandle window, DeviceContext dc) {

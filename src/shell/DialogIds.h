@@ -57,6 +57,9 @@ inline constexpr int kNoiseColorSwatch = 1126;
 inline constexpr int kBaseColorSwatch = 1123;
 inline constexpr int kHighlightColorSwatch = 1124;
 inline constexpr int kResetToDefaults = 3;
+inline constexpr int kColorTheme = 1152;
+inline constexpr int kGlyphSample = 1153;   // the sample of the chosen signs in the chosen colours
+inline constexpr int kChoosePicture = 1154;
 
 // Music page
 inline constexpr int kMusicPath = 1060;

@@ -28,6 +28,7 @@ TEST_F(GlyphRainStorage, FallSpeedThatIsNotPositiveBecomesATenth) {
   }
 }
 
+// The sixteen values of the block move with its base; the later ones (023 on) keep their numbers.
 TEST_F(GlyphRainStorage, SaveWritesSixteenValuesFromTheBaseAndChangesNothingInMemory) {
   GlyphRainSettings settings;
   settings.fallSpeed = 0.0f;  // corrected only when loading
@@ -35,6 +36,7 @@ TEST_F(GlyphRainStorage, SaveWritesSixteenValuesFromTheBaseAndChangesNothingInMe
   auto key = store.createKey(SettingsRoot::CurrentUser, keyPath, key_access::kWrite);
   accessGlyphRainSettings(settings, 1, *key, 0, 40);
   std::vector<std::string> expected;
+  for (int n = 23; n <= 24; ++n) expected.push_back(valueName(0, n));
   for (int n = 40; n <= 55; ++n) expected.push_back(valueName(0, n));
   EXPECT_EQ(store.valueNames(SettingsRoot::CurrentUser, keyPath), expected);
   EXPECT_EQ(settings.fallSpeed, 0.0f);
@@ -46,7 +48,8 @@ TEST_F(GlyphRainStorage, SaveWritesSixteenValuesFromTheBaseAndChangesNothingInMe
   } kinds[] = {{"000_040", value_type::kInteger}, {"000_043", value_type::kInteger},
                {"000_051", value_type::kInteger}, {"000_052", value_type::kBinary},
                {"000_053", value_type::kBinary},  {"000_054", value_type::kText},
-               {"000_055", value_type::kText}};
+               {"000_055", value_type::kText},    {"000_023", value_type::kInteger},
+               {"000_024", value_type::kText}};
   for (const Kind& k : kinds) EXPECT_EQ(stored(k.name)->type, k.type) << k.name;
   EXPECT_EQ(stored("000_043")->data, littleEndian(0x00FFFFFF));
   EXPECT_EQ(stored("000_047")->data, littleEndian(10000));

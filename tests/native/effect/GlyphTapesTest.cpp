@@ -33,7 +33,7 @@ TEST(GlyphTapes, EachCharacterSetFillsTheCodeTapeWithItsCellsOnly) {
       {kBinary, {'0' - 32, '1' - 32}}, {kAllChars, range(0, 95)},
       {kNumeric, range('0' - 32, '9' - 32)}, {kSymbols, range(' ' - 32, '/' - 32)},
       {kAlphabet, range('A' - 32, 'Z' - 32)}, {kAlphaNumeric, alphaNumeric},
-      {kInvaders, range(0, 4)},
+      {kInvaders, range(0, 4)},        {kOwnPicture, range(0, 95)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.characterSet);
@@ -45,7 +45,7 @@ TEST(GlyphTapes, UnknownCharacterSetsFillLikeAllChars) {
   RandomGenerator allCharsRandom(77);
   GlyphTapes allChars;
   allChars.fill(kAllChars, 5, allCharsRandom);
-  for (int characterSet : {-1, 9, 1000}) {
+  for (int characterSet : {-1, 42, 1000}) {
     RandomGenerator random(77);
     GlyphTapes tapes;
     tapes.fill(characterSet, 5, random);
@@ -75,6 +75,18 @@ TEST(GlyphTapes, RefillingReplacesTheOldTapes) {
   tapes.fill(kInvaders, 1, random);
   EXPECT_EQ(std::set<int>(tapes.meshTape.begin(), tapes.meshTape.end()), std::set<int>{0});
   EXPECT_TRUE(tapes.hasSolidMeshes);
+}
+
+// The picture set has no solid glyphs: without meshes no place names one, and
+// its streams are all flat.
+TEST(GlyphTapes, ASetWithoutMeshesNamesNoMeshAnywhere) {
+  RandomGenerator random(5);
+  GlyphTapes tapes;
+  tapes.fill(kOwnPicture, 0, random);
+  EXPECT_EQ(std::set<int>(tapes.meshTape.begin(), tapes.meshTape.end()), std::set<int>{kNoSolidMesh});
+  EXPECT_FALSE(tapes.hasSolidMeshes);
+  tapes.fill(kOwnPicture, 3, random);  // its fallback, Rain1's meshes, drawn at random
+  EXPECT_EQ(std::set<int>(tapes.meshTape.begin(), tapes.meshTape.end()), range(0, 2));
 }
 
 TEST(GlyphTapes, TapePlaceWrapsAroundTheTape) {

@@ -46,6 +46,7 @@ std::vector<std::string> expectedBulkOrder() {
   for (int n : {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 75, 76, 18, 19, 20, 22})
     names.push_back(valueName(0, n));
   for (int n = 100; n <= 115; ++n) names.push_back(valueName(0, n));
+  for (int n : {23, 24}) names.push_back(valueName(0, n));
   return names;
 }
 
@@ -187,6 +188,10 @@ TEST_F(BulkStore, SaveWritesExactlyTheSettingsAndLeavesTheSingleValues) {
   EXPECT_EQ(stored("000_020")->data, littleEndian(1));
   EXPECT_EQ(stored("000_022")->type, value_type::kInteger);
   EXPECT_EQ(stored("000_022")->data, littleEndian(1));
+  EXPECT_EQ(stored("000_023")->type, value_type::kInteger);
+  EXPECT_EQ(stored("000_023")->data, littleEndian(0));  // Classic
+  EXPECT_EQ(stored("000_024")->type, value_type::kText);
+  EXPECT_EQ(stored("000_024")->data, std::vector<unsigned char>{0});
   EXPECT_EQ(stored("000_002")->data, littleEndian(1));
 }
 
