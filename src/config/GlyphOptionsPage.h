@@ -1,17 +1,24 @@
 // The glyph options page: the effect's own page of the configuration dialog,
 // handed to the effect for the dialog's run. Every control writes its setting
 // as soon as it changes; changes from outside the controls (setup, "Reset to
-// Defaults") are followed by refresh().
+// Defaults") are followed by refresh(). Beyond the rows' own wiring it keeps
+// the theme and the four colours in step (a theme sets them, changing one
+// makes the theme "Custom"), chooses the picture of the "Picture..." set, and
+// paints the sample of the chosen signs in the chosen colours.
 #pragma once
+#include <memory>
+
 #include "shell/DialogPageHooks.h"
 
 class ConfigDialog;
 class GlyphRainEffect;
+class GlyphSample;
 
 class GlyphOptionsPage final : public DialogPageHooks {
  public:
   // Both must outlive the page.
-  GlyphOptionsPage(GlyphRainEffect& effect, ConfigDialog& dialog) : effect_(effect), dialog_(dialog) {}
+  GlyphOptionsPage(GlyphRainEffect& effect, ConfigDialog& dialog);
+  ~GlyphOptionsPage() override;
 
   // Adds the page once the dialog exists and selects it.
   int preDialogMessage(WindowHandle dialog, MessageId message, MessageWParam w, MessageLParam l) override;
@@ -21,7 +28,20 @@ class GlyphOptionsPage final : public DialogPageHooks {
   void refresh();
 
  private:
+  // The control of the row with that id shows its setting again.
+  void showControl(WindowHandle page, int id);
+  // After the theme list's choice: a designed theme's four colours.
+  void applyTheme(WindowHandle page);
+  // After the character set list's choice: "Picture..." without a picture yet
+  // opens the chooser at once, and a cancelled chooser puts the earlier set back.
+  void characterSetChosen(WindowHandle page, int earlierSet);
+  // The chooser; a picture that cannot serve as glyphs is refused with a message
+  // and the earlier one kept. True when a picture was taken.
+  bool choosePicture(WindowHandle page);
+  void paintSample(WindowHandle page);
+
   GlyphRainEffect& effect_;
   ConfigDialog& dialog_;
+  std::unique_ptr<GlyphSample> sample_;  // what the sample shows, with the signs it last loaded
   bool writingMessageLines_ = false;  // set while refresh() writes the message lines itself
 };

@@ -2,10 +2,17 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
+#include "assets/GlyphPicture.h"
 #include "config/ConfigDialog.h"
 #include "config/DialogControls.h"
+#include "config/FileChooser.h"
+#include "effect/ColorThemes.h"
+#include "effect/GlyphPictureNotice.h"
+#include "effect/GlyphSample.h"
 #include "shell/DialogIds.h"
 #include "config/GlyphOptionsPage.h"
 #include "config/SettingControls.h"
@@ -25,9 +32,33 @@ const std::string& pageCaption() {
 void addOptionsTooltips(HWND page) {
   for (const GlyphRainSetting& setting : glyphRainSettingsTable()) addSettingTooltip(page, setting.control);
   addItemTooltip(page, kResetToDefaults, plainText(texts::kTipResetToDefaults).c_str());
+  addItemTooltip(page, kChoosePicture, plainText(texts::kTipChoosePicture).c_str());
+}
+
+// The sample's area inside its frame, in the page's client coordinates.
+RECT sampleArea(HWND page) {
+  RECT area{};
+  GetWindowRect(GetDlgItem(page, kGlyphSample), &area);
+  MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&area), 2);
+  InflateRect(&area, -1, -1);
+  return area;
+}
+
+FileChooserTexts pictureChooserTexts() {
+  return {plainText(texts::kPictureChooserTitle),
+          {{plainText(texts::kPictureFilterSupportedName), plainText(texts::kPictureFilterSupportedPatterns)},
+           {plainText(texts::kMusicFilterAllName), plainText(texts::kMusicFilterAllPatterns)}},
+          plainText(texts::kPictureRefusedCaption),
+          plainText(texts::kMusicNameRefusedOpening),
+          plainText(texts::kPictureNameRefusedClosing)};
 }
 
 }  // namespace
+
+GlyphOptionsPage::GlyphOptionsPage(GlyphRainEffect& effect, ConfigDialog& dialog)
+    : effect_(effect), dialog_(dialog), sample_(std::make_unique<GlyphSample>()) {}
+
+GlyphOptionsPage::~GlyphOptionsPage() = default;
 
 int GlyphOptionsPage::preDialogMessage(WindowHandle dialog, MessageId message, MessageWParam, MessageLParam) {
   PageContainer& pages = dialog_.pages;
@@ -45,8 +76,73 @@ void GlyphOptionsPage::refresh() {
   applySliders();
   for (const GlyphRainSetting& setting : glyphRainSettingsTable())
     showSetting(page, setting.control, setting.target(settings));
+  EnableWindow(GetDlgItem(page, kChoosePicture), settings.characterSet == kOwnPicture);
   RedrawWindow(page, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
   writingMessageLines_ = false;
+}
+
+void GlyphOptionsPage::showControl(WindowHandle page, int id) {
+  for (const GlyphRainSetting& setting : glyphRainSettingsTable())
+    if (setting.control.id == id) showSetting(page, setting.control, setting.target(effect_.settings));
+}
+
+void GlyphOptionsPage::applyTheme(WindowHandle page) {
+  GlyphRainSettings& settings = effect_.settings;
+  const ThemeColors* theme = themeColors(settings.colorTheme);
+  if (!theme) return;  // "Custom" keeps the colours as they are
+  settings.backgroundColor = theme->background;
+  settings.noiseColor = theme->noise;
+  settings.baseColor = theme->base;
+  settings.highlightColor = theme->highlight;
+  settings.unpackColors();
+  RedrawWindow(static_cast<HWND>(page), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+void GlyphOptionsPage::characterSetChosen(WindowHandle page, int earlierSet) {
+  GlyphRainSettings& settings = effect_.settings;
+  const bool pictureSet = settings.characterSet == kOwnPicture;
+  if (pictureSet && !settings.picturePath[0] && !choosePicture(page)) {
+    settings.characterSet = earlierSet;
+    showControl(page, kCharacterSet);
+  }
+  EnableWindow(GetDlgItem(static_cast<HWND>(page), kChoosePicture), settings.characterSet == kOwnPicture);
+  RedrawWindow(static_cast<HWND>(page), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+bool GlyphOptionsPage::choosePicture(WindowHandle page) {
+  GlyphRainSettings& settings = effect_.settings;
+  const std::optional<std::string> chosen =
+      chooseStorableFile(page, pictureChooserTexts(), settings.picturePath, GlyphRainSettings::kTextCapacity);
+  if (!chosen) return false;
+  Texture signs;
+  const GlyphPictureResult result = loadGlyphPicture(chosen->c_str(), signs);
+  if (result != GlyphPictureResult::Loaded) {
+    MessageBoxA(static_cast<HWND>(page), glyphPictureRefusal(chosen->c_str(), result, plainText(texts::kPictureKeptNote)).c_str(),
+                plainText(texts::kPictureRefusedCaption).c_str(), MB_OK | MB_ICONWARNING);
+    return false;
+  }
+  std::memset(settings.picturePath, 0, sizeof settings.picturePath);
+  std::memcpy(settings.picturePath, chosen->data(), chosen->size());
+  RedrawWindow(static_cast<HWND>(page), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  return true;
+}
+
+void GlyphOptionsPage::paintSample(WindowHandle page) {
+  const DeviceContext dc = effect_.dialogPaintDc;
+  if (!dc) return;
+  const RECT area = sampleArea(static_cast<HWND>(page));
+  const int width = area.right - area.left, height = area.bottom - area.top;
+  const std::vector<std::uint32_t> pixels = sample_->draw(effect_.settings, width, height);
+  if (pixels.empty()) return;
+  BITMAPINFO picture{};
+  picture.bmiHeader.biSize = sizeof picture.bmiHeader;
+  picture.bmiHeader.biWidth = width;
+  picture.bmiHeader.biHeight = -height;  // rows from the top
+  picture.bmiHeader.biPlanes = 1;
+  picture.bmiHeader.biBitCount = 32;
+  picture.bmiHeader.biCompression = BI_RGB;
+  SetDIBitsToDevice(static_cast<HDC>(dc), area.left, area.top, width, height, 0, 0, 0, height, pixels.data(), &picture,
+                    DIB_RGB_COLORS);
 }
 
 int GlyphOptionsPage::dialogMessage(WindowHandle window, MessageId message, MessageWParam w, MessageLParam l) {
@@ -77,10 +173,12 @@ int GlyphOptionsPage::dialogMessage(WindowHandle window, MessageId message, Mess
       applySliders();
       return 1;
     case WM_PAINT:
-      if (pageShown)
+      if (pageShown) {
         forEachControl(ControlKind::ColorSwatch, [&](const SettingControl& control, ValueTarget value) {
           paintSwatch(page, effect_.dialogPaintDc, control.id, swatchColour(value));
         });
+        paintSample(page);
+      }
       return 0;
     case WM_COMMAND: {
       const int id = LOWORD(w);
@@ -91,23 +189,38 @@ int GlyphOptionsPage::dialogMessage(WindowHandle window, MessageId message, Mess
         return 0;
       }
       if (!pageShown) return 0;
+      if (id == kChoosePicture) {
+        (void)choosePicture(page);
+        return 0;
+      }
       for (const GlyphRainSetting& setting : glyphRainSettingsTable()) {
         const SettingControl& control = setting.control;
         if (control.id != id) continue;
         const ValueTarget value = setting.target(settings);
         switch (control.kind) {
-          case ControlKind::DropDown:
-            if (code == CBN_SELENDOK) takeSetting(page, control, value);
+          case ControlKind::DropDown: {
+            if (code != CBN_SELENDOK) break;
+            const int earlierSet = settings.characterSet;
+            takeSetting(page, control, value);
+            if (id == kColorTheme) applyTheme(page);
+            if (id == kCharacterSet) characterSetChosen(page, earlierSet);
             break;
+          }
           case ControlKind::TextBox:
             if (code == EN_CHANGE && !writingMessageLines_) takeSetting(page, control, value);
             break;
           case ControlKind::CheckBox:
             takeSetting(page, control, value);
             break;
-          case ControlKind::ColorSwatch:
+          case ControlKind::ColorSwatch: {
+            const std::uint32_t earlier = swatchColour(value);
             pickSwatchColour(page, id, swatchColour(value));
+            if (swatchColour(value) != earlier) {
+              settings.colorTheme = kCustomTheme;  // the colours are no longer the theme's
+              showControl(page, kColorTheme);
+            }
             break;
+          }
           default:
             break;
         }

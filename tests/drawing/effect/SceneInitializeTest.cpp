@@ -2,6 +2,9 @@
 #include "EffectFixture.h"
 #include "base/OpenGL.h"
 
+#include <cstdio>
+#include <string>
+
 namespace {
 class SceneInitialize : public ::testing::Test {
  protected:
@@ -61,4 +64,51 @@ TEST_F(SceneInitialize, LoadsTheArtworkOfTheCharacterSetAndSetsUpGraphics) {
 
 TEST_F(SceneInitialize, NoOpenGlContextFailsTheScene) {
   EXPECT_EQ(effect.initialize(nullptr, nullptr), kResultFail);
+}
+
+namespace {
+// An uncompressed 24-bit TGA of width × height grey pixels, rows from the top.
+std::string writeGreyTga(const char* fileName, int width, int height) {
+  std::string bytes(18, '\0');
+  bytes[2] = 2;
+  bytes[12] = static_cast<char>(width), bytes[13] = static_cast<char>(width >> 8);
+  bytes[14] = static_cast<char>(height), bytes[15] = static_cast<char>(height >> 8);
+  bytes[16] = 24;
+  bytes[17] = 0x20;  // top-left origin
+  for (int i = 0; i < width * height; ++i) bytes.append(3, static_cast<char>(i % 251));
+  const std::string path = ::testing::TempDir() + fileName;
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  std::fwrite(bytes.data(), 1, bytes.size(), file);
+  std::fclose(file);
+  return path;
+}
+}  // namespace
+
+// "Picture...": the glyph texture is cut from the picture and there are no
+// solid glyphs; a picture that cannot serve leaves Rain1's artwork for the
+// run, and the stored choice as it was.
+TEST_F(SceneInitialize, ThePictureSetDrawsItsPictureFlatOrRain1WhenThePictureCannotServe) {
+  ASSERT_TRUE(frame.isValid());
+  struct Case {
+    std::string path;
+    bool serves;
+  } cases[] = {
+      {writeGreyTga("grid.tga", 32, 12), true},
+      {writeGreyTga("off-grid.tga", 30, 12), false},
+      {::testing::TempDir() + "no-such-picture.png", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    effect.settings.characterSet = kOwnPicture;
+    std::snprintf(effect.settings.picturePath, sizeof effect.settings.picturePath, "%s", c.path.c_str());
+    ASSERT_EQ(initialize(), kResultOk);
+    const GlyphTapes& tapes = effect.glyphStreams.glyphTapes();
+    EXPECT_EQ(tapes.hasSolidMeshes, !c.serves);
+    EXPECT_EQ(effect.glyphMeshes.count(), c.serves ? 0 : 40);
+    EXPECT_EQ(effect.glyphTexture.width(), c.serves ? 32 : 512) << "12 cells of 2 pixels, to a power of two";
+    EXPECT_EQ(effect.glyphTexture.height(), c.serves ? 16 : 512);
+    EXPECT_NE(effect.glyphTexture.glName(), 0u);
+    EXPECT_EQ(effect.settings.characterSet, kOwnPicture);
+    EXPECT_EQ(effect.settings.picturePath, c.path);
+  }
 }

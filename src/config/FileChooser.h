@@ -1,0 +1,33 @@
+// The platform's open-file chooser for a file whose path a setting keeps as a
+// text in the system's code page: any name can be picked; the one kept is one
+// the code page holds (MusicPathChoice.h, which the music page and the glyph
+// picture share). A pick the settings cannot keep is refused with a message
+// naming the file, and the earlier choice stays.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/PlatformTypes.h"
+
+struct FileFilter {
+  std::string name;      // what the chooser lists
+  std::string patterns;  // "*.png;*.bmp"
+};
+
+struct FileChooserTexts {
+  std::string title;
+  std::vector<FileFilter> filters;
+  std::string refusedCaption;
+  std::string refusedOpening;  // the message before the file's full name
+  std::string refusedClosing;  // and after it
+};
+
+// Opens the chooser on `stored` (a path in the code page) and returns the text
+// to keep, at most capacity - 1 bytes; none when the user cancels or the pick
+// was refused.
+std::optional<std::string> chooseStorableFile(WindowHandle owner, const FileChooserTexts& texts,
+                                              const std::string& stored, int capacity);
+
+// A text in the system's code page as a wide text (zero bytes inside are kept).
+std::wstring widenedFromCodePage(const std::string& text);

@@ -1,0 +1,83 @@
+// The dialog's sample of the chosen look: the chosen set's signs over the
+// background, the tail in the base colour and the head in the highlight.
+#include "effect/GlyphSample.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "effect/ColorThemes.h"
+
+namespace {
+
+constexpr int kWidth = 220, kHeight = 38;
+
+std::uint32_t asDib(std::uint32_t packed) {  // 0x00BBGGRR to 0x00RRGGBB
+  return (packed & 0xFF) << 16 | (packed & 0xFF00) | (packed >> 16 & 0xFF);
+}
+
+int channelDistance(std::uint32_t a, std::uint32_t b) {
+  int most = 0;
+  for (int shift : {0, 8, 16}) most = std::max(most, std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)));
+  return most;
+}
+
+// How close the sample's nearest pixel comes to the colour, in its worst channel.
+int nearest(const std::vector<std::uint32_t>& pixels, std::uint32_t colour) {
+  int best = 255;
+  for (std::uint32_t p : pixels) best = std::min(best, channelDistance(p, colour));
+  return best;
+}
+
+GlyphRainSettings withTheme(int theme) {
+  GlyphRainSettings settings;
+  const ThemeColors* colours = themeColors(theme);
+  settings.backgroundColor = colours->background;
+  settings.baseColor = colours->base;
+  settings.highlightColor = colours->highlight;
+  return settings;
+}
+
+}  // namespace
+
+TEST(GlyphSample, ShowsTheSignsInTheChosenColoursOverTheBackground) {
+  for (int theme = 0; theme < kCustomTheme; ++theme) {
+    SCOPED_TRACE(theme);
+    const GlyphRainSettings settings = withTheme(theme);
+    GlyphSample sample;
+    const std::vector<std::uint32_t> pixels = sample.draw(settings, kWidth, kHeight);
+    ASSERT_EQ(pixels.size(), static_cast<std::size_t>(kWidth * kHeight));
+    EXPECT_EQ(pixels.front(), asDib(settings.backgroundColor)) << "the corner is background";
+    EXPECT_LE(nearest(pixels, asDib(settings.highlightColor)), 12) << "the head";
+    EXPECT_LE(nearest(pixels, asDib(settings.baseColor)), 12) << "the brightest of the tail";
+    // The head's half is brighter than the tail's start.
+    auto brightest = [&](int fromX, int toX) {
+      int most = 0;
+      for (int y = 0; y < kHeight; ++y)
+        for (int x = fromX; x < toX; ++x) {
+          const std::uint32_t p = pixels[y * kWidth + x];
+          most = std::max(most, int(p >> 16 & 0xFF) + int(p >> 8 & 0xFF) + int(p & 0xFF));
+        }
+      return most;
+    };
+    EXPECT_GT(brightest(kWidth - 40, kWidth), brightest(0, 40));
+  }
+}
+
+TEST(GlyphSample, FollowsTheSetAndThePictureAndStaysTheSameOtherwise) {
+  GlyphRainSettings settings;
+  GlyphSample sample;
+  const std::vector<std::uint32_t> rain1 = sample.draw(settings, kWidth, kHeight);
+  EXPECT_EQ(sample.draw(settings, kWidth, kHeight), rain1) << "the same signs every time";
+  settings.characterSet = kBinary;
+  const std::vector<std::uint32_t> binary = sample.draw(settings, kWidth, kHeight);
+  EXPECT_NE(binary, rain1);
+  settings.characterSet = kInvaders;
+  EXPECT_NE(sample.draw(settings, kWidth, kHeight), binary);
+  // A picture that cannot be read shows what a run would: Rain1.
+  settings.characterSet = kOwnPicture;
+  std::snprintf(settings.picturePath, sizeof settings.picturePath, "%s", "/nonexistent/signs.png");
+  EXPECT_EQ(sample.draw(settings, kWidth, kHeight), rain1);
+  EXPECT_TRUE(sample.draw(settings, 0, kHeight).empty());
+}
