@@ -6,6 +6,7 @@
 #pragma once
 #include <optional>
 
+#include "assets/GlyphPicture.h"
 #include "assets/Matrix4.h"
 #include "assets/MeshSet.h"
 #include "render/RenderContext.h"
@@ -57,6 +58,10 @@ class GlyphRainEffect : public SaverFramework {
   // tapes and glyphs stay in memory.
   int shutDown(WindowHandle window, DeviceContext dc) override;
   void setDefaults(WindowHandle owner, int unused) override { settings.setDefaults(); }
+  // Slot 11, before the run's window is made: reads the picture of the
+  // "Picture..." set, so that a picture that cannot be used is told about
+  // while nothing covers the screen yet.
+  void beforeRun() override;
   // Slot 10, on the saver window's WM_SIZE: the view size and viewport follow the
   // client area; the projection stays until the next glyph pass sets it for the
   // viewport in force.
@@ -134,9 +139,11 @@ class GlyphRainEffect : public SaverFramework {
   // The glyph passes' perspective for the view being drawn (the viewport in
   // force, which paint sets per monitor) and the picture shape.
   GlyphProjection glyphProjectionInView();
-  // For the "Picture..." set: the glyph texture from the chosen picture and no
-  // glyph meshes, true; false for any other set, and (after telling the user)
-  // for a picture that cannot be used, which leaves the set's artwork pair to load.
+  // The chosen picture into the glyph texture (ownPicture_); tells the user when it cannot serve.
+  void readOwnPicture();
+  // For the "Picture..." set: the picture read by beforeRun (or now, when none
+  // was) and no glyph meshes, true; false for any other set, and for a picture
+  // that cannot be used, which leaves the set's artwork pair to load.
   bool loadOwnPicture();
   // Sets the glyphs' projection and loads the base matrix (camera and field offset), which it returns.
   Matrix4 beginGlyphPass(const GlyphProjection& projection);
@@ -168,4 +175,5 @@ class GlyphRainEffect : public SaverFramework {
   FlatGlyphBatch flatBatch;  // the flat pass's arrays, refilled every frame
   SolidGlyphBatch solidBatch;  // the solid pass's arrays, refilled every frame
   std::optional<FrameClock> updateClock;  // started by the first update
+  std::optional<GlyphPictureResult> ownPicture_;  // read by beforeRun for the coming initialize
 };

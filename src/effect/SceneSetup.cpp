@@ -49,16 +49,24 @@ int GlyphRainEffect::initialize(WindowHandle window, DeviceContext dc) {
   return result < 0 ? result : kResultOk;
 }
 
+void GlyphRainEffect::beforeRun() {
+  if (settings.characterSet == kOwnPicture) readOwnPicture();
+}
+
+void GlyphRainEffect::readOwnPicture() {
+  ownPicture_ = loadGlyphPicture(settings.picturePath, glyphTexture);
+  // The run then shows Rain1 (the set's artwork pair); the stored choice stays.
+  if (*ownPicture_ != GlyphPictureResult::Loaded)
+    tellGlyphPictureRefused(glyphPictureRefusal(settings.picturePath, *ownPicture_, plainText(texts::kPictureFallbackNote)));
+}
+
 bool GlyphRainEffect::loadOwnPicture() {
   if (settings.characterSet != kOwnPicture) return false;
-  const GlyphPictureResult result = loadGlyphPicture(settings.picturePath, glyphTexture);
-  if (result != GlyphPictureResult::Loaded) {
-    // The run shows Rain1 (the set's artwork pair); the stored choice stays.
-    tellGlyphPictureRefused(glyphPictureRefusal(settings.picturePath, result, plainText(texts::kPictureFallbackNote)));
-    return false;
-  }
-  glyphMeshes.clear();  // no solid glyphs: the streams draw flat
-  return true;
+  if (!ownPicture_) readOwnPicture();
+  const bool loaded = *ownPicture_ == GlyphPictureResult::Loaded;
+  ownPicture_.reset();  // a later initialize reads the picture again
+  if (loaded) glyphMeshes.clear();  // no solid glyphs: the streams draw flat
+  return loaded;
 }
 
 int GlyphRainEffect::setUpGraphics(WindowHandle window, DeviceContext dc) {

@@ -67,7 +67,8 @@ struct TabOrderCase {
 const TabOrderCase kTabOrders[] = {
     {0,
      {kCharacterSet, kGlyphMode3D, kMessageLine1, kMessageLine2, kSparks, kBackgroundNoise, kBackgroundLines,
-      kHallucinogenic, kGlyphRotation, kDensitySlider, kZoomSpeedSlider, kFallSpeedSlider, kBackgroundColorSwatch,
+      kHallucinogenic, kGlyphRotation, kDensitySlider, kZoomSpeedSlider, kFallSpeedSlider, kColorTheme,
+      kBackgroundColorSwatch,
       kNoiseColorSwatch, kBaseColorSwatch, kHighlightColorSwatch, kResetToDefaults}},
     {1, {kMusicPath, kBrowseMusic, kClearMusic}},
     {2,
@@ -308,9 +309,9 @@ TEST_F(ConfigDialogKeysTest, EveryLabelCheckBoxGroupAndButtonHasAnAccessKeyOfIts
     size_t atLeast;                   // labelled controls the page has today; others may add more
   } pages[] = {
       {dialog.glyphPage(),
-       {"Character set", "3D Glyphs", "Message", "Density", "Zoom speed", "Fall speed", "Background color",
+       {"Character set", "3D Glyphs", "Message", "Density", "Zoom speed", "Fall speed", "Theme", "Background color",
         "Noise color", "Base color", "Highlight color"},
-       17},
+       19},
       {dialog.musicPage(), {}, 3},
       {dialog.screenPage(),
        {"Picture shape:", "Target framerate:", "On battery:", "Monitors:", "Resolution:", "Refresh rate:",
@@ -346,7 +347,8 @@ struct AccessKeyCase {
 const AccessKeyCase kAccessKeys[] = {
     {0, "alt+e", kCharacterSet, 0},          {0, "alt+m", kMessageLine1, 0},
     {0, "alt+z", kZoomSpeedSlider, 0},       {0, "alt+n", kNoiseColorSwatch, 0},
-    {0, "alt+s", kBackgroundColorSwatch, 0}, {0, "alt+t", kGlyphRotation, kGlyphRotation},
+    {0, "alt+s", kBackgroundColorSwatch, 0}, {0, "alt+y", kGlyphRotation, kGlyphRotation},
+    {0, "alt+t", kColorTheme, 0},            {0, "alt+k", kSparks, kSparks},
     {1, "alt+s", kMusicPath, 0},             {2, "alt+t", kTargetFrameRate, 0},
     {2, "alt+p", kColorDepth, 0},            {2, "alt+x", kExitOnEscapeOnly, kExitOnEscapeOnly},
     {2, "alt+n", kShowDateTime, 0},          {2, "alt+y", kOnBattery, 0},

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "shell/DialogIds.h"
+#include "effect/ColorThemes.h"
 #include "effect/GlyphRainSettings.h"
 #include "effect/GlyphRainSettingsStorage.h"
 #include "shell/FrameworkSettings.h"
@@ -58,18 +59,12 @@ void pickColour(ConfigDialog& dialog, int swatchId, int red, int green, int blue
   ASSERT_FALSE(IsWindow(chooser));
 }
 
-template <typename Text>
-void chooseMusicFile(ConfigDialog& dialog, const Text& path) {
+void chooseMusicFile(ConfigDialog& dialog, const std::wstring& path) {
   postClick(dialog.musicPage(), kBrowseMusic);
-  constexpr int kFileNameBox = 0x47C;  // the file chooser's file name box (cmb13)
-  HWND chooser = dialog.waitForOtherDialog(kFileNameBox, 10000);
-  ASSERT_NE(chooser, nullptr) << "the file chooser did not open";
-  EXPECT_EQ(textOf(chooser), plainText(texts::kMusicChooserTitle));
-  typeText(chooser, kFileNameBox, path);
-  PostMessageA(GetDlgItem(chooser, IDOK), BM_CLICK, 0, 0);
-  const DWORD start = GetTickCount();
-  while (IsWindow(chooser) && GetTickCount() - start < 10000) Sleep(20);
-  ASSERT_FALSE(IsWindow(chooser));
+  ASSERT_EQ(pickInFileChooser(dialog, plainText(texts::kMusicChooserTitle), path), "");
+}
+void chooseMusicFile(ConfigDialog& dialog, const std::string& path) {
+  chooseMusicFile(dialog, std::wstring(path.begin(), path.end()));
 }
 
 // A song whose name the system's code page (1252 in the test prefix) cannot
@@ -658,6 +653,82 @@ TEST_F(ConfigDialogTest, PickingAColourRepaintsItsSwatchAtOnce) {
   GetWindowRect(GetDlgItem(dialog.glyphPage(), kBaseColorSwatch), &other);
   EXPECT_EQ(screenPixel(swatch.left, middleY), screenPixel(other.left, (other.top + other.bottom) / 2))
       << "the swatch lost its frame";
+  EXPECT_EQ(dialog.pressCancel(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// The swatch's middle pixel on the screen, once it shows the colour (0x00BBGGRR).
+COLORREF swatchOnceItShows(HWND page, int id, COLORREF expected) {
+  RECT swatch{};
+  GetWindowRect(GetDlgItem(page, id), &swatch);
+  return screenPixelOnceItShows((swatch.left + swatch.right) / 2, (swatch.top + swatch.bottom) / 2, expected, 5000);
+}
+
+// A theme sets the four swatches; changing one makes the theme Custom and the
+// others stay; OK stores the index and the colours; Reset to Defaults gives Classic.
+TEST_F(ConfigDialogTest, AThemeSetsTheFourColoursAndChangingOneMakesItCustom) {
+  ConfigDialog dialog;
+  ASSERT_TRUE(dialog.ready());
+  HWND glyph = dialog.glyphPage();
+  EXPECT_EQ(selectionOf(glyph, kColorTheme), kClassicTheme);
+  ASSERT_EQ(SendDlgItemMessageA(glyph, kColorTheme, CB_GETCOUNT, 0, 0), kCustomTheme + 1);
+  EXPECT_EQ(listTextOf(glyph, kColorTheme, kIceBlueTheme), "Ice blue");
+  EXPECT_EQ(listTextOf(glyph, kColorTheme, kCustomTheme), "Custom");
+
+  const ThemeColors& violet = *themeColors(kVioletTheme);
+  chooseListEntry(glyph, kColorTheme, kVioletTheme, CBN_SELENDOK);
+  EXPECT_EQ(swatchOnceItShows(glyph, kBackgroundColorSwatch, violet.background), violet.background);
+  EXPECT_EQ(swatchOnceItShows(glyph, kNoiseColorSwatch, violet.noise), violet.noise);
+  EXPECT_EQ(swatchOnceItShows(glyph, kBaseColorSwatch, violet.base), violet.base);
+  EXPECT_EQ(swatchOnceItShows(glyph, kHighlightColorSwatch, violet.highlight), violet.highlight);
+  EXPECT_EQ(selectionOf(glyph, kColorTheme), kVioletTheme);
+
+  pickColour(dialog, kBaseColorSwatch, 10, 200, 30);
+  EXPECT_EQ(selectionOf(glyph, kColorTheme), kCustomTheme);
+  ASSERT_EQ(dialog.pressOk(), 0u);
+  EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::colorTheme)), static_cast<DWORD>(kCustomTheme));
+  EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::baseColor)), 0x001EC80Au);  // red 10, green 200, blue 30
+  EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::highlightColor)), violet.highlight);
+  EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::backgroundColor)), violet.background);
+
+  ConfigDialog again;
+  ASSERT_TRUE(again.ready());
+  EXPECT_EQ(selectionOf(again.glyphPage(), kColorTheme), kCustomTheme);
+  // Picking a theme again overrides the custom colour.
+  chooseListEntry(again.glyphPage(), kColorTheme, kAmberTheme, CBN_SELENDOK);
+  EXPECT_EQ(swatchOnceItShows(again.glyphPage(), kBaseColorSwatch, themeColors(kAmberTheme)->base),
+            themeColors(kAmberTheme)->base);
+  click(again.glyphPage(), kResetToDefaults);
+  EXPECT_EQ(selectionOf(again.glyphPage(), kColorTheme), kClassicTheme);
+  EXPECT_EQ(swatchOnceItShows(again.glyphPage(), kBaseColorSwatch, kDefaults.baseColor), kDefaults.baseColor);
+  ASSERT_EQ(again.pressOk(), 0u);
+  EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::colorTheme)), static_cast<DWORD>(kClassicTheme));
+  EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::baseColor)), kDefaults.baseColor);
+}
+
+// The sample under the colours follows the theme: its corner shows the background colour.
+TEST_F(ConfigDialogTest, TheSampleShowsTheChosenColours) {
+  ConfigDialog dialog;
+  ASSERT_TRUE(dialog.ready());
+  HWND glyph = dialog.glyphPage();
+  RECT sample{};
+  GetWindowRect(GetDlgItem(glyph, kGlyphSample), &sample);
+  const int x = sample.left + 2, y = sample.top + 2;
+  EXPECT_EQ(screenPixelOnceItShows(x, y, kDefaults.backgroundColor, 10000), kDefaults.backgroundColor);
+  chooseListEntry(glyph, kColorTheme, kCrimsonTheme, CBN_SELENDOK);
+  EXPECT_EQ(screenPixelOnceItShows(x, y, themeColors(kCrimsonTheme)->background, 5000),
+            themeColors(kCrimsonTheme)->background);
+  // Somewhere in the sample, the signs: pixels brighter than the background.
+  HDC screen = GetDC(nullptr);
+  int lit = 0;
+  for (int py = sample.top + 1; py < sample.bottom - 1; ++py)
+    for (int px = sample.left + 1; px < sample.right - 1; ++px)
+      if (GetRValue(GetPixel(screen, px, py)) > 120) ++lit;
+  ReleaseDC(nullptr, screen);
+  EXPECT_GT(lit, 40);
   EXPECT_EQ(dialog.pressCancel(), 0u);
 }
 

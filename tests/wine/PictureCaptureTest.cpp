@@ -5,15 +5,22 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "base/ProductTexts.h"
+#include "effect/ColorThemes.h"
+#include "shell/DialogIds.h"
 #include "support/CapturedPicture.h"
 #include "support/CapturedProcess.h"
+#include "support/ConfigDialogDriver.h"
 #include "support/SaverProcess.h"
+#include "support/SettingNumbers.h"
 
 using namespace wine_test;
+using namespace dialog_ids;
 
 namespace {
 using Frame = CapturedPicture;
@@ -92,3 +99,121 @@ TEST(PictureCapture, PreviewFollowsItsHostWhenTheHostIsResized) {
   DeleteFileA((folder + "\\preview-resized-1s.ppm").c_str());
   DeleteFileA((folder + "\\preview-resized-3s.ppm").c_str());
 }
+
+// A look of one's own, end to end: chosen in the real dialog, stored by OK, and
+// drawn by a full-screen run of the real rain (the run /s makes, read back
+// from OpenGL by the capture driver). The frames are taken at 9 s, once the
+// start-up message and the logo (in colours of their own) have faded.
+namespace {
+
+struct LookCount {
+  std::size_t pixels = 0;
+  std::size_t background = 0;   // within 3 of the theme's background in every channel
+  std::size_t pictureOnly = 0;  // green well above red: the picture's cyan signs tinted amber, which white signs cannot give
+  std::size_t tailHue = 0;      // of those, blue a small share of green (the base colour's hue)
+  std::size_t headHue = 0;      // and blue a large share of green (the highlight's hue)
+};
+
+LookCount countLook(const Frame& frame, COLORREF background) {
+  LookCount count;
+  for (std::size_t i = 0; i + 2 < frame.rgb.size(); i += 3) {
+    const int r = frame.rgb[i], g = frame.rgb[i + 1], b = frame.rgb[i + 2];
+    ++count.pixels;
+    if (std::abs(r - GetRValue(background)) <= 3 && std::abs(g - GetGValue(background)) <= 3 &&
+        std::abs(b - GetBValue(background)) <= 3)
+      ++count.background;
+    if (g > r + 40) {
+      ++count.pictureOnly;
+      if (g > 60 && b * 10 < g * 3) ++count.tailHue;
+      if (g > 60 && b * 10 > g * 6) ++count.headHue;
+    }
+  }
+  return count;
+}
+
+std::wstring widened(const std::string& text) { return std::wstring(text.begin(), text.end()); }
+
+std::string childTexts(HWND window) {
+  std::string texts;
+  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    texts += windowText(child) + "\n";
+  return texts;
+}
+
+class OwnLookRun : public ::testing::Test {
+ protected:
+  void SetUp() override { deleteSettingsKey(); }
+  void TearDown() override { deleteSettingsKey(); }
+};
+
+TEST_F(OwnLookRun, AThemeAndAPictureChosenInTheDialogShowInAFullScreenRun) {
+  const std::string picture = besideTestProgram("glyph-picture.png");
+  {
+    ConfigDialog dialog;
+    ASSERT_TRUE(dialog.ready());
+    HWND glyph = dialog.glyphPage();
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(glyph, kChoosePicture)));
+    chooseListEntry(glyph, kColorTheme, kAmberTheme, CBN_SELENDOK);
+    // "Picture..." without a picture opens the chooser at once.
+    postListEntry(glyph, kCharacterSet, kOwnPicture, CBN_SELENDOK);
+    ASSERT_EQ(pickInFileChooser(dialog, plainText(texts::kPictureChooserTitle), widened(picture)), "");
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(glyph, kChoosePicture)));
+    ASSERT_EQ(dialog.pressOk(), 0u);
+  }
+  EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::characterSet)), static_cast<DWORD>(kOwnPicture));
+  EXPECT_EQ(stored::text(numberOf(&GlyphRainSettings::picturePath)), picture);
+  EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::colorTheme)), static_cast<DWORD>(kAmberTheme));
+
+  const std::string folder = temporaryFolder();
+  const CapturedRun run =
+      runCaptured("\"" + besideTestProgram("picture_capture.exe") + "\" fullscreen \"" + folder + "\" 9", 60000);
+  ASSERT_TRUE(run.started);
+  ASSERT_EQ(run.exitCode, 0u) << run.output;
+  const Frame frame = readPpm(folder + "\\fullscreen-9s.ppm");
+  ASSERT_FALSE(frame.rgb.empty());
+  const LookCount look = countLook(frame, themeColors(kAmberTheme)->background);
+  EXPECT_GT(look.background, look.pixels / 5) << "the amber theme's background";
+  EXPECT_GT(look.pictureOnly, 500u) << "signs only the picture has";
+  EXPECT_GT(look.tailHue, 100u) << "tails in the theme's base colour";
+  EXPECT_GT(look.headHue, 20u) << "heads in the theme's highlight colour";
+  DeleteFileA((folder + "\\fullscreen-9s.ppm").c_str());
+}
+
+// A picture that cannot be read: the run names it in a message, then shows
+// Rain1 (white signs in the chosen colours), and the stored choice stays.
+TEST_F(OwnLookRun, ADamagedPictureIsNamedAndTheRunShowsRain1) {
+  const std::string damaged = besideTestProgram("glyph-picture-damaged.png");
+  const ThemeColors& amber = *themeColors(kAmberTheme);
+  stored::putInteger(numberOf(&GlyphRainSettings::characterSet), kOwnPicture);
+  stored::putText(numberOf(&GlyphRainSettings::picturePath), damaged);
+  stored::putInteger(numberOf(&GlyphRainSettings::backgroundColor), amber.background);
+  stored::putInteger(numberOf(&GlyphRainSettings::baseColor), amber.base);
+  stored::putInteger(numberOf(&GlyphRainSettings::highlightColor), amber.highlight);
+
+  const std::string folder = temporaryFolder();
+  SaverProcess run(besideTestProgram("picture_capture.exe"), "fullscreen \"" + folder + "\" 9");
+  ASSERT_TRUE(run.started());
+  HWND message = waitForVisibleWindow(run.processId(), "#32770", 30000);
+  ASSERT_NE(message, nullptr) << "no message about the picture";
+  EXPECT_EQ(windowText(message), plainText(texts::kPictureRefusedCaption));
+  const std::string text = childTexts(message);
+  EXPECT_NE(text.find("\"" + damaged + "\" cannot be read"), std::string::npos) << text;
+  EXPECT_NE(text.find("Rain1"), std::string::npos) << text;
+  PostMessageA(message, WM_COMMAND, IDOK, 0);
+  ASSERT_EQ(run.waitForExit(60000), 0u);
+
+  const Frame frame = readPpm(folder + "\\fullscreen-9s.ppm");
+  ASSERT_FALSE(frame.rgb.empty());
+  const LookCount look = countLook(frame, amber.background);
+  EXPECT_GT(look.background, look.pixels / 5);
+  EXPECT_EQ(look.pictureOnly, 0u) << "none of the picture's signs";
+  std::set<unsigned> colours;
+  for (std::size_t i = 0; i + 2 < frame.rgb.size(); i += 3)
+    colours.insert(frame.rgb[i] << 16 | frame.rgb[i + 1] << 8 | frame.rgb[i + 2]);
+  EXPECT_GT(colours.size(), 100u) << "a rain of Rain1's signs in many shades";
+  EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::characterSet)), static_cast<DWORD>(kOwnPicture));
+  EXPECT_EQ(stored::text(numberOf(&GlyphRainSettings::picturePath)), damaged);
+  DeleteFileA((folder + "\\fullscreen-9s.ppm").c_str());
+}
+
+}  // namespace

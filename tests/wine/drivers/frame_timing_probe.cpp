@@ -76,7 +76,10 @@ class PacedRain final : public GlyphRainEffect {
  public:
   PacedRain(GraphicsHost& host, int frameRate)
       : GlyphRainEffect(wine_test::machineServicesWith(host)), frameRate(frameRate) {}
-  void beforeRun() override { targetFrameRate = frameRate; }
+  void beforeRun() override {
+    GlyphRainEffect::beforeRun();
+    targetFrameRate = frameRate;
+  }
 
  private:
   int frameRate;

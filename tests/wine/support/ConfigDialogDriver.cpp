@@ -302,6 +302,25 @@ void chooseListEntry(HWND page, int id, int index, WORD notification) {
   SendMessageA(page, WM_COMMAND, MAKEWPARAM(id, notification), reinterpret_cast<LPARAM>(list));
 }
 
+void postListEntry(HWND page, int id, int index, WORD notification) {
+  HWND list = GetDlgItem(page, id);
+  SendMessageA(list, CB_SETCURSEL, index, 0);
+  PostMessageA(page, WM_COMMAND, MAKEWPARAM(id, notification), reinterpret_cast<LPARAM>(list));
+}
+
+std::string pickInFileChooser(ConfigDialog& dialog, const std::string& title, const std::wstring& path) {
+  constexpr int kFileNameBox = 0x47C;  // the file chooser's file name box (cmb13)
+  HWND chooser = dialog.waitForOtherDialog(kFileNameBox, 10000);
+  if (!chooser) return "the file chooser did not open";
+  const std::string shownTitle = textOf(chooser);
+  typeText(chooser, kFileNameBox, path);
+  PostMessageA(GetDlgItem(chooser, IDOK), BM_CLICK, 0, 0);
+  const DWORD start = GetTickCount();
+  while (IsWindow(chooser) && GetTickCount() - start < 10000) Sleep(20);
+  if (IsWindow(chooser)) return "the file chooser stayed open";
+  return shownTitle == title ? "" : "the file chooser's title was \"" + shownTitle + "\"";
+}
+
 void moveSlider(HWND page, int id, int position) {
   HWND slider = GetDlgItem(page, id);
   SendMessageA(slider, TBM_SETPOS, TRUE, position);

@@ -84,6 +84,13 @@ int sliderMaximumOf(HWND page, int id);
 int sliderMinimumOf(HWND page, int id);
 // Selects the entry and sends the page the list's notification.
 void chooseListEntry(HWND page, int id, int index, WORD notification);
+// The same, but posts the notification (a choice that opens a modal dialog).
+void postListEntry(HWND page, int id, int index, WORD notification);
+// In the file chooser the saver has just been asked to open: checks its
+// title, types the path into its file name box and presses its OK; returns once
+// the chooser has closed: empty, or what went wrong (it never opened, stayed
+// open, or had another title).
+std::string pickInFileChooser(ConfigDialog& dialog, const std::string& title, const std::wstring& path);
 // Moves the thumb and sends the page the track bar's scroll message.
 void moveSlider(HWND page, int id, int position);
 // Sets the text (the box tells the page it changed).
