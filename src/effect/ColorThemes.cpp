@@ -16,7 +16,7 @@ constexpr ThemeColors kThemes[] = {
     {rgb(0, 10, 28), rgb(0, 0, 0), rgb(70, 180, 255), rgb(214, 244, 255)},     // Ice blue
     {rgb(26, 0, 4), rgb(0, 0, 0), rgb(240, 48, 64), rgb(255, 200, 200)},       // Crimson
     {rgb(16, 0, 28), rgb(0, 0, 0), rgb(168, 92, 255), rgb(236, 210, 255)},     // Violet
-    {rgb(0, 0, 0), rgb(40, 40, 40), rgb(175, 175, 175), rgb(255, 255, 255)},   // White on black
+    {rgb(0, 0, 0), rgb(20, 20, 20), rgb(175, 175, 175), rgb(255, 255, 255)},   // White on black
 };
 static_assert(sizeof kThemes / sizeof kThemes[0] == kCustomTheme, "one row per theme before Custom");
 

@@ -347,7 +347,8 @@ struct AccessKeyCase {
 const AccessKeyCase kAccessKeys[] = {
     {0, "alt+e", kCharacterSet, 0},          {0, "alt+m", kMessageLine1, 0},
     {0, "alt+z", kZoomSpeedSlider, 0},       {0, "alt+n", kNoiseColorSwatch, 0},
-    {0, "alt+s", kBackgroundColorSwatch, 0}, {0, "alt+y", kGlyphRotation, kGlyphRotation},
+    {0, "alt+s", kColorTheme, 0},            {0, "alt+y", kGlyphRotation, kGlyphRotation},
+    {0, "alt+b", kBackgroundColorSwatch, 0},
     {0, "alt+t", kColorTheme, 0},            {0, "alt+k", kSparks, kSparks},
     {1, "alt+s", kMusicPath, 0},             {2, "alt+t", kTargetFrameRate, 0},
     {2, "alt+p", kColorDepth, 0},            {2, "alt+x", kExitOnEscapeOnly, kExitOnEscapeOnly},

@@ -177,6 +177,44 @@ TEST_F(OwnLookRun, AThemeAndAPictureChosenInTheDialogShowInAFullScreenRun) {
   EXPECT_GT(look.tailHue, 100u) << "tails in the theme's base colour";
   EXPECT_GT(look.headHue, 20u) << "heads in the theme's highlight colour";
   DeleteFileA((folder + "\\fullscreen-9s.ppm").c_str());
+
+  // The system's small preview shows the same look.
+  const CapturedRun preview =
+      runCaptured("\"" + besideTestProgram("picture_capture.exe") + "\" preview \"" + folder + "\" 9", 60000);
+  ASSERT_EQ(preview.exitCode, 0u) << preview.output;
+  const Frame small = readPpm(folder + "\\preview-9s.ppm");
+  ASSERT_FALSE(small.rgb.empty());
+  const LookCount smallLook = countLook(small, themeColors(kAmberTheme)->background);
+  EXPECT_GT(smallLook.background, smallLook.pixels / 5);
+  EXPECT_GT(smallLook.pictureOnly, 100u) << "signs only the picture has";
+  DeleteFileA((folder + "\\preview-9s.ppm").c_str());
+}
+
+// Choosing a picture that cannot serve is refused at once, naming it; the
+// picture chosen before stays.
+TEST_F(OwnLookRun, ChoosingADamagedPictureInTheDialogKeepsTheEarlierOne) {
+  const std::string picture = besideTestProgram("glyph-picture.png");
+  const std::string damaged = besideTestProgram("glyph-picture-damaged.png");
+  stored::putInteger(numberOf(&GlyphRainSettings::characterSet), kOwnPicture);
+  stored::putText(numberOf(&GlyphRainSettings::picturePath), picture);
+  ConfigDialog dialog;
+  ASSERT_TRUE(dialog.ready());
+  HWND glyph = dialog.glyphPage();
+  ASSERT_TRUE(IsWindowEnabled(GetDlgItem(glyph, kChoosePicture)));
+  postClick(glyph, kChoosePicture);
+  ASSERT_EQ(pickInFileChooser(dialog, plainText(texts::kPictureChooserTitle), widened(damaged)), "");
+  HWND message = dialog.waitForOtherDialog(IDOK, 10000);
+  ASSERT_NE(message, nullptr) << "no message about the picture";
+  EXPECT_EQ(textOf(message), plainText(texts::kPictureRefusedCaption));
+  const std::string text = childTexts(message);
+  EXPECT_NE(text.find("\"" + damaged + "\" cannot be read"), std::string::npos) << text;
+  EXPECT_NE(text.find("chosen before is kept"), std::string::npos) << text;
+  PostMessageA(message, WM_COMMAND, IDOK, 0);
+  const DWORD start = GetTickCount();
+  while (IsWindow(message) && GetTickCount() - start < 10000) Sleep(20);
+  ASSERT_EQ(dialog.pressOk(), 0u);
+  EXPECT_EQ(stored::text(numberOf(&GlyphRainSettings::picturePath)), picture);
+  EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::characterSet)), static_cast<DWORD>(kOwnPicture));
 }
 
 // A picture that cannot be read: the run names it in a message, then shows
