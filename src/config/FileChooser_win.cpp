@@ -81,7 +81,8 @@ std::optional<std::string> chooseStorableFile(WindowHandle owner, const FileChoo
   const std::wstring chosen = path.c_str();
   std::optional<std::string> storable = storableMusicPath(chosen, WindowsPaths(), capacity);
   if (!storable) {
-    const std::wstring text = widenedFromCodePage(texts.refusedOpening) + chosen + widenedFromCodePage(texts.refusedClosing);
+    const std::wstring text =
+        widenedFromCodePage(texts.refusedOpening) + chosen + widenedFromCodePage(texts.refusedClosing);
     MessageBoxW(static_cast<HWND>(owner), text.c_str(), widenedFromCodePage(texts.refusedCaption).c_str(),
                 MB_OK | MB_ICONWARNING);
   }

@@ -117,8 +117,9 @@ bool GlyphOptionsPage::choosePicture(WindowHandle page) {
   Texture signs;
   const GlyphPictureResult result = loadGlyphPicture(chosen->c_str(), signs);
   if (result != GlyphPictureResult::Loaded) {
-    MessageBoxA(static_cast<HWND>(page), glyphPictureRefusal(chosen->c_str(), result, plainText(texts::kPictureKeptNote)).c_str(),
-                plainText(texts::kPictureRefusedCaption).c_str(), MB_OK | MB_ICONWARNING);
+    const std::string text = glyphPictureRefusal(chosen->c_str(), result, plainText(texts::kPictureKeptNote));
+    MessageBoxA(static_cast<HWND>(page), text.c_str(), plainText(texts::kPictureRefusedCaption).c_str(),
+                MB_OK | MB_ICONWARNING);
     return false;
   }
   std::memset(settings.picturePath, 0, sizeof settings.picturePath);

@@ -30,7 +30,8 @@ Rgb fromPacked(std::uint32_t packed) {
 void texel(const Texture& texture, float u, float v, float out[4]) {
   const int x = std::clamp(static_cast<int>(u * texture.width()), 0, texture.width() - 1);
   const int y = std::clamp(static_cast<int>(v * texture.height()), 0, texture.height() - 1);  // rows from the bottom
-  const std::uint8_t* p = texture.pixels() + (static_cast<std::size_t>(y) * texture.width() + x) * texture.bytesPerPixel();
+  const std::uint8_t* p =
+      texture.pixels() + (static_cast<std::size_t>(y) * texture.width() + x) * texture.bytesPerPixel();
   for (int c = 0; c < 3; ++c) out[c] = p[c] / 255.0f;
   out[3] = texture.bytesPerPixel() == 4 ? p[3] / 255.0f : 1.0f;
 }

@@ -57,7 +57,8 @@ void GlyphRainEffect::readOwnPicture() {
   ownPicture_ = loadGlyphPicture(settings.picturePath, glyphTexture);
   // The run then shows Rain1 (the set's artwork pair); the stored choice stays.
   if (*ownPicture_ != GlyphPictureResult::Loaded)
-    tellGlyphPictureRefused(glyphPictureRefusal(settings.picturePath, *ownPicture_, plainText(texts::kPictureFallbackNote)));
+    tellGlyphPictureRefused(
+        glyphPictureRefusal(settings.picturePath, *ownPicture_, plainText(texts::kPictureFallbackNote)));
 }
 
 bool GlyphRainEffect::loadOwnPicture() {
