@@ -157,6 +157,9 @@ TEST_F(OwnLookRun, AThemeAndAPictureChosenInTheDialogShowInAFullScreenRun) {
     // "Picture..." without a picture opens the chooser at once.
     postListEntry(glyph, kCharacterSet, kOwnPicture, CBN_SELENDOK);
     ASSERT_EQ(pickInFileChooser(dialog, plainText(texts::kPictureChooserTitle), widened(picture)), "");
+    // The page reads the picture once the chooser has closed, then enables its button.
+    const DWORD start = GetTickCount();
+    while (!IsWindowEnabled(GetDlgItem(glyph, kChoosePicture)) && GetTickCount() - start < 5000) Sleep(20);
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(glyph, kChoosePicture)));
     ASSERT_EQ(dialog.pressOk(), 0u);
   }
