@@ -7,3 +7,12 @@
 #endif
 #include <GL/gl.h>
 #include <GL/glu.h>
+
+// The few names of later versions the drawing asks for where the context has
+// them; the Windows headers stop at 1.1.
+#ifndef GL_MULTISAMPLE
+#define GL_MULTISAMPLE 0x809D
+#endif
+#ifndef GL_SAMPLE_BUFFERS
+#define GL_SAMPLE_BUFFERS 0x80A8
+#endif

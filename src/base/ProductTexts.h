@@ -150,6 +150,12 @@ inline constexpr auto kTipOnBattery = packText(
     "How fast the screen saver draws while the computer runs on battery or saves energy. It never goes faster than "
     "the target framerate.");
 
+// Configuration dialog: whether edges are smoothed (multisampled), in list
+// order (the index is the stored value)
+inline constexpr auto kSmoothEdgesEntries = packText("Off\nOn\nAutomatic");
+inline constexpr auto kTipSmoothEdges = packText(
+    "Smooths the edges of the solid glyphs. Automatic does so only with a graphics card, where it costs little.");
+
 // Configuration dialog: glyph options page
 inline constexpr auto kCharacterSetEntries = packText(
     "Rain1\nRain2\nBinary\nAll chars\nNumeric\nSymbols\nAlphabet\nAlpha-numeric\nInvaders\nPicture...");

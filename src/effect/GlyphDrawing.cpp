@@ -113,8 +113,12 @@ void GlyphRainEffect::drawBackground(int width, int height) {
 }
 
 void GlyphRainEffect::drawGlyphs() {
+  // Only the glyphs are smoothed: the points, lines and texts around them keep
+  // their one-sample look (a point between pixels would spread over four).
+  if (multisampled) glEnable(GL_MULTISAMPLE);
   drawFlatGlyphs();
   drawSolidGlyphs();
+  if (multisampled) glDisable(GL_MULTISAMPLE);
 }
 
 GlyphProjection GlyphRainEffect::glyphProjectionInView() {

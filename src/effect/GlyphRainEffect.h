@@ -42,9 +42,10 @@ class GlyphRainEffect : public SaverFramework {
   // intro clock and sets up OpenGL. kResultFail when the glyph meshes of a set
   // that has them are missing or empty, or no OpenGL context can be made.
   int initialize(WindowHandle window, DeviceContext dc) override;
-  // Slot 3: a new OpenGL context on `dc` (the old one destroyed first), with
-  // the lights, projection, material and state the drawing expects, and every
-  // texture uploaded into it. kResultFail when no context can be made.
+  // Slot 3: a new OpenGL context on `dc` (the old one destroyed first),
+  // multisampled as "Smooth edges" asks where the driver can, with the lights,
+  // projection, material and state the drawing expects, and every texture
+  // uploaded into it. kResultFail when no context can be made.
   int setUpGraphics(WindowHandle window, DeviceContext dc) override;
   // Slot 4: advances the rain by the time since the previous update, then draws
   // the frame through paint (twice in hallucinogenic mode, so that both buffers
@@ -112,6 +113,7 @@ class GlyphRainEffect : public SaverFramework {
 
   DeviceContext deviceContext = nullptr;  // where the OpenGL context was made; none until set-up
   GlRenderContext glContext = nullptr;    // none when released
+  bool multisampled = false;              // the context has a sample buffer ("Smooth edges")
   RenderContext renderContext;            // state helpers, texture binding and cache, mesh drawing
   Texture reflectionMap;                  // sphere map of the mirrored solid glyphs
   Texture overlayFont;                    // the date and time and the frame rate

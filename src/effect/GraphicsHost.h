@@ -11,7 +11,9 @@ class GraphicsHost {
   // The client area of `window` in pixels; false (and 0 × 0) when unknown.
   virtual bool clientSize(WindowHandle window, int& width, int& height) = 0;
   // A new OpenGL context on `dc`, made current; false when none could be made.
-  virtual bool createContext(DeviceContext dc, GlRenderContext* context) = 0;
+  // smoothEdges is the stored "Smooth edges" setting (shell/SmoothEdges.h):
+  // whether to look for a multisampled pixel format first.
+  virtual bool createContext(DeviceContext dc, int smoothEdges, GlRenderContext* context) = 0;
   // Releases and deletes a context made by createContext; false on failure.
   virtual bool destroyContext(DeviceContext dc, GlRenderContext context) = 0;
   // Shows the frame just drawn (swaps the buffers of `dc`).

@@ -8,7 +8,7 @@ class NoWindowSystemHost final : public GraphicsHost {
     height = 0;
     return false;
   }
-  bool createContext(DeviceContext, GlRenderContext*) override { return false; }
+  bool createContext(DeviceContext, int, GlRenderContext*) override { return false; }
   bool destroyContext(DeviceContext, GlRenderContext) override { return false; }
   void presentFrame(DeviceContext) override {}
 };

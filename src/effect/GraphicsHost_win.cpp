@@ -15,7 +15,9 @@ class WindowsGraphicsHost final : public GraphicsHost {
     height = client.bottom - client.top;
     return true;
   }
-  bool createContext(DeviceContext dc, GlRenderContext* context) override { return createGlContext(dc, context); }
+  bool createContext(DeviceContext dc, int smoothEdges, GlRenderContext* context) override {
+    return createGlContext(dc, context, smoothEdges);
+  }
   bool destroyContext(DeviceContext dc, GlRenderContext context) override { return destroyGlContext(dc, context); }
   void presentFrame(DeviceContext dc) override { SwapBuffers(dc); }
 };

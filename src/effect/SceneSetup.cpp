@@ -78,9 +78,19 @@ int GlyphRainEffect::setUpGraphics(WindowHandle window, DeviceContext dc) {
     glContext = nullptr;
   }
   GlRenderContext newContext = nullptr;
-  if (!dc || !host.createContext(dc, &newContext)) return kResultFail;
+  if (!dc || !host.createContext(dc, smoothEdges, &newContext)) return kResultFail;
   deviceContext = dc;
   glContext = newContext;
+
+  // A context with a sample buffer smooths edges where GL_MULTISAMPLE is on:
+  // the glyph passes only. A context older than 1.3 knows neither name and
+  // leaves the count at 0.
+  GLint sampleBuffers = 0;
+  glGetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
+  multisampled = sampleBuffers > 0;
+  if (multisampled) glDisable(GL_MULTISAMPLE);
+  for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
+  }
 
   glEnable(GL_NORMALIZE);
   setLight0(GL_POSITION, 0.0f, 0.0f, 1.0f, 1.0f);

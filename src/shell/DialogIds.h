@@ -28,6 +28,7 @@ inline constexpr int kTargetFrameRate = 1147;
 inline constexpr int kOnBattery = 1151;
 inline constexpr int kMonitors = 1148;
 inline constexpr int kPictureShape = 1149;
+inline constexpr int kSmoothEdges = 1150;
 inline constexpr int kBlendOnClose = 1008;
 inline constexpr int kUseOtherMode = 1070;
 inline constexpr int kResolution = 1022;

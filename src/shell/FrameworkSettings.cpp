@@ -6,6 +6,7 @@
 #include "shell/MonitorChoice.h"
 #include "shell/PictureShape.h"
 #include "shell/PowerPacing.h"
+#include "shell/SmoothEdges.h"
 
 namespace {
 
@@ -51,6 +52,8 @@ constexpr FrameworkSetting kFrameworkSettings[] = {
      dropDown(kMonitors, texts::kTipMonitors.c_str(), texts::kMonitorEntries.c_str())},
     {20, [](S& s) { return ValueTarget::integer(s.pictureShape); }, {.integer = kKeepProportions},
      dropDown(kPictureShape, texts::kTipPictureShape.c_str(), texts::kPictureShapeEntries.c_str())},
+    {21, [](S& s) { return ValueTarget::integer(s.smoothEdges); }, {.integer = kSmoothEdgesAutomatic},
+     dropDown(kSmoothEdges, texts::kTipSmoothEdges.c_str(), texts::kSmoothEdgesEntries.c_str())},
     {22, [](S& s) { return ValueTarget::integer(s.onBattery); }, {.integer = kAtMost30OnBattery},
      dropDown(kOnBattery, texts::kTipOnBattery.c_str(), texts::kOnBatteryEntries.c_str())},
 };

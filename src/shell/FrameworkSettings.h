@@ -10,5 +10,5 @@
 
 using FrameworkSetting = SettingRow<SaverFramework>;
 
-// 000 to 005, 007 to 017, 075, 076, 018 to 020, 022; number 006 is not used.
+// 000 to 005, 007 to 017, 075, 076, 018 to 022; number 006 is not used.
 std::span<const FrameworkSetting> frameworkSettings();

@@ -1,8 +1,17 @@
 #include <windows.h>
+#include <GL/gl.h>
+#include <GL/wglext.h>
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/ProductTexts.h"
+#include "base/ScopedHandles.h"
 #include "shell/GlContext.h"
 #include "shell/PixelFormatChoice.h"
-#include "base/ProductTexts.h"
+#include "shell/SmoothEdges.h"
 
 namespace {
 void showGlError(const std::string& text) {
@@ -24,13 +33,143 @@ int bestScoredFormat(HDC dc) {
     return true;
   });
 }
+
+// A hidden window of our own, destroyed with its owner.
+class HiddenWindow {
+ public:
+  HiddenWindow()
+      : window_(CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 16, 16, nullptr, nullptr, GetModuleHandleA(nullptr),
+                                nullptr)) {}
+  ~HiddenWindow() {
+    if (window_) DestroyWindow(window_);
+  }
+  HiddenWindow(const HiddenWindow&) = delete;
+  HiddenWindow& operator=(const HiddenWindow&) = delete;
+  HWND get() const { return window_; }
+
+ private:
+  HWND window_;
+};
+
+// A context of the best scored format on a hidden window, current while it
+// lives: the platform hands out the pixel-format extension's functions only
+// with a context current, and a window keeps its first pixel format for good,
+// so the caller's window must not be the one probed. Whatever was current
+// before is current again afterwards.
+class ProbeContext {
+ public:
+  ProbeContext() : previousDc_(wglGetCurrentDC()), previousContext_(wglGetCurrentContext()) {
+    if (!window_.get()) return;
+    dc_.emplace(window_.get());
+    const HDC dc = dc_->get();
+    if (!dc) return;
+    const int format = bestScoredFormat(dc);
+    PIXELFORMATDESCRIPTOR descriptor = emptyDescriptor();
+    if (format == 0 || !DescribePixelFormat(dc, format, sizeof descriptor, &descriptor) ||
+        !SetPixelFormat(dc, format, &descriptor))
+      return;
+    context_ = wglCreateContext(dc);
+    if (context_ && !wglMakeCurrent(dc, context_)) {
+      wglDeleteContext(context_);
+      context_ = nullptr;
+    }
+  }
+  ~ProbeContext() {
+    if (!context_) return;
+    wglMakeCurrent(previousDc_, previousContext_);
+    wglDeleteContext(context_);
+  }
+  ProbeContext(const ProbeContext&) = delete;
+  ProbeContext& operator=(const ProbeContext&) = delete;
+
+  bool isCurrent() const { return context_ != nullptr; }
+
+ private:
+  HDC previousDc_;
+  HGLRC previousContext_;
+  HiddenWindow window_;                       // destroyed last,
+  std::optional<WindowDeviceContext> dc_;     // after its device context is released
+  HGLRC context_ = nullptr;
+};
+
+std::string currentRenderer() {
+  const GLubyte* text = glGetString(GL_RENDERER);
+  return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+// True when the current context's platform lists the extension by its whole name.
+bool listsExtension(const char* extensions, std::string_view name) {
+  const std::string_view all = extensions ? extensions : "";
+  for (std::size_t at = all.find(name); at != std::string_view::npos; at = all.find(name, at + 1)) {
+    const bool startsWord = at == 0 || all[at - 1] == ' ';
+    const bool endsWord = at + name.size() == all.size() || all[at + name.size()] == ' ';
+    if (startsWord && endsWord) return true;
+  }
+  return false;
+}
+
+template <typename Function>
+Function extensionFunction(const char* name) {
+  // Some drivers answer 1, 2, 3 or -1 instead of null for a function they lack.
+  const PROC found = wglGetProcAddress(name);
+  const auto value = reinterpret_cast<INT_PTR>(found);
+  if (value == 0 || value == 1 || value == 2 || value == 3 || value == -1) return nullptr;
+  return reinterpret_cast<Function>(reinterpret_cast<void*>(found));
+}
+
+// The multisampled format for `dc` that smooth edges ask for, or 0 when the
+// setting, the renderer or the driver says no: found through a probe context,
+// by asking the pixel-format extension for every double-buffered RGBA window
+// format with a sample buffer and reading back what each one is.
+int multisampledFormat(HDC dc, int smoothEdges) {
+  if (smoothEdges == kSmoothEdgesOff) return 0;
+  ProbeContext probe;
+  if (!probe.isCurrent() || !wantsMultisampling(smoothEdges, currentRenderer())) return 0;
+  const auto extensionsOf = extensionFunction<PFNWGLGETEXTENSIONSSTRINGARBPROC>("wglGetExtensionsStringARB");
+  if (!extensionsOf) return 0;
+  const char* extensions = extensionsOf(dc);
+  if (!listsExtension(extensions, "WGL_ARB_pixel_format") || !listsExtension(extensions, "WGL_ARB_multisample"))
+    return 0;
+  const auto choose = extensionFunction<PFNWGLCHOOSEPIXELFORMATARBPROC>("wglChoosePixelFormatARB");
+  const auto describe = extensionFunction<PFNWGLGETPIXELFORMATATTRIBIVARBPROC>("wglGetPixelFormatAttribivARB");
+  if (!choose || !describe) return 0;
+
+  const int wanted[] = {WGL_DRAW_TO_WINDOW_ARB, GL_TRUE, WGL_SUPPORT_OPENGL_ARB, GL_TRUE, WGL_DOUBLE_BUFFER_ARB, GL_TRUE,
+                        WGL_PIXEL_TYPE_ARB, WGL_TYPE_RGBA_ARB, WGL_SAMPLE_BUFFERS_ARB, 1, WGL_SAMPLES_ARB, 2, 0};
+  int listed[256];
+  UINT count = 0;
+  if (!choose(dc, wanted, nullptr, 256, listed, &count)) return 0;
+  const int asked[] = {WGL_DRAW_TO_WINDOW_ARB, WGL_SUPPORT_OPENGL_ARB, WGL_DOUBLE_BUFFER_ARB, WGL_PIXEL_TYPE_ARB,
+                       WGL_ACCELERATION_ARB,   WGL_COLOR_BITS_ARB,     WGL_DEPTH_BITS_ARB,    WGL_SAMPLE_BUFFERS_ARB,
+                       WGL_SAMPLES_ARB};
+  std::vector<SampledPixelFormat> formats;
+  for (UINT i = 0; i < count && i < 256; ++i) {
+    int value[std::size(asked)] = {};
+    if (!describe(dc, listed[i], 0, std::size(asked), asked, value)) continue;
+    SampledPixelFormat format;
+    format.index = listed[i];
+    using namespace pixel_format_flags;
+    format.traits.flags = (value[0] ? kDrawToWindow : 0) | (value[1] ? kSupportOpenGl : 0) | (value[2] ? kDoubleBuffer : 0);
+    // The extension's acceleration in the description's generic flags.
+    if (value[4] == WGL_GENERIC_ACCELERATION_ARB) format.traits.flags |= kGenericFormat | kGenericAccelerated;
+    if (value[4] == WGL_NO_ACCELERATION_ARB) format.traits.flags |= kGenericFormat;
+    format.traits.pixelType = value[3] == WGL_TYPE_RGBA_ARB ? kPixelTypeRgba : -1;
+    format.traits.colorBits = value[5];
+    format.traits.depthBits = value[6];
+    format.sampleBuffers = value[7];
+    format.samples = value[8];
+    formats.push_back(format);
+  }
+  return chooseMultisampledPixelFormat(formats);
+}
 }  // namespace
 
 static_assert(sizeof(PIXELFORMATDESCRIPTOR) == 40, "the platform's version-1 pixel format description");
 
-bool createGlContext(DeviceContext dc, GlRenderContext* context, int* pixelFormatIndex) {
+bool createGlContext(DeviceContext dc, GlRenderContext* context, int smoothEdges, int* pixelFormatIndex) {
   PIXELFORMATDESCRIPTOR descriptor = emptyDescriptor();
-  int format = bestScoredFormat(dc);
+  int format = multisampledFormat(dc, smoothEdges);
+  if (format == 0) format = bestScoredFormat(dc);
   if (format == 0) {
     // No double-buffered RGBA window format: let the platform find the nearest to a fixed request.
     descriptor.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER | PFD_GENERIC_ACCELERATED;

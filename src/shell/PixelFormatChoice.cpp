@@ -32,3 +32,15 @@ int chooseBestPixelFormat(const PixelFormatDescriber& describe) {
   }
   return bestIndex;
 }
+
+int chooseMultisampledPixelFormat(std::span<const SampledPixelFormat> formats) {
+  const SampledPixelFormat* best = nullptr;
+  for (const SampledPixelFormat& format : formats) {
+    if (!isCandidatePixelFormat(format.traits) || format.sampleBuffers < 1) continue;
+    if (format.samples < 2 || format.samples > kWantedSamples) continue;
+    if (!best || format.samples > best->samples ||
+        (format.samples == best->samples && pixelFormatScore(format.traits) > pixelFormatScore(best->traits)))
+      best = &format;
+  }
+  return best ? best->index : 0;
+}

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <span>
 
 // The platform's pixel-format flag values (PFD_*).
 namespace pixel_format_flags {
@@ -38,3 +39,20 @@ using PixelFormatDescriber = std::function<bool(int index, PixelFormatTraits& fo
 // The 1-based index of the best candidate, or 0 when none scores above 0.
 // The first of equally scored formats wins.
 int chooseBestPixelFormat(const PixelFormatDescriber& describe);
+
+// A format as the pixel-format extension describes it, with its samples.
+struct SampledPixelFormat {
+  int index = 0;  // 1-based, as the platform numbers formats
+  PixelFormatTraits traits;
+  int sampleBuffers = 0;
+  int samples = 0;
+};
+
+// Smooth edges ask for this many samples a pixel, or fewer where that is all
+// the driver has: more would multiply the fill for little gain.
+inline constexpr int kWantedSamples = 4;
+
+// Among the candidates (isCandidatePixelFormat) with a sample buffer and 2 to
+// kWantedSamples samples: the one with the most samples, then the best score,
+// the first of equals; its index, or 0 when there is none.
+int chooseMultisampledPixelFormat(std::span<const SampledPixelFormat> formats);

@@ -96,6 +96,7 @@ class SaverFramework {
   int targetFrameRate;  // a TargetFrameRate (FramePacing.h)
   int monitors;         // which monitors a full-screen run covers (MonitorChoice.h)
   int pictureShape;     // how the picture meets its view's shape (PictureShape.h)
+  int smoothEdges;      // whether the picture is multisampled (SmoothEdges.h)
   int useOtherMode;
   int modeWidth;
   int modeHeight;

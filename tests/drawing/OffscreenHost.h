@@ -17,8 +17,9 @@ class OffscreenHost final : public GraphicsHost {
     height = clientHeight > 0 ? clientHeight : frame.height();
     return true;
   }
-  bool createContext(DeviceContext, GlRenderContext* context) override {
+  bool createContext(DeviceContext, int smoothEdges, GlRenderContext* context) override {
     ++created;
+    askedSmoothEdges = smoothEdges;
     *context = reinterpret_cast<GlRenderContext>(&frame);
     return true;
   }
@@ -37,6 +38,7 @@ class OffscreenHost final : public GraphicsHost {
   int created = 0;  // contexts "made" and "destroyed" through the host
   int destroyed = 0;
   int presented = 0;
+  int askedSmoothEdges = -1;  // the setting the last context was asked for with
 
  private:
   OffscreenContext& frame;

@@ -72,8 +72,8 @@ const TabOrderCase kTabOrders[] = {
       kNoiseColorSwatch, kBaseColorSwatch, kHighlightColorSwatch, kResetToDefaults}},
     {1, {kMusicPath, kBrowseMusic, kClearMusic}},
     {2,
-     {kShowDateTime, kShowFrameRate, kBlendOnOpen, kPictureShape, kTargetFrameRate, kOnBattery, kMonitors,
-      kUseOtherMode, kResolution, kRefreshRate, kColorDepth, kExitOnEscapeOnly, kSupportPowerDown}},
+     {kShowDateTime, kShowFrameRate, kBlendOnOpen, kPictureShape, kTargetFrameRate, kOnBattery, kSmoothEdges,
+      kMonitors, kUseOtherMode, kResolution, kRefreshRate, kColorDepth, kExitOnEscapeOnly, kSupportPowerDown}},
     {3, {kEmailButton}},
 };
 
@@ -314,9 +314,9 @@ TEST_F(ConfigDialogKeysTest, EveryLabelCheckBoxGroupAndButtonHasAnAccessKeyOfIts
        19},
       {dialog.musicPage(), {}, 3},
       {dialog.screenPage(),
-       {"Picture shape:", "Target framerate:", "On battery:", "Monitors:", "Resolution:", "Refresh rate:",
-        "Color depth:"},
-       17},
+       {"Picture shape:", "Target framerate:", "On battery:", "Smooth edges:", "Monitors:", "Resolution:",
+        "Refresh rate:", "Color depth:"},
+       18},
       {dialog.aboutPage(), {}, 1},
   };
   for (const auto& page : pages) {
@@ -353,6 +353,7 @@ const AccessKeyCase kAccessKeys[] = {
     {1, "alt+s", kMusicPath, 0},             {2, "alt+t", kTargetFrameRate, 0},
     {2, "alt+p", kColorDepth, 0},            {2, "alt+x", kExitOnEscapeOnly, kExitOnEscapeOnly},
     {2, "alt+n", kShowDateTime, 0},          {2, "alt+y", kOnBattery, 0},
+    {2, "alt+g", kSmoothEdges, 0},
 };
 
 TEST_F(ConfigDialogKeysTest, AltAndTheLetterMovesToTheControlOrTheControlItsLabelNames) {

@@ -13,6 +13,7 @@
 #include "effect/GlyphRainSettings.h"
 #include "effect/GlyphRainSettingsStorage.h"
 #include "shell/FrameworkSettings.h"
+#include "shell/SmoothEdges.h"
 #include "base/ProductTexts.h"
 #include "support/ConfigDialogDriver.h"
 #include "support/SettingNumbers.h"
@@ -152,6 +153,10 @@ TEST_F(ConfigDialogTest, OpensOnTheGlyphOptionsWithEveryControlAtItsDefault) {
   EXPECT_EQ(selectionOf(screen, kPictureShape), frameworkDefaults().pictureShape);
   EXPECT_EQ(listTextOf(screen, kPictureShape, 0), "Stretch to the screen");
   EXPECT_EQ(listTextOf(screen, kPictureShape, 1), "Keep proportions");
+  EXPECT_EQ(selectionOf(screen, kSmoothEdges), kSmoothEdgesAutomatic);
+  EXPECT_EQ(listTextOf(screen, kSmoothEdges, 0), "Off");
+  EXPECT_EQ(listTextOf(screen, kSmoothEdges, 1), "On");
+  EXPECT_EQ(listTextOf(screen, kSmoothEdges, 2), "Automatic");
   EXPECT_EQ(checkOf(screen, kShowDateTime), frameworkDefaults().showDateTime);
   EXPECT_EQ(checkOf(screen, kShowFrameRate), frameworkDefaults().showFrameRate);
   EXPECT_EQ(checkOf(screen, kBlendOnOpen), frameworkDefaults().blendOnOpen);
@@ -209,6 +214,7 @@ TEST_F(ConfigDialogTest, OkStoresExactlyTheChangedValues) {
   chooseListEntry(screen, kTargetFrameRate, 5, CBN_SELCHANGE);
   chooseListEntry(screen, kMonitors, 0, CBN_SELCHANGE);
   chooseListEntry(screen, kPictureShape, 0, CBN_SELCHANGE);
+  chooseListEntry(screen, kSmoothEdges, kSmoothEdgesOn, CBN_SELCHANGE);
   click(screen, kUseOtherMode);
   EXPECT_TRUE(IsWindowEnabled(GetDlgItem(screen, kColorDepth)));
   // Xvfb offers its one size at 32 and 16 bits.
@@ -243,6 +249,7 @@ TEST_F(ConfigDialogTest, OkStoresExactlyTheChangedValues) {
   EXPECT_EQ(stored::integer(numberOf(&SaverFramework::targetFrameRate)), 5u);
   EXPECT_EQ(stored::integer(numberOf(&SaverFramework::monitors)), 0u);
   EXPECT_EQ(stored::integer(numberOf(&SaverFramework::pictureShape)), 0u);
+  EXPECT_EQ(stored::integer(numberOf(&SaverFramework::smoothEdges)), static_cast<DWORD>(kSmoothEdgesOn));
   EXPECT_EQ(stored::integer(numberOf(&SaverFramework::useOtherMode)), 1u);
   EXPECT_EQ(stored::integer(numberOf(&SaverFramework::modeDepth)), 16u);
   EXPECT_EQ(stored::integer(numberOf(&SaverFramework::blendOnClose)), 0u);

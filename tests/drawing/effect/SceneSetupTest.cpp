@@ -107,7 +107,7 @@ class RefusingHost final : public GraphicsHost {
     height = 480;
     return true;
   }
-  bool createContext(DeviceContext, GlRenderContext*) override { return false; }
+  bool createContext(DeviceContext, int, GlRenderContext*) override { return false; }
   bool destroyContext(DeviceContext, GlRenderContext) override { return true; }
   void presentFrame(DeviceContext) override {}
 };

@@ -43,7 +43,7 @@ class RecordingBackend : public SettingsBackend {
 
 std::vector<std::string> expectedBulkOrder() {
   std::vector<std::string> names;
-  for (int n : {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 75, 76, 18, 19, 20, 22})
+  for (int n : {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 75, 76, 18, 19, 20, 21, 22})
     names.push_back(valueName(0, n));
   for (int n = 100; n <= 115; ++n) names.push_back(valueName(0, n));
   for (int n : {23, 24}) names.push_back(valueName(0, n));
@@ -186,6 +186,8 @@ TEST_F(BulkStore, SaveWritesExactlyTheSettingsAndLeavesTheSingleValues) {
   EXPECT_EQ(stored("000_019")->data, littleEndian(1));
   EXPECT_EQ(stored("000_020")->type, value_type::kInteger);
   EXPECT_EQ(stored("000_020")->data, littleEndian(1));
+  EXPECT_EQ(stored("000_021")->type, value_type::kInteger);
+  EXPECT_EQ(stored("000_021")->data, littleEndian(2));  // "Automatic"
   EXPECT_EQ(stored("000_022")->type, value_type::kInteger);
   EXPECT_EQ(stored("000_022")->data, littleEndian(1));
   EXPECT_EQ(stored("000_023")->type, value_type::kInteger);

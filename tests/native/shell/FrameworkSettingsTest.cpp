@@ -10,6 +10,7 @@
 #include "shell/MonitorChoice.h"
 #include "shell/PictureShape.h"
 #include "shell/PowerPacing.h"
+#include "shell/SmoothEdges.h"
 
 using namespace setting_rows;
 
@@ -86,4 +87,10 @@ TEST_F(FrameworkSettingRows, ListsHoldOneEntryPerNamedValue) {
   EXPECT_EQ(caps[kAtMost30OnBattery], "30 frames a second at most");
   EXPECT_EQ(caps[kAtMost10OnBattery], "10 frames a second at most");
   EXPECT_EQ(onBattery->defaultValue.integer, kAtMost30OnBattery);
+  const FrameworkSetting* smoothEdges = rowOf(21);
+  ASSERT_NE(smoothEdges, nullptr);
+  EXPECT_EQ(labelsOf(smoothEdges->control), (std::vector<std::string>{"Off", "On", "Automatic"}));
+  EXPECT_EQ(labelsOf(smoothEdges->control)[kSmoothEdgesAutomatic], "Automatic");
+  EXPECT_EQ(labelsOf(smoothEdges->control)[kSmoothEdgesOn], "On");
+  EXPECT_EQ(smoothEdges->defaultValue.integer, kSmoothEdgesAutomatic);
 }

@@ -89,3 +89,35 @@ TEST(PixelFormatChoice, AsksForEveryIndexFromOneUntilThereAreNoMore) {
   });
   EXPECT_EQ(asked, (std::vector<int>{1, 2, 3, 4}));
 }
+
+namespace {
+SampledPixelFormat sampled(int index, std::uint32_t flags, int samples, int depthBits = 24, int sampleBuffers = 1) {
+  SampledPixelFormat f;
+  f.index = index;
+  f.traits = format(flags, 32, depthBits);
+  f.sampleBuffers = sampleBuffers;
+  f.samples = samples;
+  return f;
+}
+}  // namespace
+
+TEST(MultisampledPixelFormat, FourSamplesWinThenFewerNeverMoreThenTheBestScore) {
+  struct Case {
+    const char* name;
+    std::vector<SampledPixelFormat> formats;
+    int expected;
+  } cases[] = {
+      {"none listed", {}, 0},
+      {"four among two and eight", {sampled(3, kHardware, 2), sampled(7, kHardware, 8), sampled(9, kHardware, 4)}, 9},
+      {"only two", {sampled(5, kHardware, 2)}, 5},
+      {"only more than four", {sampled(5, kHardware, 8), sampled(6, kHardware, 16)}, 0},
+      {"one sample is no smoothing", {sampled(5, kHardware, 1)}, 0},
+      {"no sample buffer", {sampled(5, kHardware, 4, 24, 0)}, 0},
+      {"not double-buffered", {sampled(5, kDrawToWindow | kSupportOpenGl, 4)}, 0},
+      {"the deeper depth among fours", {sampled(2, kHardware, 4, 16), sampled(4, kHardware, 4, 24)}, 4},
+      {"hardware over software at four", {sampled(2, kSoftware, 4), sampled(4, kHardware, 4)}, 4},
+      {"the first of equals", {sampled(2, kHardware, 4), sampled(4, kHardware, 4)}, 2},
+      {"more samples before a better score", {sampled(2, kHardware, 2), sampled(4, kGenericAccel, 4)}, 4},
+  };
+  for (const Case& c : cases) EXPECT_EQ(chooseMultisampledPixelFormat(c.formats), c.expected) << c.name;
+}

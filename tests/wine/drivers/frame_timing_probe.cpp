@@ -46,8 +46,8 @@ class TimingHost final : public GraphicsHost {
   bool clientSize(WindowHandle window, int& width, int& height) override {
     return platformGraphicsHost().clientSize(window, width, height);
   }
-  bool createContext(DeviceContext dc, GlRenderContext* context) override {
-    return platformGraphicsHost().createContext(dc, context);
+  bool createContext(DeviceContext dc, int smoothEdges, GlRenderContext* context) override {
+    return platformGraphicsHost().createContext(dc, smoothEdges, context);
   }
   bool destroyContext(DeviceContext dc, GlRenderContext context) override {
     return platformGraphicsHost().destroyContext(dc, context);

@@ -111,7 +111,7 @@ class ProbeSaver : public SaverFramework {
   int setUpGraphics(WindowHandle window, DeviceContext dc) override {
     ++setUps;
     releaseContext();
-    if (!createGlContext(dc, &context, &pixelFormat)) return -1;
+    if (!createGlContext(dc, &context, kSmoothEdgesOff, &pixelFormat)) return -1;
     contextDc = dc;
     return 0;
   }
