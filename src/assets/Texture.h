@@ -39,6 +39,11 @@ class Texture : public Serializable {
   std::size_t pixelBytes() const;
   std::uint32_t glName() const { return glName_; }
   bool isDirty() const { return dirty_; }
+  // Whether its uploads also give OpenGL the smaller levels and filter them
+  // trilinearly (render/TextureBinding.cpp), for a picture drawn far smaller
+  // than it is. Not part of the record; kept through loads and clears.
+  bool isMipmapped() const { return mipmapped_; }
+  void setMipmapped(bool mipmapped) { mipmapped_ = mipmapped; }
   const NameString& name() const { return name_; }
   [[nodiscard]] ResultCode setName(const char* text) { return name_.set(text); }
 
@@ -84,5 +89,6 @@ class Texture : public Serializable {
   std::unique_ptr<std::uint8_t[]> pixels_;
   std::uint32_t glName_ = 0;
   bool dirty_ = true;
+  bool mipmapped_ = false;
   NameString name_;
 };

@@ -7,6 +7,9 @@
 GlyphRainEffect::GlyphRainEffect(const EffectServices& services)
     : SaverFramework(services.saver), host(services.graphics), localDateTime(services.localDateTime) {
   setDefaults(nullptr, 0);
+  // Flat glyphs are drawn at every size down to a pixel or two: far ones
+  // would shimmer without the smaller levels.
+  glyphTexture.setMipmapped(true);
 }
 
 GlyphRainEffect::~GlyphRainEffect() = default;

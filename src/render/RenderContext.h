@@ -21,6 +21,9 @@ class RenderContext : public GlStateHelpers {
   // to the debugger output. kResultPointer for no texture, kResultFail for one
   // without pixels (the previous binding stays). An upload OpenGL rejects is
   // not reported: the texture stays not uploaded and the next bind tries again.
+  // A mipmapped texture (Texture::isMipmapped) is uploaded with all its
+  // smaller levels and filtered trilinearly, or as one level where OpenGL
+  // refuses a smaller one.
   [[nodiscard]] ResultCode bindTexture(Texture* texture);
 
   // Loads the texture named in slot 0 of `mesh` through the cache: kResultFalse

@@ -1,7 +1,9 @@
 // Binding and uploading textures, and the slot textures of meshes.
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
+#include "assets/TextureMipmap.h"
 #include "base/DebugOutput.h"
 #include "base/OpenGL.h"
 #include "render/RenderContext.h"
@@ -16,6 +18,27 @@ constexpr const char kRescaleLineFormat[] = "Rescaling texture, %s %dx%d resizin
 void discardOlderGlErrors() {
   for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
   }
+}
+
+GLenum pixelFormatOf(const Texture& texture) { return texture.bytesPerPixel() == 4 ? GL_RGBA : GL_RGB; }
+
+// Gives the bound texture every smaller level of `texture`'s pixels down to
+// 1 x 1, made on the CPU (assets/TextureMipmap.h) so that a far picture keeps
+// its brightness, and filters it trilinearly. Where OpenGL refuses a level the
+// texture keeps its one level and plain bilinear filtering.
+void uploadSmallerLevels(const Texture& texture) {
+  std::vector<std::uint8_t> pixels(texture.pixels(), texture.pixels() + texture.pixelBytes());
+  int width = texture.width();
+  int height = texture.height();
+  for (int level = 1; width > 1 || height > 1; ++level) {
+    pixels = halvedMipmapLevel(pixels.data(), width, height, texture.bytesPerPixel());
+    width = std::max(1, width / 2);
+    height = std::max(1, height / 2);
+    glTexImage2D(GL_TEXTURE_2D, level, texture.bytesPerPixel(), width, height, 0, pixelFormatOf(texture),
+                 GL_UNSIGNED_BYTE, pixels.data());
+    if (glGetError() != GL_NO_ERROR) return;
+  }
+  glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
 }
 
 }  // namespace
@@ -65,14 +88,14 @@ ResultCode RenderContext::bindTexture(Texture* texture) {
   glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
   glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  const bool hasAlpha = texture->bytesPerPixel() == 4;
   glTexImage2D(GL_TEXTURE_2D, 0, texture->bytesPerPixel(), texture->width(), texture->height(), 0,
-               hasAlpha ? GL_RGBA : GL_RGB, GL_UNSIGNED_BYTE, texture->pixels());
+               pixelFormatOf(*texture), GL_UNSIGNED_BYTE, texture->pixels());
   if (glGetError() != GL_NO_ERROR) {
     // Rejected: give the name back rather than leak it; the next bind retries.
     glDeleteTextures(1, &name);
     return kResultOk;
   }
+  if (texture->isMipmapped()) uploadSmallerLevels(*texture);
   texture->markUploaded(name);
   return kResultOk;
 }
