@@ -1,11 +1,15 @@
 // Runs the real saver run with the real glyph rain and reads its frames back
 // from OpenGL, for the preview (whose child window X screenshots cannot show)
 // and for full screen alike:
-//   picture_capture preview|preview-resized|fullscreen OUTDIR SECONDS...
+//   picture_capture [--still=SEED] preview|preview-resized|fullscreen OUTDIR SECONDS...
 // At each of the given times after the first frame, the frame about to be
 // presented is read back and written to OUTDIR/<mode>-<seconds>s.ppm; the run
 // ends after the last. With preview-resized, the host window's client area
-// grows from 320 x 240 to 480 x 360 once the first frame is written. Settings come from the registry as in a normal run, the
+// grows from 320 x 240 to 480 x 360 once the first frame is written. With
+// --still, the rain is made from the given seed by ten seconds of fixed
+// updates before the first frame and then stands still (fall speed 0), so
+// that runs under different settings show the same glyphs in the same places
+// and their pictures can be compared. Settings come from the registry as in a normal run, the
 // artwork from this program's own resources. Prints one line per frame
 // written ("wrote PATH WIDTHxHEIGHT") and exits with 0 (2 on bad arguments,
 // 1 when no frame could be written).
@@ -47,8 +51,13 @@ class CapturingHost final : public GraphicsHost {
     return platformGraphicsHost().clientSize(window, width, height);
   }
   bool createContext(DeviceContext dc, int smoothEdges, GlRenderContext* context) override {
+    if (stillEffect) makeStill(*stillEffect);
+    stillEffect = nullptr;
     return platformGraphicsHost().createContext(dc, smoothEdges, context);
   }
+
+  GlyphRainEffect* stillEffect = nullptr;  // to be made still from stillSeed at the first context
+  unsigned stillSeed = 0;
   bool destroyContext(DeviceContext dc, GlRenderContext context) override {
     return platformGraphicsHost().destroyContext(dc, context);
   }
@@ -68,6 +77,15 @@ class CapturingHost final : public GraphicsHost {
   int written = 0;
 
  private:
+  // The scene set up, ten seconds of rain from the seed, then frozen in place.
+  void makeStill(GlyphRainEffect& effect) {
+    constexpr float kUpdateSeconds = 1.0f / 30.0f;
+    effect.random.seed(stillSeed);
+    effect.glyphStreams.fillTapes(effect.glyphMeshes.count());
+    for (int i = 0; i < 300; ++i) effect.glyphStreams.advanceGlyphs(kUpdateSeconds, effect.cameraZTranslation());
+    effect.settings.fallSpeed = 0.0f;
+  }
+
   // The whole client area, every monitor's viewport in it.
   bool writeFrame(DeviceContext dc, double seconds) {
     RECT client{};
@@ -114,6 +132,12 @@ HWND createPreviewHost() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  unsigned stillSeed = 0;
+  const bool still = argc > 1 && std::sscanf(argv[1], "--still=%u", &stillSeed) == 1;
+  if (still) {
+    --argc;
+    ++argv;
+  }
   if (argc < 4) return 2;
   const bool resized = std::strcmp(argv[1], "preview-resized") == 0;
   const bool preview = resized || std::strcmp(argv[1], "preview") == 0;
@@ -123,6 +147,10 @@ int main(int argc, char** argv) {
 
   CapturingHost host(std::string(argv[2]) + "/" + argv[1], times);
   GlyphRainEffect effect(wine_test::machineServicesWith(host));
+  if (still) {
+    host.stillEffect = &effect;
+    host.stillSeed = stillSeed;
+  }
   const HWND previewHost = preview ? createPreviewHost() : nullptr;
   if (resized) host.resizedAfterFirstFrame = previewHost;
   runMode = preview ? Preview : FullScreen;
