@@ -41,9 +41,14 @@ class Texture : public Serializable {
   bool isDirty() const { return dirty_; }
   // Whether its uploads also give OpenGL the smaller levels and filter them
   // trilinearly (render/TextureBinding.cpp), for a picture drawn far smaller
-  // than it is. Not part of the record; kept through loads and clears.
+  // than it is, with the choice of level moved by levelBias (negative:
+  // sharper). Not part of the record; kept through loads and clears.
   bool isMipmapped() const { return mipmapped_; }
-  void setMipmapped(bool mipmapped) { mipmapped_ = mipmapped; }
+  float mipmapLevelBias() const { return mipmapLevelBias_; }
+  void setMipmapped(bool mipmapped, float levelBias = 0.0f) {
+    mipmapped_ = mipmapped;
+    mipmapLevelBias_ = levelBias;
+  }
   const NameString& name() const { return name_; }
   [[nodiscard]] ResultCode setName(const char* text) { return name_.set(text); }
 
@@ -90,5 +95,6 @@ class Texture : public Serializable {
   std::uint32_t glName_ = 0;
   bool dirty_ = true;
   bool mipmapped_ = false;
+  float mipmapLevelBias_ = 0.0f;
   NameString name_;
 };

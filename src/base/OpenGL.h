@@ -16,3 +16,6 @@
 #ifndef GL_SAMPLE_BUFFERS
 #define GL_SAMPLE_BUFFERS 0x80A8
 #endif
+#ifndef GL_TEXTURE_LOD_BIAS
+#define GL_TEXTURE_LOD_BIAS 0x8501
+#endif

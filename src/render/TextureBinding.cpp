@@ -39,6 +39,11 @@ void uploadSmallerLevels(const Texture& texture) {
     if (glGetError() != GL_NO_ERROR) return;
   }
   glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  // OpenGL 1.4's per-texture bias; an older context refuses it and keeps the plain choice.
+  if (texture.mipmapLevelBias() != 0.0f) {
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, texture.mipmapLevelBias());
+    discardOlderGlErrors();
+  }
 }
 
 }  // namespace

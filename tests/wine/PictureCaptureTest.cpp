@@ -13,6 +13,7 @@
 #include "base/ProductTexts.h"
 #include "effect/ColorThemes.h"
 #include "shell/DialogIds.h"
+#include "shell/SmoothEdges.h"
 #include "support/CapturedPicture.h"
 #include "support/CapturedProcess.h"
 #include "support/ConfigDialogDriver.h"
@@ -258,3 +259,42 @@ TEST_F(OwnLookRun, ADamagedPictureIsNamedAndTheRunShowsRain1) {
 }
 
 }  // namespace
+
+// The same still rain (picture_capture --still) full screen with "Smooth
+// edges" off and on: on, the driver's multisampling softens the glyphs'
+// edges, and only those: few pixels change, and the picture's colour as a
+// whole stays what it was.
+TEST(PictureCapture, SmoothEdgesOnSoftensOnlyTheEdgesOfTheSameStillRain) {
+  deleteSettingsKey();
+  // The noise and the lines draw from the randomness every frame: left out, so the frames compare.
+  stored::putInteger(numberOf(&GlyphRainSettings::backgroundNoise), 0);
+  stored::putInteger(numberOf(&GlyphRainSettings::backgroundLines), 0);
+  const std::string folder = temporaryFolder();
+  Frame frames[2];
+  for (const int smoothEdges : {kSmoothEdgesOff, kSmoothEdgesOn}) {
+    stored::putInteger(numberOf(&SaverFramework::smoothEdges), smoothEdges);
+    const std::string command =
+        "\"" + besideTestProgram("picture_capture.exe") + "\" --still=2027 fullscreen \"" + folder + "\" 2";
+    const CapturedRun run = runCaptured(command, 60000);
+    ASSERT_TRUE(run.started);
+    ASSERT_EQ(run.exitCode, 0u) << run.output;
+    frames[smoothEdges] = readPpm(folder + "\\fullscreen-2s.ppm");
+    DeleteFileA((folder + "\\fullscreen-2s.ppm").c_str());
+    ASSERT_FALSE(frames[smoothEdges].rgb.empty());
+  }
+  deleteSettingsKey();
+  const Frame& off = frames[kSmoothEdgesOff];
+  const Frame& on = frames[kSmoothEdgesOn];
+  ASSERT_EQ(off.rgb.size(), on.rgb.size());
+  std::size_t changed = 0;
+  double offSum = 0.0, onSum = 0.0;
+  for (std::size_t i = 0; i < off.rgb.size(); i += 3) {
+    changed += off.rgb[i] != on.rgb[i] || off.rgb[i + 1] != on.rgb[i + 1] || off.rgb[i + 2] != on.rgb[i + 2];
+    offSum += off.rgb[i] + off.rgb[i + 1] + off.rgb[i + 2];
+    onSum += on.rgb[i] + on.rgb[i + 1] + on.rgb[i + 2];
+  }
+  const std::size_t pixels = off.rgb.size() / 3;
+  EXPECT_GT(changed, pixels / 1000) << "some edges are softened";
+  EXPECT_LT(changed, pixels / 50) << "only edges change";
+  EXPECT_NEAR(onSum / offSum, 1.0, 0.01) << "the picture keeps its colour";
+}

@@ -69,11 +69,14 @@ TEST(TextureMipmapDrawing, AMipmappedTextureGetsEveryLevelAndTrilinearFilteringA
     SCOPED_TRACE(mipmapped);
     Texture texture;
     ASSERT_EQ(texture.allocatePixels(64, 16, 4), kResultOk);
-    texture.setMipmapped(mipmapped);
+    texture.setMipmapped(mipmapped, -0.5f);
     ASSERT_EQ(context.bindTexture(&texture), kResultOk);
     ASSERT_NE(texture.glName(), 0u);
     EXPECT_EQ(boundParameter(GL_TEXTURE_MAG_FILTER), GL_LINEAR);
     EXPECT_EQ(boundParameter(GL_TEXTURE_MIN_FILTER), mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    GLfloat bias = 1.0f;
+    glGetTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, &bias);
+    EXPECT_EQ(bias, mipmapped ? -0.5f : 0.0f) << "the bias goes with the levels";
     EXPECT_EQ(levelWidth(0), 64);
     EXPECT_EQ(levelWidth(4), mipmapped ? 4 : 0);
     EXPECT_EQ(levelWidth(6), mipmapped ? 1 : 0);  // 64 x 16 down to 1 x 1
@@ -81,13 +84,15 @@ TEST(TextureMipmapDrawing, AMipmappedTextureGetsEveryLevelAndTrilinearFilteringA
   }
 }
 
-TEST(TextureMipmapDrawing, AGlyphTextureDrawnAnEighthOfItsSizeAddsTheLightItAddsAtFullSize) {
+// At sizes of a level (64, 32) and between two (85, 48), where trilinear
+// filtering blends colour and alpha of neighbouring texels and of two levels.
+TEST(TextureMipmapDrawing, AGlyphTextureDrawnFarSmallerThanItIsAddsTheLightItAddsAtFullSize) {
   Texture glyphs;
   ASSERT_FALSE(failed(loadFromResource(glyphs, plainText(texts::kCharGlyphsResource).c_str())));
   ASSERT_EQ(glyphs.width(), 512);
   const double expected = textureLight(glyphs);
   ASSERT_GT(expected, 0.01);
-  glyphs.setMipmapped(true);
+  glyphs.setMipmapped(true, -0.5f);  // as the effect draws its glyph texture
   {
     OffscreenContext full(512, 512);
     ASSERT_TRUE(full.isValid());
@@ -95,7 +100,7 @@ TEST(TextureMipmapDrawing, AGlyphTextureDrawnAnEighthOfItsSizeAddsTheLightItAdds
     EXPECT_NEAR(drawnLight(full, context, glyphs) / expected, 1.0, 0.02) << "at full size";
     (void)deleteGlTexture(glyphs);
   }
-  for (int side : {64, 32}) {
+  for (int side : {85, 64, 48, 32}) {
     OffscreenContext small(side, side);
     ASSERT_TRUE(small.isValid());
     RenderContext context;

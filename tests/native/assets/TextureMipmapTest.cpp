@@ -22,8 +22,12 @@ TEST(TextureMipmap, EachPixelIsItsBlockWithColourWeightedByAlpha) {
   } cases[] = {
       // One opaque white texel among clear black ones: a quarter covered, white where covered.
       {"a quarter covered", 2, 2, 4, {255, 255, 255, 255, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {255, 255, 255, 64}},
-      {"wholly clear keeps the plain colour", 2, 2, 4, {40, 0, 0, 0, 0, 80, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+      {"wholly clear alone keeps the plain colour", 2, 2, 4, {40, 0, 0, 0, 0, 80, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
        {10, 20, 0, 0}},
+      {"wholly clear beside ink takes the ink's colour", 4, 2, 4,
+       {200, 100, 0, 255, 200, 100, 0, 255, 0, 0, 0, 0, 0, 0, 0, 0,  //
+        200, 100, 0, 255, 200, 100, 0, 255, 0, 0, 0, 0, 0, 0, 0, 0},
+       {200, 100, 0, 255, 200, 100, 0, 0}},
       {"colour by alpha", 2, 1, 4, {200, 0, 0, 192, 0, 200, 0, 64}, {150, 50, 0, 128}},
       {"no alpha: plain average", 2, 2, 3, {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255}, {128, 128, 128}},
       {"a side of one stays one", 1, 4, 3, {0, 0, 0, 10, 10, 10, 100, 100, 100, 200, 200, 200}, {5, 5, 5, 150, 150, 150}},
