@@ -166,10 +166,25 @@ int multisampledFormat(HDC dc, int smoothEdges) {
 
 static_assert(sizeof(PIXELFORMATDESCRIPTOR) == 40, "the platform's version-1 pixel format description");
 
-bool createGlContext(DeviceContext dc, GlRenderContext* context, int smoothEdges, int* pixelFormatIndex) {
+namespace {
+// Sets the multisampled format smooth edges ask for on `dc`; false, with the
+// window's format still unset, when there is none or the platform refuses it,
+// so that the scored choice can follow.
+bool setMultisampledFormat(HDC dc, int smoothEdges, int& format) {
+  const int found = multisampledFormat(dc, smoothEdges);
   PIXELFORMATDESCRIPTOR descriptor = emptyDescriptor();
-  int format = multisampledFormat(dc, smoothEdges);
-  if (format == 0) format = bestScoredFormat(dc);
+  if (found == 0 || !DescribePixelFormat(dc, found, sizeof descriptor, &descriptor) ||
+      !SetPixelFormat(dc, found, &descriptor))
+    return false;
+  format = found;
+  return true;
+}
+
+// The scored choice, with the platform's nearest match to a fixed request as
+// its fallback; each failure is reported in a message box.
+bool setScoredFormat(HDC dc, int& format) {
+  PIXELFORMATDESCRIPTOR descriptor = emptyDescriptor();
+  format = bestScoredFormat(dc);
   if (format == 0) {
     // No double-buffered RGBA window format: let the platform find the nearest to a fixed request.
     descriptor.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER | PFD_GENERIC_ACCELERATED;
@@ -190,6 +205,13 @@ bool createGlContext(DeviceContext dc, GlRenderContext* context, int smoothEdges
     showGlError(plainText(texts::kSetPixelFormatFailedText));
     return false;
   }
+  return true;
+}
+}  // namespace
+
+bool createGlContext(DeviceContext dc, GlRenderContext* context, int smoothEdges, int* pixelFormatIndex) {
+  int format = 0;
+  if (!setMultisampledFormat(dc, smoothEdges, format) && !setScoredFormat(dc, format)) return false;
   if (pixelFormatIndex) *pixelFormatIndex = format;
   *context = wglCreateContext(dc);
   if (!*context) return false;
