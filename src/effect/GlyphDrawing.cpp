@@ -9,11 +9,6 @@
 #include "effect/GlyphRainEffect.h"
 #include "shell/PictureShape.h"
 
-// OpenGL 1.4's per-texture level bias; the Windows headers stop at 1.1.
-#ifndef GL_TEXTURE_LOD_BIAS
-#define GL_TEXTURE_LOD_BIAS 0x8501
-#endif
-
 namespace {
 constexpr float kFieldOffsetZ = 300.0f;  // from the camera's place to the middle of the field
 constexpr float kGlyphNearPlane = 1.0f;
