@@ -101,7 +101,7 @@ TEST(SettingsStore, SavedDefaultsShowTheirRegistryTypesAndData) {
       {"000_017", {"REG_SZ", ""}},            {"000_018", {"REG_DWORD", "0x2"}},
       {"000_019", {"REG_DWORD", "0x1"}},      {"000_020", {"REG_DWORD", "0x1"}},
       {"000_021", {"REG_DWORD", "0x2"}},      {"000_022", {"REG_DWORD", "0x1"}},
-      {"000_023", {"REG_DWORD", "0x0"}},
+      {"000_023", {"REG_DWORD", "0x0"}},      {"000_024", {"REG_SZ", ""}},
       {"000_075", {"REG_SZ", ""}},            {"000_076", {"REG_SZ", ""}},
       {"000_100", {"REG_DWORD", "0x1"}},      {"000_101", {"REG_DWORD", "0x1"}},
       {"000_102", {"REG_DWORD", "0x1"}},      {"000_103", {"REG_DWORD", "0x75e164"}},
