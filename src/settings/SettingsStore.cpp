@@ -45,15 +45,18 @@ void writeFourBytes(SettingsKey& key, const char* name, std::uint32_t type, cons
 
 // textByteCount < 0: the text and its terminator; otherwise exactly that many
 // bytes of the buffer (never more than its capacity).
-void writeText(SettingsKey& key, const char* name, const char* field, int capacity, int textByteCount) {
+void writeText(SettingsKey& key, const char* name, const ValueTarget& target, int textByteCount) {
+  const int capacity = target.capacity;
+  const char* field = static_cast<const char*>(target.field);
+  const std::uint32_t type = target.unicode ? value_type::kBinary : value_type::kText;
   if (capacity <= 0) return;
   if (textByteCount < 0) {
     // The terminator is written even when the buffer lacks one.
     const std::string text(field, strnlen(field, static_cast<std::size_t>(capacity)));
-    key.setValue(name, value_type::kText, text.c_str(), static_cast<std::uint32_t>(text.size() + 1));
+    key.setValue(name, type, text.c_str(), static_cast<std::uint32_t>(text.size() + 1));
     return;
   }
-  key.setValue(name, value_type::kText, field, static_cast<std::uint32_t>(std::min(textByteCount, capacity)));
+  key.setValue(name, type, field, static_cast<std::uint32_t>(std::min(textByteCount, capacity)));
 }
 
 bool accessOnKey(int save, SettingsKey& key, int group, int number, const ValueTarget& target, int textByteCount) {
@@ -69,7 +72,7 @@ bool accessOnKey(int save, SettingsKey& key, int group, int number, const ValueT
         writeFourBytes(key, name.c_str(), value_type::kBinary, target.field);
         break;
       case ValueTarget::Kind::Text:
-        writeText(key, name.c_str(), text, target.capacity, textByteCount);
+        writeText(key, name.c_str(), target, textByteCount);
         break;
       case ValueTarget::Kind::None:
         break;

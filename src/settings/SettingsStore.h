@@ -1,7 +1,10 @@
 // The settings store: every stored value of the saver lives under one per-user
 // key, named "%03d_%03d" from a group (always 0) and a number, as one of three
 // kinds: integer (REG_DWORD, 4 bytes), float (REG_BINARY, the 4 IEEE bytes) or
-// text (REG_SZ, a zero-terminated fixed buffer). No key stays open between
+// text (REG_SZ, a zero-terminated fixed buffer). A text in any script (a
+// Unicode text) keeps its UTF-8 bytes and terminator as REG_BINARY: the
+// registry's ANSI functions would pass REG_SZ through the system's code page,
+// which holds only some scripts, while binary data comes back byte for byte. No key stays open between
 // operations. The bulk load and save is SaverFramework::loadOrSaveSettings.
 #pragma once
 #include <cstdint>
@@ -31,6 +34,7 @@ struct ValueTarget {
   Kind kind = Kind::None;
   void* field = nullptr;
   int capacity = 0;  // bytes of a text buffer
+  bool unicode = false;  // a text held as UTF-8 and stored as REG_BINARY
 
   static ValueTarget none() { return {}; }
   static ValueTarget integer(int& field) { return {Kind::Integer, &field, 4}; }
@@ -41,6 +45,8 @@ struct ValueTarget {
   static ValueTarget text(TextBuffer<N>& buffer) { return {Kind::Text, buffer.data, N}; }
   template <int N>
   static ValueTarget text(char (&buffer)[N]) { return {Kind::Text, buffer, N}; }
+  template <int N>
+  static ValueTarget unicodeText(char (&buffer)[N]) { return {Kind::Text, buffer, N, true}; }
 };
 
 // "000_017" from group 0 and number 17.

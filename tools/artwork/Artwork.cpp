@@ -8,7 +8,7 @@
 #include "GlyphSets.h"
 #include "Invaders.h"
 #include "Pictures.h"
-#include "SlabMesher.h"
+#include "render/SlabMesher.h"
 
 namespace {
 

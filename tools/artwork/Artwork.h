@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ArtImage.h"
-#include "ArtMesh.h"
+#include "render/ArtMesh.h"
 
 struct ArtTexture {
   std::string resource;    // file stem under src/resources/packed/ = resource name

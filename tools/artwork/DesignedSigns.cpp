@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-#include "Tessellator.h"
+#include "render/Tessellator.h"
 #include "ToolRandom.h"
 
 namespace {

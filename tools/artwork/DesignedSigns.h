@@ -4,6 +4,6 @@
 #pragma once
 #include <vector>
 
-#include "Shape.h"
+#include "render/Shape.h"
 
 std::vector<Shape> designedSigns(int count);

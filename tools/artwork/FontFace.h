@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "Shape.h"
+#include "render/Shape.h"
 
 class FontFace {
  public:

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ArtImage.h"
-#include "Shape.h"
+#include "render/Shape.h"
 
 constexpr int kAtlasColumns = 12;
 constexpr int kAtlasRows = 8;

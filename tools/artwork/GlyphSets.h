@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Shape.h"
+#include "render/Shape.h"
 
 struct GlyphSet {
   std::vector<Shape> cells;        // 96 entries; empty shapes leave a cell blank

@@ -3,6 +3,6 @@
 #pragma once
 #include <vector>
 
-#include "Shape.h"
+#include "render/Shape.h"
 
 std::vector<Shape> invaderFigures();

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ArtImage.h"
-#include "ArtMesh.h"
+#include "render/ArtMesh.h"
 
 // A grid of `columns` views, each `cellPixels` square, every mesh turned a
 // little so that its walls show. RGB, rows top first.

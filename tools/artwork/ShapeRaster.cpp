@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "FreeTypeLibrary.h"
-#include "Tessellator.h"
+#include "render/Tessellator.h"
 
 namespace {
 

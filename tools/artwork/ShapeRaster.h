@@ -2,7 +2,7 @@
 // (exact area coverage of the merged outline, non-zero winding).
 #pragma once
 #include "ArtImage.h"
-#include "Shape.h"
+#include "render/Shape.h"
 
 // Fills `shape`, given in the map's pixel units with y = 0 at the map's bottom
 // edge and y pointing up, into `target`; overlapping coverage keeps the larger value.

@@ -48,7 +48,7 @@ TEST_F(FrameworkSettingRows, EveryValueIsStoredUnderItsNumberWithItsKindAndReadB
     const ValueTarget value = rows[i].target(loaded);
     const std::optional<StoredValue> held = stored(valueName(kSettingsGroup, rows[i].number));
     ASSERT_TRUE(held.has_value());
-    const StoredValue expected = storedProbe(value.kind, static_cast<int>(i));
+    const StoredValue expected = storedProbe(value, static_cast<int>(i));
     EXPECT_EQ(held->type, expected.type);
     EXPECT_EQ(held->data, expected.data);
     EXPECT_TRUE(sameValue(value, rows[i].target(saved)));

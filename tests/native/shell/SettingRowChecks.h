@@ -151,8 +151,10 @@ inline void putProbe(ValueTarget value, int rowIndex) {
   }
 }
 
-// What the store holds for the probe: the kind's value type and bytes.
-inline StoredValue storedProbe(ValueTarget::Kind kind, int rowIndex) {
+// What the store holds for the probe: the kind's value type and bytes (a
+// Unicode text's UTF-8 bytes as binary data).
+inline StoredValue storedProbe(const ValueTarget& value, int rowIndex) {
+  const ValueTarget::Kind kind = value.kind;
   auto littleEndian = [](std::uint32_t value) {
     return std::vector<unsigned char>{static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8),
                                       static_cast<unsigned char>(value >> 16), static_cast<unsigned char>(value >> 24)};
@@ -168,7 +170,8 @@ inline StoredValue storedProbe(ValueTarget::Kind kind, int rowIndex) {
     }
     default: {
       const std::string text = "probe " + std::to_string(rowIndex);
-      return {value_type::kText, std::vector<unsigned char>(text.c_str(), text.c_str() + text.size() + 1)};
+      return {value.unicode ? value_type::kBinary : value_type::kText,
+              std::vector<unsigned char>(text.c_str(), text.c_str() + text.size() + 1)};
     }
   }
 }

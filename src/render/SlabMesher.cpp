@@ -1,8 +1,9 @@
-#include "SlabMesher.h"
+#include "render/SlabMesher.h"
 
 #include <cmath>
+#include <numbers>
 
-#include "Tessellator.h"
+#include "render/Tessellator.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ ArtMesh extrudeSlab(const Shape& shape, const std::string& name, const SlabOptio
   const Shape merged = boundaryOf(scaled);
   const Bounds2 b = merged.bounds();
   const Shape outline = merged.transformed(1.0, 1.0, -(b.minX + b.maxX) * 0.5, -(b.minY + b.maxY) * 0.5);
-  const double cosCrease = std::cos(options.creaseDegrees * M_PI / 180.0);
+  const double cosCrease = std::cos(options.creaseDegrees * std::numbers::pi / 180.0);
 
   double chamfer = options.chamfer;
   Shape inset;

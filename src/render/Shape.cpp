@@ -1,4 +1,4 @@
-#include "Shape.h"
+#include "render/Shape.h"
 
 #include <algorithm>
 #include <cmath>

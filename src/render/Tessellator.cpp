@@ -1,6 +1,6 @@
-#include "Tessellator.h"
+#include "render/Tessellator.h"
 
-#include <GL/glu.h>
+#include "base/OpenGL.h"
 
 #include <algorithm>
 #include <cmath>

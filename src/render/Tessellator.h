@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Shape.h"
+#include "render/Shape.h"
 
 // The outline of the filled area: outer contours counter-clockwise, holes
 // clockwise, overlaps merged; repeated points and points on a straight line dropped.

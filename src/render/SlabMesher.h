@@ -7,8 +7,8 @@
 #pragma once
 #include <string>
 
-#include "ArtMesh.h"
-#include "Shape.h"
+#include "render/ArtMesh.h"
+#include "render/Shape.h"
 
 struct SlabOptions {
   double height = 9.0;      // scale: one shape unit becomes this many mesh units

@@ -1,4 +1,4 @@
-#include "ArtMesh.h"
+#include "render/ArtMesh.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,95 @@
+#include "base/UnicodeText.h"
+
+namespace {
+
+bool isScalarValue(char32_t c) { return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF); }
+
+// The length of the sequence a lead byte starts, 0 for a byte that starts none.
+int sequenceLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 0;
+}
+
+}  // namespace
+
+std::u32string codePointsOfUtf8(std::string_view utf8) {
+  std::u32string result;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const int length = sequenceLength(lead);
+    if (length == 0 || i + length > utf8.size()) {
+      ++i;
+      continue;
+    }
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    bool wellFormed = true;
+    for (int k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(utf8[i + k]);
+      if ((next & 0xC0) != 0x80) wellFormed = false;
+      c = (c << 6) | (next & 0x3F);
+    }
+    // Overlong forms decode below the least value of their length.
+    static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (!wellFormed || c < kLeast[length] || !isScalarValue(c)) {
+      ++i;
+      continue;
+    }
+    result.push_back(c);
+    i += static_cast<std::size_t>(length);
+  }
+  return result;
+}
+
+std::string utf8Of(std::u32string_view codePoints) {
+  std::string result;
+  for (char32_t c : codePoints) {
+    if (!isScalarValue(c)) continue;
+    if (c < 0x80) {
+      result.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+      result.push_back(static_cast<char>(0xC0 | (c >> 6)));
+      result.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+      result.push_back(static_cast<char>(0xE0 | (c >> 12)));
+      result.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+      result.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+      result.push_back(static_cast<char>(0xF0 | (c >> 18)));
+      result.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+      result.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+      result.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+  }
+  return result;
+}
+
+std::u16string utf16Of(std::u32string_view codePoints) {
+  std::u16string result;
+  for (char32_t c : codePoints) {
+    if (!isScalarValue(c)) continue;
+    if (c < 0x10000) {
+      result.push_back(static_cast<char16_t>(c));
+    } else {
+      result.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
+      result.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+    }
+  }
+  return result;
+}
+
+std::u32string codePointsOfUtf16(std::u16string_view utf16) {
+  std::u32string result;
+  for (std::size_t i = 0; i < utf16.size(); ++i) {
+    const char16_t unit = utf16[i];
+    if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 && utf16[i + 1] <= 0xDFFF) {
+      result.push_back(0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (utf16[i + 1] - 0xDC00));
+      ++i;
+    } else if (unit < 0xD800 || unit > 0xDFFF) {
+      result.push_back(unit);
+    }  // a lone surrogate is skipped
+  }
+  return result;
+}

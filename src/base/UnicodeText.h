@@ -1,0 +1,15 @@
+// Conversions between UTF-8 (how the settings keep texts in any script),
+// UTF-16 (what the wide Windows functions take) and code points. Malformed
+// input never fails a conversion: a byte or unit that starts no valid sequence
+// is skipped, so that a damaged stored value still gives a usable text.
+#pragma once
+#include <string>
+#include <string_view>
+
+std::u32string codePointsOfUtf8(std::string_view utf8);
+std::string utf8Of(std::u32string_view codePoints);
+std::u16string utf16Of(std::u32string_view codePoints);
+std::u32string codePointsOfUtf16(std::u16string_view utf16);
+
+inline std::u16string utf16OfUtf8(std::string_view utf8) { return utf16Of(codePointsOfUtf8(utf8)); }
+inline std::string utf8OfUtf16(std::u16string_view utf16) { return utf8Of(codePointsOfUtf16(utf16)); }
