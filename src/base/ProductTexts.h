@@ -158,7 +158,7 @@ inline constexpr auto kTipSmoothEdges = packText(
 
 // Configuration dialog: glyph options page
 inline constexpr auto kCharacterSetEntries = packText(
-    "Rain1\nRain2\nBinary\nAll chars\nNumeric\nSymbols\nAlphabet\nAlpha-numeric\nInvaders\nPicture...");
+    "Rain1\nRain2\nBinary\nAll chars\nNumeric\nSymbols\nAlphabet\nAlpha-numeric\nInvaders\nPicture...\nFont...");
 inline constexpr auto kGlyphMode3DEntries = packText("Disable\nEnabled\nMirrory");
 inline constexpr auto kTipDensity = packText("How many glyphs fall at the same time.");
 inline constexpr auto kTipFallSpeed = packText("How fast the glyphs step down their columns.");
@@ -205,6 +205,11 @@ inline constexpr auto kPictureNameRefusedClosing = packText(
     "and its drive keeps no short name for it.\n\nPlease rename the file or copy it to another drive, then choose it "
     "again. The picture chosen before is kept.");
 inline constexpr auto kPictureKeptNote = packText("\n\nThe picture chosen before is kept.");
+inline constexpr auto kDefaultFontName = packText("Arial");
+inline constexpr auto kTipChooseFont = packText("Chooses the installed font whose signs the character set \"Font...\" shows.");
+inline constexpr auto kTipFontSigns =
+    packText("The signs of the character set \"Font...\", up to 96 in any script; empty shows the letters, digits and signs of the keyboard.");
+inline constexpr auto kTipFontSignsMirrored = packText("Shows the signs of the character set \"Font...\" mirrored.");
 
 // Configuration dialog: music page
 inline constexpr auto kMusicChooserTitle = packText("Open Song or Playlist File");

@@ -13,6 +13,7 @@
 #include "effect/ColorThemes.h"
 #include "effect/GlyphPictureNotice.h"
 #include "effect/GlyphSample.h"
+#include "config/FontChooser.h"
 #include "shell/DialogIds.h"
 #include "config/GlyphOptionsPage.h"
 #include "config/SettingControls.h"
@@ -33,6 +34,7 @@ void addOptionsTooltips(HWND page) {
   for (const GlyphRainSetting& setting : glyphRainSettingsTable()) addSettingTooltip(page, setting.control);
   addItemTooltip(page, kResetToDefaults, plainText(texts::kTipResetToDefaults).c_str());
   addItemTooltip(page, kChoosePicture, plainText(texts::kTipChoosePicture).c_str());
+  addItemTooltip(page, kChooseFont, plainText(texts::kTipChooseFont).c_str());
 }
 
 // The sample's area inside its frame, in the page's client coordinates.
@@ -51,6 +53,12 @@ FileChooserTexts pictureChooserTexts() {
           plainText(texts::kPictureRefusedCaption),
           plainText(texts::kMusicNameRefusedOpening),
           plainText(texts::kPictureNameRefusedClosing)};
+}
+
+// The installed font's controls are enabled only while its set is chosen.
+void enableFontControls(HWND page, const GlyphRainSettings& settings) {
+  for (int id : {kChooseFont, kFontSigns, kFontSignsMirrored})
+    EnableWindow(GetDlgItem(page, id), settings.characterSet == kInstalledFont);
 }
 
 }  // namespace
@@ -77,6 +85,7 @@ void GlyphOptionsPage::refresh() {
   for (const GlyphRainSetting& setting : glyphRainSettingsTable())
     showSetting(page, setting.control, setting.target(settings));
   EnableWindow(GetDlgItem(page, kChoosePicture), settings.characterSet == kOwnPicture);
+  enableFontControls(page, settings);
   RedrawWindow(page, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
   writingMessageLines_ = false;
 }
@@ -106,6 +115,7 @@ void GlyphOptionsPage::characterSetChosen(WindowHandle page, int earlierSet) {
     showControl(page, kCharacterSet);
   }
   EnableWindow(GetDlgItem(static_cast<HWND>(page), kChoosePicture), settings.characterSet == kOwnPicture);
+  enableFontControls(static_cast<HWND>(page), settings);
   RedrawWindow(static_cast<HWND>(page), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
@@ -190,6 +200,10 @@ int GlyphOptionsPage::dialogMessage(WindowHandle window, MessageId message, Mess
         return 0;
       }
       if (!pageShown) return 0;
+      if (id == kChooseFont) {
+        if (chooseGlyphFont(pages.dialog, settings)) InvalidateRect(page, nullptr, FALSE);  // the sample's new signs
+        return 0;
+      }
       if (id == kChoosePicture) {
         (void)choosePicture(page);
         return 0;
@@ -226,6 +240,7 @@ int GlyphOptionsPage::dialogMessage(WindowHandle window, MessageId message, Mess
             break;
         }
       }
+      if (id == kFontSigns || id == kFontSignsMirrored) InvalidateRect(page, nullptr, FALSE);  // the sample's new signs
       return 0;
     }
     case WM_MOUSEMOVE:

@@ -12,7 +12,9 @@
 void addSettingTooltip(WindowHandle page, const SettingControl& control);
 
 // Once per dialog: a slider is bound to its value (SliderBinding.h), a text box
-// takes no more than the value holds. Other controls need nothing.
+// takes no more than the value holds, and one for a Unicode text becomes a
+// Unicode window (the ANSI template's box would keep only the code page's
+// signs). Other controls need nothing.
 void bindSettingControl(WindowHandle page, const SettingControl& control, ValueTarget value);
 
 // The value into its control: a check box's state, a drop-down's entries and

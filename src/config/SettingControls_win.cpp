@@ -7,10 +7,49 @@
 #include "config/SettingControls.h"
 #include "config/SliderBinding.h"
 #include "base/EncodedText.h"
+#include "base/UnicodeText.h"
 
 namespace {
 
 int& integerIn(ValueTarget value) { return *static_cast<int*>(value.field); }
+
+// A Unicode text box takes as many UTF-16 units as its UTF-8 buffer holds at
+// 3 bytes a unit (a pair of units, a sign beyond the first plane, takes 4).
+int unicodeUnitLimit(ValueTarget value) { return (value.capacity - 1) / 3; }
+
+// The pages come from templates through the ANSI functions, and an edit box
+// made so keeps its text in the system's code page: a box for a Unicode text
+// is made again as a Unicode window in the same place, with the same id,
+// style and font, at the same place in the Tab order.
+void remakeAsUnicodeEdit(HWND page, int id) {
+  HWND old = GetDlgItem(page, id);
+  if (!old || IsWindowUnicode(old)) return;
+  RECT frame{};
+  GetWindowRect(old, &frame);
+  MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&frame), 2);
+  HWND edit = CreateWindowExW(static_cast<DWORD>(GetWindowLongPtrW(old, GWL_EXSTYLE)), L"EDIT", L"",
+                              static_cast<DWORD>(GetWindowLongPtrW(old, GWL_STYLE)), frame.left, frame.top,
+                              frame.right - frame.left, frame.bottom - frame.top, page,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                              reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(page, GWLP_HINSTANCE)), nullptr);
+  if (!edit) return;
+  SendMessageW(edit, WM_SETFONT, SendMessageW(old, WM_GETFONT, 0, 0), FALSE);
+  SetWindowPos(edit, old, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  DestroyWindow(old);
+}
+
+void showUnicodeText(HWND page, int id, ValueTarget value) {
+  const std::u16string text = utf16OfUtf8(static_cast<const char*>(value.field));
+  SetDlgItemTextW(page, id, reinterpret_cast<const wchar_t*>(text.c_str()));
+}
+
+void takeUnicodeText(HWND page, int id, ValueTarget value) {
+  std::u16string units(static_cast<std::size_t>(unicodeUnitLimit(value)) + 1, u'\0');
+  const int length = GetDlgItemTextW(page, id, reinterpret_cast<wchar_t*>(units.data()), static_cast<int>(units.size()));
+  units.resize(static_cast<std::size_t>(length < 0 ? 0 : length));
+  const std::string text = utf8OfUtf16(units);
+  std::snprintf(static_cast<char*>(value.field), static_cast<std::size_t>(value.capacity), "%s", text.c_str());
+}
 
 }  // namespace
 
@@ -29,7 +68,9 @@ void bindSettingControl(WindowHandle page, const SettingControl& control, ValueT
       return;
     }
     case ControlKind::TextBox:
-      SendDlgItemMessageA(page, control.id, EM_SETLIMITTEXT, value.capacity - 1, 0);
+      if (value.unicode) remakeAsUnicodeEdit(page, control.id);
+      SendDlgItemMessageA(page, control.id, EM_SETLIMITTEXT, value.unicode ? unicodeUnitLimit(value) : value.capacity - 1,
+                          0);
       return;
     default:
       return;
@@ -47,7 +88,10 @@ void showSetting(WindowHandle page, const SettingControl& control, ValueTarget v
       return;
     }
     case ControlKind::TextBox:
-      SetDlgItemTextA(page, control.id, static_cast<const char*>(value.field));
+      if (value.unicode)
+        showUnicodeText(page, control.id, value);
+      else
+        SetDlgItemTextA(page, control.id, static_cast<const char*>(value.field));
       return;
     default:
       return;
@@ -65,6 +109,10 @@ void takeSetting(WindowHandle page, const SettingControl& control, ValueTarget v
       return;
     }
     case ControlKind::TextBox: {
+      if (value.unicode) {
+        takeUnicodeText(page, control.id, value);
+        return;
+      }
       const std::string text = itemText(page, control.id, value.capacity);
       std::snprintf(static_cast<char*>(value.field), static_cast<std::size_t>(value.capacity), "%s", text.c_str());
       return;

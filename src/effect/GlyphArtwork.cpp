@@ -4,7 +4,8 @@
 #include "base/ProductTexts.h"
 
 bool usesCharacterArtwork(int characterSet) {
-  return characterSet != kRain1 && characterSet != kRain2 && characterSet != kInvaders && characterSet != kOwnPicture;
+  return characterSet != kRain1 && characterSet != kRain2 && characterSet != kInvaders && characterSet != kOwnPicture &&
+         characterSet != kInstalledFont;
 }
 
 GlyphArtworkNames glyphArtworkFor(int characterSet) {
@@ -13,6 +14,7 @@ GlyphArtworkNames glyphArtworkFor(int characterSet) {
   switch (characterSet) {
     case kRain1:
     case kOwnPicture:
+    case kInstalledFont:  // what it runs with when no sign of the font could be drawn
       return {plainText(texts::kRain1GlyphsResource), plainText(texts::kRain1MeshesResource)};
     case kRain2:
       return {plainText(texts::kRain2GlyphsResource), plainText(texts::kRain2MeshesResource)};

@@ -8,6 +8,7 @@ struct GlyphArtworkNames {
 };
 
 // "Rain1" (0) and "Rain2" (1) and "Invaders" (8) have their own pairs; the
+// installed font's set (10), drawn at start, falls back to Rain1's; the
 // character sets and any other value use the typewriter character pair.
 // "Picture..." (9) draws its own picture (assets/GlyphPicture.h) and has no
 // solid glyphs; its pair is Rain1's, which a run shows when the picture

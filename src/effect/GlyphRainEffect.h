@@ -38,9 +38,10 @@ class GlyphRainEffect : public SaverFramework {
   void accessOwnSettings(WindowHandle owner, int save, SettingsKey& key, int group, int firstNumber) override;
   // Slot 2: places the camera, seeds the randomness, loads the artwork of the
   // chosen character set (the picture of "Picture...", without solid glyphs;
-  // Rain1's when that picture cannot be used), fills the tapes, restarts the
-  // intro clock and sets up OpenGL. kResultFail when the glyph meshes of a set
-  // that has them are missing or empty, or no OpenGL context can be made.
+  // Rain1's when that picture cannot be used; the installed font's set draws
+  // its own, FontSigns.h), fills the tapes, restarts the intro clock and sets
+  // up OpenGL. kResultFail when the built-in glyph meshes of a set that has
+  // them are missing or empty, or no OpenGL context can be made.
   int initialize(WindowHandle window, DeviceContext dc) override;
   // Slot 3: a new OpenGL context on `dc` (the old one destroyed first),
   // multisampled as "Smooth edges" asks where the driver can, with the lights,

@@ -52,6 +52,13 @@ constexpr GlyphRainSetting kGlyphRainSettings[] = {
     {23, [](G& g) { return ValueTarget::integer(g.colorTheme); }, {.integer = kClassicTheme},
      dropDown(kColorTheme, texts::kTipColorTheme.c_str(), texts::kColorThemeEntries.c_str())},
     {24, [](G& g) { return ValueTarget::text(g.picturePath); }, {}},  // the page's picture chooser
+    // The installed font's set; the face, weight and italic come from the "Font..." button's chooser.
+    {25, [](G& g) { return ValueTarget::unicodeText(g.fontName); }, {.packedText = texts::kDefaultFontName.c_str()}},
+    {26, [](G& g) { return ValueTarget::integer(g.fontWeight); }, {.integer = 700}},
+    {27, [](G& g) { return ValueTarget::integer(g.fontItalic); }, {.integer = 0}},
+    {28, [](G& g) { return ValueTarget::unicodeText(g.fontSigns); }, {}, textBox(kFontSigns, texts::kTipFontSigns.c_str())},
+    {29, [](G& g) { return ValueTarget::integer(g.fontSignsMirrored); }, {.integer = 0},
+     checkBox(kFontSignsMirrored, texts::kTipFontSignsMirrored.c_str())},
 };
 
 float keptTo(const SettingRange& range, float value) {

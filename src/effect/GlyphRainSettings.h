@@ -41,6 +41,7 @@ enum CharacterSet : int {
   kAlphaNumeric = 7,
   kInvaders = 8,
   kOwnPicture = 9,  // the signs of a picture file the user chose (picturePath)
+  kInstalledFont = 10,  // "Font...": signs drawn at start from an installed font (FontSigns.h)
 };
 
 struct GlyphRainSettings {
@@ -64,6 +65,15 @@ struct GlyphRainSettings {
   char messageLine2[kTextCapacity];
   int colorTheme;             // a ColorTheme (ColorThemes.h); the colours above stay the ones in use
   char picturePath[kTextCapacity];  // the kOwnPicture set's picture, in the system's code page; empty: none chosen
+  // The installed font's set. Texts in UTF-8: a face name of up to 31 UTF-16
+  // units and 96 units of signs, each unit at most 3 bytes, and a terminator.
+  static constexpr int kFontNameCapacity = 31 * 3 + 1;
+  static constexpr int kFontSignsCapacity = 96 * 3 + 1;
+  char fontName[kFontNameCapacity];    // the face; one not installed gets the one the system puts in its place
+  int fontWeight;                      // 1 to 1000, 400 regular, 700 bold
+  int fontItalic;
+  char fontSigns[kFontSignsCapacity];  // empty: the printable ASCII range
+  int fontSignsMirrored;
 
   ColorRgb baseRgb;
   ColorRgb highlightRgb;
@@ -88,6 +98,6 @@ struct GlyphRainSettings {
 
 using GlyphRainSetting = SettingRow<GlyphRainSettings>;
 
-// The rows, 100 glyphMode3D to 115 messageLine2, then 023 colorTheme and 024
-// picturePath, in the bulk load and save order.
+// The rows, 100 glyphMode3D to 115 messageLine2, then 023 colorTheme, 024
+// picturePath and 025 to 029 of the installed font's set, in the bulk load and save order.
 std::span<const GlyphRainSetting> glyphRainSettingsTable();

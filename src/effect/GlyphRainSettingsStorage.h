@@ -1,6 +1,7 @@
 // How the effect's settings are stored: the rows of glyphRainSettingsTable()
 // in order, colours, switches and the theme as integers, the two speeds as
-// 4-byte floats, the message lines and the picture's path as text.
+// 4-byte floats, the message lines and the picture's path as text, the font's
+// face and signs as UTF-8.
 #pragma once
 #include "effect/GlyphRainSettings.h"
 #include "settings/SettingsStore.h"

@@ -5,6 +5,7 @@
 
 #include "assets/GlyphPicture.h"
 #include "assets/PackedContainer.h"
+#include "effect/FontSigns.h"
 #include "effect/GlyphArtwork.h"
 #include "effect/GlyphCells.h"
 #include "effect/GlyphTapes.h"
@@ -36,15 +37,34 @@ void texel(const Texture& texture, float u, float v, float out[4]) {
   out[3] = texture.bytesPerPixel() == 4 ? p[3] / 255.0f : 1.0f;
 }
 
+// What the installed font's set draws its signs from, as one text.
+std::string fontSignsSource(const GlyphRainSettings& settings) {
+  return std::string(settings.fontName) + '\n' + std::to_string(settings.fontWeight) + '\n' +
+         std::to_string(settings.fontItalic) + '\n' + std::to_string(settings.fontSignsMirrored) + '\n' +
+         settings.fontSigns;
+}
+
 }  // namespace
 
 void GlyphSample::loadSigns(const GlyphRainSettings& settings) {
+  const std::string font = settings.characterSet == kInstalledFont ? fontSignsSource(settings) : std::string();
   if (settings.characterSet == signsOfSet_ &&
-      (settings.characterSet != kOwnPicture || signsOfPicture_ == settings.picturePath))
+      (settings.characterSet != kOwnPicture || signsOfPicture_ == settings.picturePath) && signsOfFont_ == font)
     return;
   signsOfSet_ = settings.characterSet;
   signsOfPicture_ = settings.picturePath;
+  signsOfFont_ = font;
   setInUse_ = settings.characterSet;
+  if (settings.characterSet == kInstalledFont) {
+    const std::u32string signs = fontSignsOf(settings.fontSigns);
+    std::vector<Shape> outlines;
+    if (drawFontSigns({settings.fontName, settings.fontWeight, settings.fontItalic != 0}, signs,
+                      settings.fontSignsMirrored != 0, signs_, outlines)) {
+      fontSignCount_ = static_cast<int>(signs.size());
+      return;
+    }
+    setInUse_ = kRain1;  // as a run that can draw no sign
+  }
   if (settings.characterSet == kOwnPicture &&
       loadGlyphPicture(settings.picturePath, signs_) == GlyphPictureResult::Loaded)
     return;
@@ -70,7 +90,8 @@ std::vector<std::uint32_t> GlyphSample::draw(const GlyphRainSettings& settings, 
   const Rgb highlight = fromPacked(settings.highlightColor);
   RandomGenerator random(kSampleSeed);
   for (int sign = 0; sign < count; ++sign) {
-    const GlyphCell cell = glyphCell(drawGlyphCode(setInUse_, random));
+    const int code = setInUse_ == kInstalledFont ? random.randomInt(0, fontSignCount_) : drawGlyphCode(setInUse_, random);
+    const GlyphCell cell = glyphCell(code);
     const bool head = sign == count - 1;
     // The tail brightens to the full base colour just behind the head.
     const float share = head ? 1.0f : kFaintestTail + (1.0f - kFaintestTail) * sign / std::max(1, count - 2);

@@ -165,7 +165,7 @@ void GlyphStreams::startStream(float cameraZ, FieldScale fieldScale) {
     glyph->velocity.set(0.0f, 0.0f, zoom);
     glyph->angle = 0.0f;
     glyph->spin = 0.0f;
-    glyph->code = static_cast<std::int8_t>(drawGlyphCode(settings.characterSet, random));
+    glyph->code = static_cast<std::int8_t>(tapes.drawCode(settings.characterSet, random));
     if (settings.glyphRotation && random.randomInt(0, 100) < kSpinChancePercent) {
       glyph->spin = random.randomFloat(-kMaxSpin, kMaxSpin);
     }

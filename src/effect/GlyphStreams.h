@@ -39,7 +39,8 @@ class GlyphStreams {
       : settings(settings), random(random), glyphs(allocator) {}
 
   // Refills both tapes for the current character set and a mesh set of meshCount meshes.
-  void fillTapes(int meshCount) { tapes.fill(settings.characterSet, meshCount, random); }
+  // The installed font's set takes the signs drawn at start (none: it runs as Rain1).
+  void fillTapes(int meshCount, const MadeSigns& made = {}) { tapes.fill(settings.characterSet, meshCount, random, made); }
 
   // One update: dt real seconds since the previous one, scaled by the fall speed.
   // Spawns while fewer records than the density exist, advances every glyph,

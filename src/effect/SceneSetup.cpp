@@ -2,6 +2,7 @@
 #include "base/OpenGL.h"
 #include "assets/GlyphPicture.h"
 #include "assets/PackedContainer.h"
+#include "effect/FontSigns.h"
 #include "effect/GlyphArtwork.h"
 #include "effect/GlyphPictureNotice.h"
 #include "effect/GlyphRainEffect.h"
@@ -22,6 +23,16 @@ void setMaterial(GLenum parameter, float a, float b, float c, float d) {
   const float value[4] = {a, b, c, d};
   glMaterialfv(GL_FRONT_AND_BACK, parameter, value);
 }
+
+// The installed font's set, drawn now into the glyph texture and the solids;
+// no signs when the font machinery failed (the set then runs as Rain1).
+MadeSigns drawInstalledFontSet(const GlyphRainSettings& settings, Texture& texture, MeshSet& meshes) {
+  const FontChoice font{settings.fontName, settings.fontWeight, settings.fontItalic != 0};
+  std::vector<Shape> outlines;
+  if (!drawFontSigns(font, fontSignsOf(settings.fontSigns), settings.fontSignsMirrored != 0, texture, outlines))
+    return {};
+  return buildFontSolids(outlines, meshes);
+}
 }  // namespace
 
 int GlyphRainEffect::initialize(WindowHandle window, DeviceContext dc) {
@@ -35,7 +46,9 @@ int GlyphRainEffect::initialize(WindowHandle window, DeviceContext dc) {
   (void)loadFromResource(reflectionMap, plainText(texts::kReflectionMapResource).c_str());
   (void)loadFromResource(messageFont, plainText(texts::kMessageFontResource).c_str());
   (void)loadFromResource(spark, plainText(texts::kSparkResource).c_str());
-  if (!loadOwnPicture()) {
+  MadeSigns madeSigns;
+  if (settings.characterSet == kInstalledFont) madeSigns = drawInstalledFontSet(settings, glyphTexture, glyphMeshes);
+  if (madeSigns.count == 0 && !loadOwnPicture()) {
     const GlyphArtworkNames artwork = glyphArtworkFor(settings.characterSet);
     (void)loadFromResource(glyphTexture, artwork.glyphTexture.c_str());
     // Without glyph meshes there is nothing to draw solid glyphs with.
@@ -43,7 +56,8 @@ int GlyphRainEffect::initialize(WindowHandle window, DeviceContext dc) {
       return kResultFail;
   }
 
-  glyphStreams.fillTapes(glyphMeshes.count());
+  // The font's signs may have no solids at all (blanks only): then every stream is flat.
+  glyphStreams.fillTapes(glyphMeshes.count(), madeSigns);
   introClock.start();
   const int result = setUpGraphics(window, dc);
   return result < 0 ? result : kResultOk;

@@ -2,6 +2,10 @@
 
 #include "base/OpenGL.h"
 
+#ifndef GLAPIENTRY  // Mesa's name for the callbacks' calling convention; Windows' headers call it APIENTRY
+#define GLAPIENTRY APIENTRY
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>

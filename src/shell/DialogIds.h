@@ -61,6 +61,9 @@ inline constexpr int kResetToDefaults = 3;
 inline constexpr int kColorTheme = 1152;
 inline constexpr int kGlyphSample = 1153;   // the sample of the chosen signs in the chosen colours
 inline constexpr int kChoosePicture = 1154;
+inline constexpr int kChooseFont = 1156;
+inline constexpr int kFontSigns = 1157;
+inline constexpr int kFontSignsMirrored = 1158;
 
 // Music page
 inline constexpr int kMusicPath = 1060;

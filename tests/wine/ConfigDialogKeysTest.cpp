@@ -310,8 +310,8 @@ TEST_F(ConfigDialogKeysTest, EveryLabelCheckBoxGroupAndButtonHasAnAccessKeyOfIts
   } pages[] = {
       {dialog.glyphPage(),
        {"Character set", "3D Glyphs", "Message", "Density", "Zoom speed", "Fall speed", "Theme", "Background color",
-        "Noise color", "Base color", "Highlight color"},
-       19},
+        "Noise color", "Base color", "Highlight color", "Text"},
+       22},
       {dialog.musicPage(), {}, 3},
       {dialog.screenPage(),
        {"Picture shape:", "Target framerate:", "On battery:", "Smooth edges:", "Monitors:", "Resolution:",

@@ -111,6 +111,10 @@ TEST(SettingsStore, SavedDefaultsShowTheirRegistryTypesAndData) {
       {"000_110", {"REG_DWORD", "0x0"}},      {"000_111", {"REG_DWORD", "0x0"}},
       {"000_112", {"REG_BINARY", "0000803F"}}, {"000_113", {"REG_BINARY", "00002041"}},
       {"000_114", {"REG_SZ", line1}},         {"000_115", {"REG_SZ", line2}},
+      // The installed font's set: its face and signs as UTF-8 with their terminator.
+      {"000_025", {"REG_BINARY", "417269616C00"}}, {"000_026", {"REG_DWORD", "0x2bc"}},
+      {"000_027", {"REG_DWORD", "0x0"}},           {"000_028", {"REG_BINARY", "00"}},
+      {"000_029", {"REG_DWORD", "0x0"}},
   };
   const auto actual = regQuery();
   ASSERT_EQ(actual.size(), expected.size());

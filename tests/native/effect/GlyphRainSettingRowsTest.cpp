@@ -42,7 +42,7 @@ TEST_F(GlyphRainSettingRows, ListsHoldOneEntryPerNamedValue) {
     int* field;
     int lastValue;
     const char* lastLabel;
-  } cases[] = {{&settings.glyphMode3D, kGlyphMode3DMirrory, "Mirrory"}, {&settings.characterSet, kOwnPicture, "Picture..."}};
+  } cases[] = {{&settings.glyphMode3D, kGlyphMode3DMirrory, "Mirrory"}, {&settings.characterSet, kInstalledFont, "Font..."}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lastLabel);
     const GlyphRainSetting* row = nullptr;

@@ -37,6 +37,7 @@ TEST_F(GlyphRainStorage, SaveWritesSixteenValuesFromTheBaseAndChangesNothingInMe
   accessGlyphRainSettings(settings, 1, *key, 0, 40);
   std::vector<std::string> expected;
   for (int n = 23; n <= 24; ++n) expected.push_back(valueName(0, n));
+  for (int n = 25; n <= 29; ++n) expected.push_back(valueName(0, n));  // the installed font's set
   for (int n = 40; n <= 55; ++n) expected.push_back(valueName(0, n));
   EXPECT_EQ(store.valueNames(SettingsRoot::CurrentUser, keyPath), expected);
   EXPECT_EQ(settings.fallSpeed, 0.0f);
@@ -49,7 +50,8 @@ TEST_F(GlyphRainStorage, SaveWritesSixteenValuesFromTheBaseAndChangesNothingInMe
                {"000_051", value_type::kInteger}, {"000_052", value_type::kBinary},
                {"000_053", value_type::kBinary},  {"000_054", value_type::kText},
                {"000_055", value_type::kText},    {"000_023", value_type::kInteger},
-               {"000_024", value_type::kText}};
+               {"000_024", value_type::kText},    {"000_025", value_type::kBinary},
+               {"000_026", value_type::kInteger}, {"000_028", value_type::kBinary}};
   for (const Kind& k : kinds) EXPECT_EQ(stored(k.name)->type, k.type) << k.name;
   EXPECT_EQ(stored("000_043")->data, littleEndian(0x00FFFFFF));
   EXPECT_EQ(stored("000_047")->data, littleEndian(10000));

@@ -80,4 +80,9 @@ TEST(GlyphSample, FollowsTheSetAndThePictureAndStaysTheSameOtherwise) {
   std::snprintf(settings.picturePath, sizeof settings.picturePath, "%s", "/nonexistent/signs.png");
   EXPECT_EQ(sample.draw(settings, kWidth, kHeight), rain1);
   EXPECT_TRUE(sample.draw(settings, 0, kHeight).empty());
+  // So does the installed font's set where no font can be drawn (natively there is no font system).
+  settings.characterSet = kInvaders;
+  (void)sample.draw(settings, kWidth, kHeight);
+  settings.characterSet = kInstalledFont;
+  EXPECT_EQ(sample.draw(settings, kWidth, kHeight), rain1);
 }

@@ -98,3 +98,41 @@ TEST(GlyphTapes, TapePlaceWrapsAroundTheTape) {
     EXPECT_EQ(tapePlace(glyph), c.place);
   }
 }
+
+// The installed font's set: codes among its signs only, each place's mesh the
+// solid of its own sign (none for a blank); without drawn signs, Rain1's rule.
+TEST(GlyphTapes, TheInstalledFontsSetDrawsItsOwnSignsWithTheirOwnSolids) {
+  MadeSigns made;
+  made.count = 5;
+  made.meshOfCell.fill(kNoSolidMesh);
+  const std::uint8_t meshes[] = {0, kNoSolidMesh, 1, 2, 3};  // sign 1 is a blank
+  std::copy(std::begin(meshes), std::end(meshes), made.meshOfCell.begin());
+  RandomGenerator random(5);
+  GlyphTapes tapes;
+  tapes.fill(kInstalledFont, 4, random, made);
+  EXPECT_EQ(std::set<int>(tapes.codeTape.begin(), tapes.codeTape.end()), range(0, 4));
+  for (int place = 0; place < kTapeLength; ++place)
+    ASSERT_EQ(tapes.meshTape[place], meshes[tapes.codeTape[place]]) << place;
+  EXPECT_TRUE(tapes.hasSolidMeshes);
+  for (int i = 0; i < 200; ++i) {
+    const int code = tapes.drawCode(kInstalledFont, random);
+    ASSERT_TRUE(code >= 0 && code < 5) << code;
+  }
+
+  // A mesh the set does not hold draws nothing; signs all blank: every stream flat.
+  tapes.fill(kInstalledFont, 2, random, made);
+  for (int place = 0; place < kTapeLength; ++place)
+    if (tapes.codeTape[place] >= 3) ASSERT_EQ(tapes.meshTape[place], kNoSolidMesh) << place;
+  MadeSigns blanks;
+  blanks.count = 3;
+  blanks.meshOfCell.fill(kNoSolidMesh);
+  tapes.fill(kInstalledFont, 0, random, blanks);
+  EXPECT_FALSE(tapes.hasSolidMeshes);
+
+  RandomGenerator rain1Random(8), fallbackRandom(8);
+  GlyphTapes rain1, fallback;
+  rain1.fill(kRain1, 40, rain1Random);
+  fallback.fill(kInstalledFont, 40, fallbackRandom);
+  EXPECT_EQ(fallback.codeTape, rain1.codeTape);
+  EXPECT_EQ(fallback.meshTape, rain1.meshTape);
+}

@@ -12,7 +12,10 @@
 // and their pictures can be compared. Settings come from the registry as in a normal run, the
 // artwork from this program's own resources. Prints one line per frame
 // written ("wrote PATH WIDTHxHEIGHT") and exits with 0 (2 on bad arguments,
-// 1 when no frame could be written).
+// 1 when no frame could be written). With the first frame it also reads back
+// the glyph texture as OpenGL holds it, writes its alpha to
+// OUTDIR/<mode>-glyphs.pgm (top row first) and prints the number of solid
+// glyph meshes ("glyph meshes N").
 #include <windows.h>
 #include <GL/gl.h>
 
@@ -46,6 +49,7 @@ class CapturingHost final : public GraphicsHost {
   CapturingHost(std::string prefix, std::vector<double> times) : prefix(std::move(prefix)), times(std::move(times)) {}
 
   HWND resizedAfterFirstFrame = nullptr;  // a preview host to grow once the first frame is written
+  GlyphRainEffect* effect = nullptr;      // whose glyph texture and meshes the first frame reports
 
   bool clientSize(WindowHandle window, int& width, int& height) override {
     return platformGraphicsHost().clientSize(window, width, height);
@@ -68,6 +72,7 @@ class CapturingHost final : public GraphicsHost {
     }
     if (next < times.size() && sinceFirstFrame.elapsedSeconds() >= times[next]) {
       if (writeFrame(dc, times[next])) ++written;
+      if (next == 0) writeGlyphTexture();
       if (next == 0 && resizedAfterFirstFrame) setClientSize(resizedAfterFirstFrame, 480, 360);
       if (++next == times.size()) PostQuitMessage(0);
     }
@@ -109,6 +114,28 @@ class CapturingHost final : public GraphicsHost {
     std::printf("wrote %s %dx%d\n", path.c_str(), width, height);
     std::fflush(stdout);
     return true;
+  }
+
+  void writeGlyphTexture() {
+    if (!effect) return;
+    const Texture& texture = effect->glyphTexture;
+    if (texture.width() <= 0 || texture.height() <= 0) return;
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    glBindTexture(GL_TEXTURE_2D, texture.glName());
+    std::vector<unsigned char> alpha(static_cast<std::size_t>(texture.width()) * texture.height());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_ALPHA, GL_UNSIGNED_BYTE, alpha.data());
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+    const std::string path = prefix + "-glyphs.pgm";
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return;
+    std::fprintf(file, "P5\n%d %d\n255\n", texture.width(), texture.height());
+    for (int y = texture.height() - 1; y >= 0; --y)
+      std::fwrite(alpha.data() + static_cast<std::size_t>(y) * texture.width(), 1, static_cast<std::size_t>(texture.width()), file);
+    std::fclose(file);
+    std::printf("glyph meshes %d\n", static_cast<int>(effect->glyphMeshes.count()));
+    std::fflush(stdout);
   }
 
   std::string prefix;
@@ -153,6 +180,7 @@ int main(int argc, char** argv) {
   }
   const HWND previewHost = preview ? createPreviewHost() : nullptr;
   if (resized) host.resizedAfterFirstFrame = previewHost;
+  host.effect = &effect;
   runMode = preview ? Preview : FullScreen;
   instanceHandle = GetModuleHandleA(nullptr);
   activeSaver = &effect;

@@ -1,0 +1,286 @@
+// The installed font's signs through GDI: outlines from GetGlyphOutlineW
+// (cubic Béziers, unhinted, at a large size) and the texture from ExtTextOutW
+// into a 32-bit DIB, anti-aliased, with the same glyph indices, so that flat
+// and solid glyphs show the same sign of the same font.
+#include <windows.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <vector>
+
+#include "base/UnicodeText.h"
+#include "effect/FontSigns.h"
+#include "effect/GlyphCells.h"
+
+namespace {
+
+// Outlines are read at this em size in device units: large enough that
+// GDI's whole units lose nothing a solid shows.
+constexpr int kOutlineEm = 1024;
+// Outline curves are split until no piece strays more than this many em
+// units, as the built-in glyphs are.
+constexpr double kCurveTolerance = 0.0015;
+// The texture's cells: signs drawn at 2/3 of their width, since the saver
+// shows each 1/12 x 1/8 cell on a square quad; a capital 36 texels high;
+// a clear margin inside every cell for bilinear filtering.
+constexpr double kSqueeze = 2.0 / 3.0;
+constexpr double kCapitalTexels = 36.0;
+constexpr double kMarginTexels = 4.0;
+
+class ScopedFont {
+ public:
+  explicit ScopedFont(HFONT font) : font_(font) {}
+  ~ScopedFont() {
+    if (font_) DeleteObject(font_);
+  }
+  ScopedFont(const ScopedFont&) = delete;
+  ScopedFont& operator=(const ScopedFont&) = delete;
+  HFONT get() const { return font_; }
+
+ private:
+  HFONT font_;
+};
+
+HFONT createFont(const FontChoice& choice, int pixelHeight) {
+  LOGFONTW font{};
+  font.lfHeight = -pixelHeight;  // the em, not the cell
+  font.lfWeight = std::clamp(choice.weight, 1, 1000);
+  font.lfItalic = choice.italic ? TRUE : FALSE;
+  font.lfCharSet = DEFAULT_CHARSET;
+  font.lfOutPrecision = OUT_TT_ONLY_PRECIS;
+  font.lfQuality = ANTIALIASED_QUALITY;
+  const std::u16string face = utf16OfUtf8(choice.faceUtf8);
+  const std::size_t units = std::min<std::size_t>(face.size(), LF_FACESIZE - 1);
+  std::memcpy(font.lfFaceName, face.data(), units * sizeof(wchar_t));
+  return CreateFontIndirectW(&font);
+}
+
+double fromFixed(FIXED value) { return value.value + value.fract / 65536.0; }
+Point2 pointOf(const POINTFX& p) { return {fromFixed(p.x), fromFixed(p.y)}; }
+
+void addCubic(Contour& contour, Point2 p0, Point2 p1, Point2 p2, Point2 p3, double tolerance) {
+  const double control = std::hypot(p1.x - p0.x, p1.y - p0.y) + std::hypot(p2.x - p1.x, p2.y - p1.y) +
+                         std::hypot(p3.x - p2.x, p3.y - p2.y);
+  const int pieces = std::clamp(static_cast<int>(std::ceil(std::sqrt(control / (8.0 * tolerance)))), 1, 64);
+  for (int i = 1; i <= pieces; ++i) {
+    const double t = static_cast<double>(i) / pieces, u = 1.0 - t;
+    const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
+    contour.push_back({a * p0.x + b * p1.x + c * p2.x + d * p3.x, a * p0.y + b * p1.y + c * p2.y + d * p3.y});
+  }
+}
+
+// The glyph's outline in em units (y up, the pen at the origin); empty for a
+// blank glyph or data that does not parse.
+Shape outlineOfGlyph(HDC dc, WORD glyph) {
+  static constexpr MAT2 kIdentity = {{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+  GLYPHMETRICS metrics{};
+  const UINT format = GGO_BEZIER | GGO_UNHINTED | GGO_GLYPH_INDEX;
+  const DWORD size = GetGlyphOutlineW(dc, glyph, format, &metrics, 0, nullptr, &kIdentity);
+  if (size == GDI_ERROR || size == 0) return {};
+  std::vector<std::uint8_t> data(size);
+  if (GetGlyphOutlineW(dc, glyph, format, &metrics, size, data.data(), &kIdentity) == GDI_ERROR) return {};
+
+  const double tolerance = kCurveTolerance * kOutlineEm;
+  Shape shape;
+  std::size_t at = 0;
+  while (at + sizeof(TTPOLYGONHEADER) <= data.size()) {
+    TTPOLYGONHEADER header;
+    std::memcpy(&header, data.data() + at, sizeof header);
+    if (header.cb < sizeof header || at + header.cb > data.size()) return {};
+    Contour contour{pointOf(header.pfxStart)};
+    std::size_t curveAt = at + sizeof header;
+    const std::size_t end = at + header.cb;
+    while (curveAt + offsetof(TTPOLYCURVE, apfx) <= end) {
+      TTPOLYCURVE curve;
+      std::memcpy(&curve, data.data() + curveAt, offsetof(TTPOLYCURVE, apfx));
+      const std::size_t pointsAt = curveAt + offsetof(TTPOLYCURVE, apfx);
+      if (pointsAt + curve.cpfx * sizeof(POINTFX) > end) return {};
+      std::vector<POINTFX> points(curve.cpfx);
+      std::memcpy(points.data(), data.data() + pointsAt, curve.cpfx * sizeof(POINTFX));
+      if (curve.wType == TT_PRIM_CSPLINE) {
+        for (std::size_t i = 0; i + 2 < points.size(); i += 3)
+          addCubic(contour, contour.back(), pointOf(points[i]), pointOf(points[i + 1]), pointOf(points[i + 2]),
+                   tolerance);
+      } else {
+        for (const POINTFX& p : points) contour.push_back(pointOf(p));
+      }
+      curveAt = pointsAt + curve.cpfx * sizeof(POINTFX);
+    }
+    // Drop repeated points and the closing one.
+    Contour clean;
+    for (const Point2& p : contour)
+      if (clean.empty() || std::abs(p.x - clean.back().x) > 1e-9 || std::abs(p.y - clean.back().y) > 1e-9)
+        clean.push_back(p);
+    while (clean.size() > 1 && std::abs(clean.front().x - clean.back().x) < 1e-9 &&
+           std::abs(clean.front().y - clean.back().y) < 1e-9)
+      clean.pop_back();
+    if (clean.size() >= 3) shape.contours.push_back(std::move(clean));
+    at = end;
+  }
+  return shape;
+}
+
+// The capital height of the outline font on `dc` as a share of its em (the
+// metrics are in the units of the font's size, kOutlineEm to the em).
+double capitalShare(HDC dc) {
+  const UINT size = GetOutlineTextMetricsW(dc, 0, nullptr);
+  if (size >= sizeof(OUTLINETEXTMETRICW)) {
+    std::vector<std::uint8_t> buffer(size);
+    auto* metrics = reinterpret_cast<OUTLINETEXTMETRICW*>(buffer.data());
+    if (GetOutlineTextMetricsW(dc, size, metrics) && metrics->otmsCapEmHeight > 0)
+      return static_cast<double>(metrics->otmsCapEmHeight) / kOutlineEm;
+  }
+  return 0.7;  // about what Latin faces have, for a face that does not say
+}
+
+// The glyph of each sign, 0xFFFF for one the font lacks.
+std::vector<WORD> glyphsOf(HDC dc, const std::u32string& signs) {
+  std::vector<WORD> glyphs;
+  for (char32_t sign : signs) {
+    const std::u16string units = utf16Of(std::u32string(1, sign));
+    WORD glyph = 0xFFFF;
+    // GDI maps UTF-16 units one by one: a sign beyond the first plane has no glyph of its own here.
+    if (units.size() == 1 &&
+        GetGlyphIndicesW(dc, reinterpret_cast<const wchar_t*>(units.data()), 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS) ==
+            GDI_ERROR)
+      glyph = 0xFFFF;
+    glyphs.push_back(units.size() == 1 ? glyph : 0xFFFF);
+  }
+  return glyphs;
+}
+
+// A 512 x 512 top-down 32-bit DIB selected into a memory DC, black.
+class GlyphCanvas {
+ public:
+  GlyphCanvas() {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = kFontSignsTextureSize;
+    info.bmiHeader.biHeight = -kFontSignsTextureSize;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    dc_ = CreateCompatibleDC(nullptr);
+    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0);
+    if (!dc_ || !bitmap_) return;
+    old_ = SelectObject(dc_, bitmap_);
+    std::memset(bits_, 0, static_cast<std::size_t>(kFontSignsTextureSize) * kFontSignsTextureSize * 4);
+    SetGraphicsMode(dc_, GM_ADVANCED);
+    SetBkMode(dc_, TRANSPARENT);
+    SetTextColor(dc_, RGB(255, 255, 255));
+    SetTextAlign(dc_, TA_BASELINE | TA_LEFT | TA_NOUPDATECP);
+  }
+  ~GlyphCanvas() {
+    if (old_) SelectObject(dc_, old_);
+    if (bitmap_) DeleteObject(bitmap_);
+    if (dc_) DeleteDC(dc_);
+  }
+  GlyphCanvas(const GlyphCanvas&) = delete;
+  GlyphCanvas& operator=(const GlyphCanvas&) = delete;
+
+  bool ready() const { return bits_ != nullptr && old_ != nullptr; }
+  HDC dc() const { return dc_; }
+
+  // White on black with alpha as coverage, bottom row first, as texture records are.
+  bool copyInto(Texture& texture) const {
+    GdiFlush();
+    if (failed(texture.allocatePixels(kFontSignsTextureSize, kFontSignsTextureSize, 4))) return false;
+    for (int y = 0; y < kFontSignsTextureSize; ++y) {
+      const std::uint8_t* source = bits_ + static_cast<std::size_t>(kFontSignsTextureSize - 1 - y) * kFontSignsTextureSize * 4;
+      std::uint8_t* target = texture.pixels() + static_cast<std::size_t>(y) * kFontSignsTextureSize * 4;
+      for (int x = 0; x < kFontSignsTextureSize; ++x, source += 4, target += 4) {
+        const std::uint8_t coverage = std::max({source[0], source[1], source[2]});
+        std::memset(target, coverage, 4);
+      }
+    }
+    return true;
+  }
+
+ private:
+  HDC dc_ = nullptr;
+  HBITMAP bitmap_ = nullptr;
+  HGDIOBJ old_ = nullptr;
+  std::uint8_t* bits_ = nullptr;
+};
+
+// Draws glyph `glyph` centred in cell `cell`, its outline `em` (em units at
+// kOutlineEm) telling where its ink lies, at the size that gives capitals
+// kCapitalTexels. A sign too wide for its cell (M, W) is first narrowed, down
+// to 80 % of its width, so that it keeps the height of its neighbours; only
+// then, as one too high, drawn smaller.
+void drawInCell(GlyphCanvas& canvas, const FontChoice& choice, std::map<int, HFONT>& fonts, double capShare,
+                WORD glyph, const Shape& em, int cell, bool mirrored) {
+  const Bounds2 ink = em.bounds();
+  const double cellWidth = static_cast<double>(kFontSignsTextureSize) / kGlyphCellColumns;
+  const double cellHeight = static_cast<double>(kFontSignsTextureSize) / kGlyphCellRows;
+  const double roomX = cellWidth - 2 * kMarginTexels, roomY = cellHeight - 2 * kMarginTexels;
+  double pixelEm = kCapitalTexels / capShare;
+  const double perUnit = pixelEm / kOutlineEm;
+  const double naturalWidth = ink.width() * perUnit * kSqueeze;
+  const double narrowing = naturalWidth > roomX ? std::max(0.8, roomX / naturalWidth) : 1.0;
+  const double fit = std::min({1.0, roomX / (naturalWidth * narrowing), roomY / (ink.height() * perUnit)});
+  const int size = std::max(1, static_cast<int>(std::floor(pixelEm * fit)));
+  auto found = fonts.find(size);
+  if (found == fonts.end()) found = fonts.emplace(size, createFont(choice, size)).first;
+  if (!found->second) return;
+  SelectObject(canvas.dc(), found->second);
+
+  // Where the ink's centre lands: the cell's centre (device y runs down, the outline's up).
+  const double scale = static_cast<double>(size) / kOutlineEm;
+  const double inkX = (ink.minX + ink.maxX) * 0.5 * scale, inkY = (ink.minY + ink.maxY) * 0.5 * scale;
+  const double centreX = (cell % kGlyphCellColumns + 0.5) * cellWidth;
+  const double centreY = (cell / kGlyphCellColumns + 0.5) * cellHeight;
+  const double squeeze = (mirrored ? -kSqueeze : kSqueeze) * narrowing;
+  XFORM place{};
+  place.eM11 = static_cast<FLOAT>(squeeze);
+  place.eM22 = 1.0f;
+  place.eDx = static_cast<FLOAT>(centreX - squeeze * inkX);
+  place.eDy = static_cast<FLOAT>(centreY + inkY);
+  // Clipped to the cell (the clip region is in device units), so that no sign reaches into its neighbour.
+  const RECT clip = {static_cast<LONG>(std::ceil((cell % kGlyphCellColumns) * cellWidth)),
+                     static_cast<LONG>(std::ceil((cell / kGlyphCellColumns) * cellHeight)),
+                     static_cast<LONG>(std::floor((cell % kGlyphCellColumns + 1) * cellWidth)),
+                     static_cast<LONG>(std::floor((cell / kGlyphCellColumns + 1) * cellHeight))};
+  HRGN region = CreateRectRgnIndirect(&clip);
+  SelectClipRgn(canvas.dc(), region);
+  SetWorldTransform(canvas.dc(), &place);
+  ExtTextOutW(canvas.dc(), 0, 0, ETO_GLYPH_INDEX, nullptr, reinterpret_cast<LPCWSTR>(&glyph), 1, nullptr);
+  ModifyWorldTransform(canvas.dc(), nullptr, MWT_IDENTITY);
+  SelectClipRgn(canvas.dc(), nullptr);
+  DeleteObject(region);
+}
+
+}  // namespace
+
+bool drawFontSigns(const FontChoice& choice, const std::u32string& signs, bool mirrored, Texture& texture,
+                   std::vector<Shape>& outlines) {
+  GlyphCanvas canvas;
+  if (!canvas.ready()) return false;
+  ScopedFont outlineFont(createFont(choice, kOutlineEm));
+  if (!outlineFont.get()) return false;
+
+  const std::size_t count = std::min<std::size_t>(signs.size(), kMaxFontSigns);
+  HGDIOBJ previous = SelectObject(canvas.dc(), outlineFont.get());
+  const double capShare = capitalShare(canvas.dc());
+  const std::vector<WORD> glyphs = glyphsOf(canvas.dc(), signs.substr(0, count));
+  std::vector<Shape> emOutlines;
+  for (WORD glyph : glyphs) emOutlines.push_back(glyph == 0xFFFF ? Shape{} : outlineOfGlyph(canvas.dc(), glyph));
+
+  std::map<int, HFONT> fonts;  // by pixel size
+  for (std::size_t i = 0; i < count; ++i)
+    if (!emOutlines[i].isEmpty())
+      drawInCell(canvas, choice, fonts, capShare, glyphs[i], emOutlines[i], static_cast<int>(i), mirrored);
+  SelectObject(canvas.dc(), previous);
+  for (auto& [size, font] : fonts)
+    if (font) DeleteObject(font);
+
+  outlines.clear();
+  const double unit = 1.0 / (capShare * kOutlineEm);  // shape units: 1.0 the capital height
+  for (const Shape& em : emOutlines) {
+    const Shape shape = em.transformed(unit, unit, 0.0, 0.0);
+    outlines.push_back(mirrored && !shape.isEmpty() ? shape.mirroredX() : shape);
+  }
+  return canvas.copyInto(texture);
+}

@@ -1,0 +1,30 @@
+#include "base/UnicodeText.h"
+
+#include <gtest/gtest.h>
+
+TEST(UnicodeText, ConvertsEveryPlaneBothWays) {
+  const std::u32string text = U"aΩЖ水\U0001F327";
+  EXPECT_EQ(utf8Of(text), "a\xce\xa9\xd0\x96\xe6\xb0\xb4\xf0\x9f\x8c\xa7");
+  EXPECT_EQ(codePointsOfUtf8(utf8Of(text)), text);
+  EXPECT_EQ(utf16Of(text), u"aΩЖ水\U0001F327");
+  EXPECT_EQ(utf16Of(text).size(), 6u) << "the last sign takes a pair of units";
+  EXPECT_EQ(codePointsOfUtf16(utf16Of(text)), text);
+  EXPECT_EQ(utf8OfUtf16(utf16OfUtf8("\xd0\x96x")), "\xd0\x96x");
+}
+
+TEST(UnicodeText, MalformedInputIsSkippedNeverReadPastItsEnd) {
+  const struct {
+    std::string utf8;
+    std::u32string codePoints;
+  } cases[] = {
+      {"\x80z", U"z"},                      // a continuation byte alone
+      {"\xc0\xafz", U"z"},                  // an overlong form
+      {"\xed\xa0\x80z", U"z"},              // a surrogate
+      {"\xf4\x90\x80\x80z", U"z"},          // beyond U+10FFFF
+      {"z\xe6\xb0", U"z"},                  // cut short at the end
+      {"\xe6z\xb0", U"z"},                  // broken by another sign
+  };
+  for (const auto& c : cases) EXPECT_EQ(codePointsOfUtf8(c.utf8), c.codePoints);
+  EXPECT_EQ(codePointsOfUtf16(std::u16string{u'a', char16_t(0xD800), u'b', char16_t(0xDC00)}), U"ab");
+  EXPECT_EQ(utf8Of(std::u32string{U'a', char32_t(0xD800), char32_t(0x110000)}), "a");
+}

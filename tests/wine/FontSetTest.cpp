@@ -1,0 +1,200 @@
+// The character set "Font...", worked like a user would: the set chosen in the
+// real dialog, a face picked in the system's font chooser, a text of Greek and
+// Cyrillic signs typed and the signs mirrored, OK pressed; then a full-screen
+// run of the real rain, whose glyph texture is read back from OpenGL and
+// compared with what that face, text and mirroring draw and what others do.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/UnicodeText.h"
+#include "effect/FontSigns.h"
+#include "effect/GlyphCells.h"
+#include "effect/GlyphRainSettings.h"
+#include "shell/DialogIds.h"
+#include "support/CapturedPicture.h"
+#include "support/CapturedProcess.h"
+#include "support/ConfigDialogDriver.h"
+#include "support/SaverProcess.h"
+#include "support/SettingNumbers.h"
+
+using namespace wine_test;
+using namespace dialog_ids;
+
+namespace {
+
+// A face with Greek and Cyrillic signs that Wine's font chooser lists: Wine
+// offers the machine's fonts (those scripts/install-deps.sh installs) and not
+// the few it carries itself, which its chooser leaves out.
+constexpr wchar_t kShippedFace[] = L"DejaVu Sans";
+// Signs of two scripts that a Latin font lacks, some of them (Я, Ж, Ψ, λ)
+// unlike themselves when mirrored.
+const std::u16string kSigns = u"ЯЖДЛΨλΩΣБФ";
+
+class FontSetTest : public ::testing::Test {
+ protected:
+  void SetUp() override { deleteSettingsKey(); }
+  void TearDown() override { deleteSettingsKey(); }
+};
+
+struct Gray {
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned char> values;
+};
+
+Gray readPgm(const std::string& path) {
+  Gray picture;
+  FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return picture;
+  if (std::fscanf(file, "P5 %d %d 255", &picture.width, &picture.height) == 2 && std::fgetc(file) == '\n' &&
+      picture.width > 0 && picture.height > 0 && picture.width <= 4096 && picture.height <= 4096) {
+    picture.values.resize(static_cast<std::size_t>(picture.width) * picture.height);
+    if (std::fread(picture.values.data(), 1, picture.values.size(), file) != picture.values.size()) picture.values.clear();
+  }
+  std::fclose(file);
+  return picture;
+}
+
+// What the font machinery draws for a face, top row first like the read-back.
+Gray drawnAlpha(const FontChoice& font, bool mirrored) {
+  Texture texture;
+  std::vector<Shape> outlines;
+  Gray picture;
+  if (!drawFontSigns(font, codePointsOfUtf16(kSigns), mirrored, texture, outlines)) return picture;
+  picture.width = texture.width();
+  picture.height = texture.height();
+  for (int y = texture.height() - 1; y >= 0; --y)
+    for (int x = 0; x < texture.width(); ++x)
+      picture.values.push_back(texture.pixels()[(static_cast<std::size_t>(y) * texture.width() + x) * 4 + 3]);
+  return picture;
+}
+
+// Pixels that differ by more than a tenth of the range.
+std::size_t differingPixels(const Gray& a, const Gray& b) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < a.values.size() && i < b.values.size(); ++i)
+    if (std::abs(a.values[i] - b.values[i]) > 25) ++count;
+  return count;
+}
+
+// Lit texels of cell k.
+int inkOfCell(const Gray& picture, int cell) {
+  const double cellWidth = picture.width / double(kGlyphCellColumns), cellHeight = picture.height / double(kGlyphCellRows);
+  int ink = 0;
+  for (int y = int(cell / kGlyphCellColumns * cellHeight); y < int((cell / kGlyphCellColumns + 1) * cellHeight); ++y)
+    for (int x = int(cell % kGlyphCellColumns * cellWidth); x < int((cell % kGlyphCellColumns + 1) * cellWidth); ++x)
+      if (picture.values[static_cast<std::size_t>(y) * picture.width + x] > 128) ++ink;
+  return ink;
+}
+
+void pickFace(ConfigDialog& dialog, const std::wstring& face) {
+  postClick(dialog.glyphPage(), kChooseFont);
+  constexpr int kFaceList = 0x470;  // the font chooser's face box (cmb1)
+  HWND chooser = dialog.waitForOtherDialog(kFaceList, 10000);
+  ASSERT_NE(chooser, nullptr) << "the font chooser did not open";
+  HWND list = GetDlgItem(chooser, kFaceList);
+  const LRESULT count = SendMessageW(list, CB_GETCOUNT, 0, 0);
+  LRESULT found = -1;
+  for (LRESULT i = 0; i < count && found < 0; ++i) {
+    wchar_t name[LF_FACESIZE + 1] = {};
+    if (SendMessageW(list, CB_GETLBTEXTLEN, i, 0) <= LF_FACESIZE) SendMessageW(list, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(name));
+    if (face == name) found = i;
+  }
+  ASSERT_GE(found, 0) << "the chooser does not list the face";
+  SendMessageW(list, CB_SETCURSEL, found, 0);
+  SendMessageW(chooser, WM_COMMAND, MAKEWPARAM(kFaceList, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+  PostMessageA(GetDlgItem(chooser, IDOK), BM_CLICK, 0, 0);
+  const DWORD start = GetTickCount();
+  while (IsWindow(chooser) && GetTickCount() - start < 10000) Sleep(20);
+  ASSERT_FALSE(IsWindow(chooser));
+}
+
+std::string captureFolder() {
+  char path[MAX_PATH] = {};
+  GetTempPathA(MAX_PATH, path);
+  std::string folder = std::string(path) + "glyphrain-font-set";
+  CreateDirectoryA(folder.c_str(), nullptr);
+  return folder;
+}
+
+}  // namespace
+
+TEST_F(FontSetTest, ASetPickedInTheDialogRunsWithThatFontsSignsMirrored) {
+  {
+    ConfigDialog dialog;
+    ASSERT_TRUE(dialog.ready());
+    HWND page = dialog.glyphPage();
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(page, kChooseFont))) << "only the font set's own controls";
+    EXPECT_EQ(listTextOf(page, kCharacterSet, kInstalledFont), "Font...");
+    chooseListEntry(page, kCharacterSet, kInstalledFont, CBN_SELENDOK);
+    for (int id : {kChooseFont, kFontSigns, kFontSignsMirrored}) EXPECT_TRUE(IsWindowEnabled(GetDlgItem(page, id))) << id;
+    ASSERT_NO_FATAL_FAILURE(pickFace(dialog, kShippedFace));
+    typeText(page, kFontSigns, std::wstring(kSigns.begin(), kSigns.end()));
+    click(page, kFontSignsMirrored);
+    EXPECT_EQ(dialog.pressOk(), 0u);
+  }
+  EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::characterSet)), static_cast<DWORD>(kInstalledFont));
+  EXPECT_EQ(stored::text(numberOf(&GlyphRainSettings::fontName)), "DejaVu Sans");
+  // The signs are kept as their UTF-8 bytes, whatever the system's code page.
+  EXPECT_EQ(stored::text(numberOf(&GlyphRainSettings::fontSigns)), utf8OfUtf16(kSigns));
+  EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::fontSignsMirrored)), 1u);
+
+  const std::string folder = captureFolder();
+  const CapturedRun run =
+      runCaptured("\"" + besideTestProgram("picture_capture.exe") + "\" fullscreen \"" + folder + "\" 2", 60000);
+  ASSERT_TRUE(run.started);
+  ASSERT_EQ(run.exitCode, 0u) << run.output;
+  const Gray shown = readPgm(folder + "\\fullscreen-glyphs.pgm");
+  ASSERT_EQ(shown.width, kFontSignsTextureSize);
+  ASSERT_EQ(shown.height, kFontSignsTextureSize);
+
+  // One sign in each of the first ten cells, the other cells blank.
+  for (int cell = 0; cell < kGlyphCellColumns * kGlyphCellRows; ++cell) {
+    if (cell < static_cast<int>(kSigns.size()))
+      EXPECT_GT(inkOfCell(shown, cell), 100) << cell;
+    else
+      EXPECT_EQ(inkOfCell(shown, cell), 0) << cell;
+  }
+  // The signs of that face, mirrored: not those of another face, nor the face's signs unmirrored.
+  const int weight = static_cast<int>(stored::integer(numberOf(&GlyphRainSettings::fontWeight)).value_or(0));
+  const bool italic = stored::integer(numberOf(&GlyphRainSettings::fontItalic)).value_or(0) != 0;
+  const Gray expected = drawnAlpha({"DejaVu Sans", weight, italic}, true);
+  const Gray unmirrored = drawnAlpha({"DejaVu Sans", weight, italic}, false);
+  const Gray otherFace = drawnAlpha({"Liberation Serif", weight, italic}, true);
+  EXPECT_LT(differingPixels(shown, expected), 50u);
+  EXPECT_GT(differingPixels(shown, unmirrored), 1000u);
+  EXPECT_GT(differingPixels(shown, otherFace), 1000u);
+  // Every sign has an outline, so every one has its solid.
+  EXPECT_NE(run.output.find("glyph meshes " + std::to_string(kSigns.size())), std::string::npos) << run.output;
+
+  // And the frame is a rain: glyphs in many shades.
+  CapturedPicture frame;
+  ASSERT_TRUE(readCapturedPicture(folder + "\\fullscreen-2s.ppm", frame));
+  std::set<unsigned> colours;
+  for (std::size_t i = 0; i + 2 < frame.rgb.size(); i += 3)
+    colours.insert(frame.rgb[i] << 16 | frame.rgb[i + 1] << 8 | frame.rgb[i + 2]);
+  EXPECT_GT(colours.size(), 100u);
+  for (const char* name : {"\\fullscreen-glyphs.pgm", "\\fullscreen-2s.ppm"}) DeleteFileA((folder + name).c_str());
+}
+
+TEST_F(FontSetTest, AStoredFaceThatIsNotInstalledDrawsWithTheFaceTheSystemPutsInItsPlace) {
+  stored::putInteger(numberOf(&GlyphRainSettings::characterSet), kInstalledFont);
+  stored::putText(numberOf(&GlyphRainSettings::fontName), "No Such Face Anywhere");
+  const std::string folder = captureFolder();
+  const CapturedRun run =
+      runCaptured("\"" + besideTestProgram("picture_capture.exe") + "\" fullscreen \"" + folder + "\" 1", 60000);
+  ASSERT_TRUE(run.started);
+  ASSERT_EQ(run.exitCode, 0u) << run.output;
+  const Gray shown = readPgm(folder + "\\fullscreen-glyphs.pgm");
+  ASSERT_EQ(shown.width, kFontSignsTextureSize);
+  // The printable ASCII range (the stored text is empty): the space blank, the other 94 signs drawn.
+  EXPECT_EQ(inkOfCell(shown, 0), 0);
+  for (int cell = 1; cell < 95; ++cell) EXPECT_GT(inkOfCell(shown, cell), 10) << cell;
+  EXPECT_EQ(inkOfCell(shown, 95), 0);
+  for (const char* name : {"\\fullscreen-glyphs.pgm", "\\fullscreen-1s.ppm"}) DeleteFileA((folder + name).c_str());
+}
