@@ -543,6 +543,8 @@ TEST_F(ConfigDialogTest, ControlsCarryTheirTooltipsAndTheHelpButtonShowsThemAtOn
       {0, kBackgroundLines, plainText(texts::kTipBackgroundLines)}, {0, kHallucinogenic, plainText(texts::kTipHallucinogenic)},
       {0, kGlyphRotation, plainText(texts::kTipGlyphRotation)},  {0, kResetToDefaults, plainText(texts::kTipResetToDefaults)},
       {0, kColorTheme, plainText(texts::kTipColorTheme)},        {0, kChoosePicture, plainText(texts::kTipChoosePicture)},
+      {0, kChooseFont, plainText(texts::kTipChooseFont)},        {0, kFontSigns, plainText(texts::kTipFontSigns)},
+      {0, kFontSignsMirrored, plainText(texts::kTipFontSignsMirrored)},
       {2, kShowFrameRate, plainText(texts::kTipShowFrameRate)},  {2, kSupportPowerDown, plainText(texts::kTipPowerDown)},
       {2, kUseOtherMode, plainText(texts::kTipUseOtherMode)},    {2, kResolution, plainText(texts::kTipResolution)},
       {2, kRefreshRate, plainText(texts::kTipRefreshRate)},      {2, kColorDepth, plainText(texts::kTipColorDepth)},
