@@ -1,8 +1,9 @@
 // The character set "Font...", worked like a user would: the set chosen in the
 // real dialog, a face picked in the system's font chooser, a text of Greek and
-// Cyrillic signs typed and the signs mirrored, OK pressed; then a full-screen
-// run of the real rain, whose glyph texture is read back from OpenGL and
-// compared with what that face, text and mirroring draw and what others do.
+// Cyrillic signs typed and the signs mirrored, OK pressed; then full-screen
+// runs of the real rain, whose glyph texture and still frames are read back
+// from OpenGL and compared with what that face, text and mirroring draw and
+// what others do.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -114,6 +115,26 @@ void pickFace(ConfigDialog& dialog, const std::wstring& face) {
   ASSERT_FALSE(IsWindow(chooser));
 }
 
+// A still frame of the rain from a fixed seed under the stored settings, so
+// that frames under different settings show the same glyphs in the same places.
+CapturedPicture stillFrame(const std::string& folder) {
+  CapturedPicture frame;
+  const CapturedRun run = runCaptured(
+      "\"" + besideTestProgram("picture_capture.exe") + "\" --still=22 fullscreen \"" + folder + "\" 1", 60000);
+  if (run.started && run.exitCode == 0) readCapturedPicture(folder + "\\fullscreen-1s.ppm", frame);
+  DeleteFileA((folder + "\\fullscreen-1s.ppm").c_str());
+  DeleteFileA((folder + "\\fullscreen-glyphs.pgm").c_str());
+  return frame;
+}
+
+// Pixels whose green differs by more than a tenth of the range.
+std::size_t differingPixels(const CapturedPicture& a, const CapturedPicture& b) {
+  std::size_t count = 0;
+  for (std::size_t i = 1; i < a.rgb.size() && i < b.rgb.size(); i += 3)
+    if (std::abs(a.rgb[i] - b.rgb[i]) > 25) ++count;
+  return count;
+}
+
 std::string captureFolder() {
   char path[MAX_PATH] = {};
   GetTempPathA(MAX_PATH, path);
@@ -180,6 +201,25 @@ TEST_F(FontSetTest, ASetPickedInTheDialogRunsWithThatFontsSignsMirrored) {
     colours.insert(frame.rgb[i] << 16 | frame.rgb[i + 1] << 8 | frame.rgb[i + 2]);
   EXPECT_GT(colours.size(), 100u);
   for (const char* name : {"\\fullscreen-glyphs.pgm", "\\fullscreen-2s.ppm"}) DeleteFileA((folder + name).c_str());
+
+  // The frames themselves show that face's signs, mirrored: the same still rain
+  // comes out the same again, and otherwise where the signs are unmirrored or
+  // of another face.
+  const CapturedPicture chosen = stillFrame(folder), again = stillFrame(folder);
+  stored::putInteger(numberOf(&GlyphRainSettings::fontSignsMirrored), 0);
+  const CapturedPicture unmirroredFrame = stillFrame(folder);
+  stored::putInteger(numberOf(&GlyphRainSettings::fontSignsMirrored), 1);
+  stored::putText(numberOf(&GlyphRainSettings::fontName), "Liberation Serif");
+  const CapturedPicture otherFaceFrame = stillFrame(folder);
+  ASSERT_FALSE(chosen.rgb.empty());
+  ASSERT_EQ(again.rgb.size(), chosen.rgb.size());
+  ASSERT_EQ(unmirroredFrame.rgb.size(), chosen.rgb.size());
+  ASSERT_EQ(otherFaceFrame.rgb.size(), chosen.rgb.size());
+  const std::size_t pixels = chosen.rgb.size() / 3;
+  // Measured: none the same again, about 1.4 % of the frame otherwise.
+  EXPECT_LT(differingPixels(chosen, again), pixels / 1000);
+  EXPECT_GT(differingPixels(chosen, unmirroredFrame), pixels / 200);
+  EXPECT_GT(differingPixels(chosen, otherFaceFrame), pixels / 200);
 }
 
 TEST_F(FontSetTest, AStoredFaceThatIsNotInstalledDrawsWithTheFaceTheSystemPutsInItsPlace) {
