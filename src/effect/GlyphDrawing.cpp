@@ -7,13 +7,10 @@
 #include "effect/GlyphCells.h"
 #include "effect/GlyphQuads.h"
 #include "effect/GlyphRainEffect.h"
+#include "effect/SceneView.h"
 #include "shell/PictureShape.h"
 
 namespace {
-constexpr float kFieldOffsetZ = 300.0f;  // from the camera's place to the middle of the field
-constexpr float kGlyphNearPlane = 1.0f;
-constexpr float kGlyphFarPlane = 2500.0f;
-
 // A square textured quad of the given half size, corners counter-clockwise from
 // the lower left, with the texture's whole area on it.
 void buildQuad(Mesh& quad, float half) {
@@ -125,7 +122,7 @@ GlyphProjection GlyphRainEffect::glyphProjectionInView() {
 
 Matrix4 GlyphRainEffect::beginGlyphPass(const GlyphProjection& projection) {
   glLoadIdentity();
-  renderContext.setPerspective(projection.fieldOfViewDegrees, projection.aspect, kGlyphNearPlane, kGlyphFarPlane);
+  renderContext.setPerspective(projection.fieldOfViewDegrees, projection.aspect, kNearPlane, kFarPlane);
   glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
   glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
   Matrix4 base;
@@ -138,7 +135,7 @@ Matrix4 GlyphRainEffect::beginGlyphPass(const GlyphProjection& projection) {
 }
 
 std::optional<ViewFrustum> GlyphRainEffect::glyphPassFrustum(const Matrix4& base, const GlyphProjection& projection) {
-  return viewFrustumOf(base, projection.fieldOfViewDegrees, projection.aspect, kGlyphNearPlane, kGlyphFarPlane);
+  return viewFrustumOf(base, projection.fieldOfViewDegrees, projection.aspect, kNearPlane, kFarPlane);
 }
 
 void GlyphRainEffect::loadGlyphMatrix(const Matrix4& base, const GlyphRecord& glyph) {

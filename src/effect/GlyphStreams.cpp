@@ -1,5 +1,6 @@
 #include "effect/GlyphStreams.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -142,7 +143,13 @@ void GlyphStreams::startStream(float cameraZ, FieldScale fieldScale) {
     depthOffset = kFlatDepthOffset;
     depthHalfRange = kFlatDepthHalfRange;
   }
-  const float z = random.randomFloat(-depthHalfRange, depthHalfRange) + depthOffset;
+  // A depth range that reaches behind the eye (a camera close to the field, at
+  // low or negative zoom speeds) is cut at the nearest start; where the whole
+  // range lies behind it, the stream starts there.
+  const float nearestAroundOffset = nearestStreamStartZ(cameraZ, spacing) - depthOffset;
+  const float z = random.randomFloat(std::min(-depthHalfRange, nearestAroundOffset),
+                                     std::min(depthHalfRange, nearestAroundOffset)) +
+                  depthOffset;
   const StreamField field = streamField(z, cameraZ, spacing, fieldScale);
   Vec3 start;
   start.set(random.randomFloat(-field.halfWidth, field.halfWidth), field.halfHeight, z);

@@ -11,9 +11,6 @@
 #include "base/ProductTexts.h"
 
 namespace {
-constexpr float kNearPlane = 1.0f;
-constexpr float kFarPlane = 2500.0f;
-
 void setLight0(GLenum parameter, float a, float b, float c, float d) {
   const float value[4] = {a, b, c, d};
   glLightfv(GL_LIGHT0, parameter, value);

@@ -6,6 +6,17 @@
 
 inline constexpr float kFieldOfViewDegrees = 50.0f;  // vertical
 inline constexpr float kViewAspect = 1.33f;          // the picture's width over height
+inline constexpr float kNearPlane = 1.0f;
+inline constexpr float kFarPlane = 2500.0f;
+// The glyph passes draw the field this far in front of the camera's place.
+inline constexpr float kFieldOffsetZ = 300.0f;
 
 // The camera's z translation after scene setup: the faster the zoom, the further back it starts.
 inline float cameraStartZ(float zoomSpeed) { return -500.0f - 2.0f * zoomSpeed; }
+
+// The deepest z at which a stream of glyphs `glyphHeight` high may start: its
+// glyphs then lie at least one glyph height beyond the near plane, in front of
+// the eye, so that none enters the view from behind it filling the screen.
+inline float nearestStreamStartZ(float cameraZ, float glyphHeight) {
+  return -(kNearPlane + glyphHeight) - cameraZ - kFieldOffsetZ;
+}

@@ -1,7 +1,9 @@
 // Where and how new streams start.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 
 #include "CountingGlyphAllocator.h"
@@ -233,4 +235,47 @@ TEST(GlyphSpawn, ARecordTheListCannotTakeIsDroppedAndTheStreamGoesOn) {
   ASSERT_EQ(list.count(), reference.glyphList().count() - 1);
   for (int i = 0; i < list.count(); ++i) EXPECT_EQ(list[i].delay, reference.glyphList()[i + 1].delay);
   EXPECT_EQ(allocator.liveRecords, list.count());
+}
+
+// However close the zoom speed puts the camera to the field, no stream starts
+// behind the eye or nearer than one glyph beyond the near plane: the glyph
+// passes draw a glyph at eye depth z + camera z + the field's offset. Where the
+// depth range lies wholly in front (the default and faster zooms) it is used
+// whole; where it reaches too near, it is cut at that depth and still used up
+// to it.
+TEST(GlyphSpawn, StreamsStartInFrontOfTheNearPlaneAtEveryZoom) {
+  const float notANumber = std::numeric_limits<float>::quiet_NaN();
+  for (float zoom : {-1000.0f, -100.0f, -60.0f, -50.0f, -20.0f, 0.0f, 10.0f, 50.0f, 100.0f, 1000.0f, notANumber}) {
+    SCOPED_TRACE(zoom);
+    GlyphRainSettings settings;
+    settings.zoomSpeed = zoom;
+    const float cameraZ = cameraStartZ(settings.zoomSpeedInUse());  // as scene set-up places the camera
+    RandomGenerator random(41);
+    GlyphStreams streams(settings, random);
+    constexpr int kStreams = 400;
+    for (int s = 0; s < kStreams; ++s) streams.startStream(cameraZ);
+    struct Kind {
+      float spacing, deepest, shallowest;
+      float least = std::numeric_limits<float>::max(), most = -std::numeric_limits<float>::max();
+    } kinds[2] = {{10.0f, -1000.0f, 0.0f}, {15.0f, -100.0f, 100.0f}};  // flat, solid
+    const GlyphList& list = streams.glyphList();
+    for (int i = 0; i < list.count(); ++i) {
+      const GlyphRecord& glyph = list[i];
+      Kind& kind = kinds[glyph.solid];
+      const float eyeDepth = glyph.position.z + cameraZ + kFieldOffsetZ;
+      EXPECT_LE(eyeDepth, -(kNearPlane + kind.spacing) + 1e-3f) << "glyph " << i;
+      kind.least = std::min(kind.least, glyph.position.z);
+      kind.most = std::max(kind.most, glyph.position.z);
+    }
+    for (const Kind& kind : kinds) {
+      SCOPED_TRACE(kind.spacing);
+      ASSERT_LE(kind.least, kind.most) << "no stream of this kind started";
+      const float nearestInFront = -(kNearPlane + kind.spacing) - cameraZ - kFieldOffsetZ;
+      const float top = std::min(kind.shallowest, nearestInFront);
+      const float reach = 0.05f * (top - kind.deepest);
+      EXPECT_GE(kind.least, kind.deepest);
+      EXPECT_LT(kind.least, kind.deepest + reach);
+      EXPECT_GT(kind.most, top - reach);
+    }
+  }
 }
