@@ -26,6 +26,11 @@ bool ExitRules::onMouseMove(MessageLParam position) {
   return state_.mouseMoveCount > kMouseMoveLimit;
 }
 
+void ExitRules::onWindowMoved(int cursorX, int cursorY) {
+  state_.lastMouseX = cursorX;
+  state_.lastMouseY = cursorY;
+}
+
 SystemCommandAction ExitRules::onSystemCommand(MessageWParam command, MessageLParam argument) const {
   if (!fullScreen_) return SystemCommandAction::Default;
   // The four low bits of a system command are the platform's own.

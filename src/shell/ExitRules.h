@@ -75,6 +75,10 @@ class ExitRules {
   KeyUpAction onKeyUp(MessageWParam key) const;
   // Counts a move to a new position; true when it is the one that requests closing.
   bool onMouseMove(MessageLParam position);
+  // The window moved under a cursor that stayed (the display layout changed):
+  // the cursor's new client position is taken as where it was, so the move
+  // message that follows is not counted.
+  void onWindowMoved(int cursorX, int cursorY);
   SystemCommandAction onSystemCommand(MessageWParam command, MessageLParam argument) const;
   // Whether the cursor is removed over the window.
   bool hidesCursor() const { return fullScreen_ && !state_.passwordCheckActive; }

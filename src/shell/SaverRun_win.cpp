@@ -9,9 +9,9 @@
 
 #include "settings/SettingsStore.h"
 #include "shell/CrashHold.h"
+#include "shell/DisplayLayout.h"
 #include "shell/DisplayModeSwitch.h"
 #include "shell/FramePacing.h"
-#include "shell/MonitorList.h"
 #include "shell/PowerNotifications.h"
 #include "base/ProductTexts.h"
 #include "shell/RunMode.h"
@@ -173,8 +173,6 @@ void SaverFramework::runSaver(WindowHandle parentWindow, int showCommand) {
       SetForegroundWindow(running);
       return;
     }
-    width = GetSystemMetrics(SM_CXSCREEN);
-    height = GetSystemMetrics(SM_CYSCREEN);
     run.style = WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
     run.extendedStyle = WS_EX_TOPMOST | (blendOnOpen ? WS_EX_LAYERED : 0);
   }
@@ -193,20 +191,20 @@ void SaverFramework::runSaver(WindowHandle parentWindow, int showCommand) {
       case ModeSwitchResult::NotListed:  // the current mode stays
         break;
     }
-    // Sized from the mode in force, which a fallback may have made other than the request.
-    width = GetSystemMetrics(SM_CXSCREEN);
-    height = GetSystemMetrics(SM_CYSCREEN);
   }
-  // Laid out after the switch, which changes the primary monitor and can move the others.
-  if (runMode == FullScreen && coversEveryMonitor(monitors)) {
-    const std::vector<MonitorRect> desktop = desktopMonitors();
-    const ScreenLayout layout = layoutOverMonitors(desktop, {0, 0, width, height});
+  // Laid out after the switch, which changes the primary monitor and can move
+  // the others, from the mode in force, which a fallback may have made other
+  // than the request.
+  if (runMode == FullScreen) {
+    const ScreenLayout layout = currentFullScreenLayout(coversEveryMonitor(monitors));
     x = layout.window.left;
     y = layout.window.top;
     width = static_cast<int>(layout.window.width());
     height = static_cast<int>(layout.window.height());
-    monitorViewports = layout.viewports;
-    primaryViewport = layout.primary;
+    if (coversEveryMonitor(monitors)) {
+      monitorViewports = layout.viewports;
+      primaryViewport = layout.primary;
+    }
   }
 
   displayAsleep = true;  // until the first paint

@@ -1,8 +1,10 @@
 // The saver window: its class, its procedure, and the message handling that
-// decides when a full-screen run ends (the decisions are in ExitRules) and
-// what the power notifications tell the run (PowerPacing).
+// decides when a full-screen run ends (the decisions are in ExitRules), what
+// the power notifications tell the run (PowerPacing) and how a full-screen
+// window follows a change of the display layout (DisplayLayout).
 #include <windows.h>
 
+#include "shell/DisplayLayout.h"
 #include "shell/ExitRules.h"
 #include "shell/PowerNotifications.h"
 #include "base/ProductTexts.h"
@@ -92,7 +94,16 @@ MessageResult SaverFramework::handleWindowMessage(WindowHandle window, MessageId
       if (rules.activationLossClosesSaver(w != 0, false)) requestClose(window);
       break;
 
-    case WM_SIZE:  // a preview that follows its host; the twin's own creation is not the run's size
+    case WM_DISPLAYCHANGE:
+    case WM_DPICHANGED:  // the run's own layout, not the platform's suggested rectangle
+      if (fullScreen && window == mainWindow && !notReady) {
+        followDisplayLayout(*this, window);
+        return 0;
+      }
+      break;
+
+    case WM_SIZE:  // a preview that follows its host, a full-screen window re-laid over a new display layout;
+                   // the twin's own creation is not the run's size
       if (window == mainWindow && !notReady) resize(window);
       break;
 

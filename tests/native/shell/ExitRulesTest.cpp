@@ -37,6 +37,20 @@ TEST(ExitRules, SixthMoveToANewPositionRequestsClosing) {
   EXPECT_EQ(state.lastMouseY, 1);
 }
 
+// A change of the display layout moves the window under a cursor that stays:
+// the move message at the cursor's new client position is no move, and only
+// real moves after it count, from where the window put the cursor.
+TEST(ExitRules, AWindowMovedUnderTheCursorIsNoMouseMove) {
+  ExitRuleState state;
+  ExitRules rules(state, true, false);
+  for (int i = 0; i < 5; ++i) rules.onMouseMove(position(100 + i, 50));
+  ASSERT_EQ(state.mouseMoveCount, 5);
+  rules.onWindowMoved(1124, 50);  // a monitor came in left of the primary
+  EXPECT_FALSE(rules.onMouseMove(position(1124, 50)));
+  EXPECT_EQ(state.mouseMoveCount, 5);
+  EXPECT_TRUE(rules.onMouseMove(position(1125, 50)));
+}
+
 TEST(ExitRules, MousePositionsAreSignedSixteenBitHalves) {
   ExitRuleState state;
   ExitRules rules(state, true, false);
