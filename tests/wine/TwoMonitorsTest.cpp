@@ -174,4 +174,67 @@ TEST_F(TwoMonitors, EveryMonitorShowsTheRainOnBothAndTheMessageOnThePrimary) {
   DeleteFileA(path.c_str());
 }
 
+// A change of the display layout during a run: the window is re-laid over the
+// layout the run reads and the rain goes on. Wine's monitors cannot change
+// under a running session here (Xephyr's screens are fixed, and Wine takes a
+// detach request without changing its monitors), so the test makes the
+// window's own place the stale one instead: it squeezes the running window
+// onto the primary, then gives it the messages the system sends on a layout
+// change. The run must put its window back over both monitors, neither close
+// nor count the change as a loss of the foreground, and draw the rain on both
+// after it.
+TEST_F(TwoMonitors, ADisplayChangeReLaysTheWindowOverTheLayoutAndTheRainGoesOn) {
+  storeSetting(numberOf(&SaverFramework::blendOnOpen), 0);  // one window from the start: no twin replaces it
+  storeSetting(numberOf(&SaverFramework::blendOnClose), 0);
+  RECT desktop{};
+  UnionRect(&desktop, &monitors[0], &monitors[1]);
+  char folder[MAX_PATH] = {};
+  GetTempPathA(MAX_PATH, folder);
+  const std::string out = std::string(folder) + "two-monitors-relayout";
+  CreateDirectoryA(out.c_str(), nullptr);
+  const std::string path = out + "\\fullscreen-5s.ppm";
+  DeleteFileA(path.c_str());
+  SaverProcess capture(besideTestProgram("picture_capture.exe"), "fullscreen \"" + out + "\" 5");
+  const RECT before = fullScreenBounds(capture);
+  ASSERT_TRUE(sameRect(before, desktop));
+  HWND window = waitForSaverWindow(capture.processId(), 1000);
+  ASSERT_NE(window, nullptr);
+  const HWND foreground = GetForegroundWindow();
+
+  const RECT& primary = monitors[0];
+  ASSERT_TRUE(SetWindowPos(window, nullptr, 0, 0, primary.right, primary.bottom, SWP_NOZORDER | SWP_NOACTIVATE));
+  RECT squeezed{};
+  GetWindowRect(window, &squeezed);
+  ASSERT_TRUE(sameRect(squeezed, primary));
+  const auto reLaidOverBoth = [&] {
+    RECT now{};
+    for (int i = 0; i < 100; ++i, Sleep(20))
+      if (GetWindowRect(window, &now) && sameRect(now, desktop)) return true;
+    return false;
+  };
+  DWORD_PTR answer = 0;
+  ASSERT_TRUE(SendMessageTimeoutA(window, WM_DISPLAYCHANGE, 24,
+                                  MAKELPARAM(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)),
+                                  SMTO_ABORTIFHUNG, 5000, &answer));
+  EXPECT_TRUE(reLaidOverBoth()) << "after WM_DISPLAYCHANGE";
+  // A scaling change the same way; the run takes its own layout, not a suggested rectangle.
+  ASSERT_TRUE(SetWindowPos(window, nullptr, 0, 0, primary.right, primary.bottom, SWP_NOZORDER | SWP_NOACTIVATE));
+  ASSERT_TRUE(SendMessageTimeoutA(window, WM_DPICHANGED, MAKEWPARAM(96, 96), 0, SMTO_ABORTIFHUNG, 5000, &answer));
+  EXPECT_TRUE(reLaidOverBoth()) << "after WM_DPICHANGED";
+  // The same news again, with the window where the layout puts it: nothing moves.
+  ASSERT_TRUE(SendMessageTimeoutA(window, WM_DISPLAYCHANGE, 24, 0, SMTO_ABORTIFHUNG, 5000, &answer));
+  EXPECT_TRUE(reLaidOverBoth());
+  EXPECT_EQ(GetForegroundWindow(), foreground);
+
+  // Still running: the frame five seconds in, after the changes, shows the rain on both monitors.
+  ASSERT_EQ(capture.waitForExit(60000), 0u);
+  Picture picture;
+  ASSERT_TRUE(readCapturedPicture(path, picture)) << "the run ended before its five-second frame";
+  EXPECT_EQ(picture.width, desktop.right - desktop.left);
+  EXPECT_EQ(picture.height, desktop.bottom - desktop.top);
+  EXPECT_GT(picture.greenShare(monitors[0]), 0.02);
+  EXPECT_GT(picture.greenShare(monitors[1]), 0.02);
+  DeleteFileA(path.c_str());
+}
+
 }  // namespace
