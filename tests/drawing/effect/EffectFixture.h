@@ -62,40 +62,35 @@ inline std::unique_ptr<Mesh> squareMesh() {
   return mesh;
 }
 
-class EffectDrawing : public ::testing::Test {
- protected:
-  static constexpr int kWidth = 160;
-  static constexpr int kHeight = 120;
-
+// The effect on a frame of its own size with that artwork, one square glyph
+// mesh, no message, noise or lines, and a black background, so that blended
+// colours read back as they are.
+struct EffectScene {
   // `dateTime`: what the overlay's date and time read (none by default).
-  explicit EffectDrawing(LocalDateTimeSource dateTime = nullptr)
-      : frame(kWidth, kHeight), host(frame), effect(effectServices(services, host, dateTime)) {}
-
-  void SetUp() override {
-    ASSERT_TRUE(frame.isValid());
+  EffectScene(int width, int height, LocalDateTimeSource dateTime = nullptr)
+      : frame(width, height), host(frame), effect(effectServices(services, host, dateTime)) {
     effect.overlayState = &overlays;
     effect.settings.messageLine1[0] = '\0';
     effect.settings.messageLine2[0] = '\0';
     effect.settings.backgroundNoise = 0;  // random points would land on what a test reads
     effect.settings.backgroundLines = 0;
-    effect.settings.backgroundColor = 0;  // black, so blended colours read back as they are
+    effect.settings.backgroundColor = 0;
     effect.settings.unpackColors();
     const Rgba clear{0, 0, 0, 0};
     for (Texture* t : {&effect.logo, &effect.overlayFont, &effect.reflectionMap, &effect.glyphTexture,
                        &effect.messageFont, &effect.spark})
       paintUniform(*t, clear);
-    ASSERT_EQ(effect.glyphMeshes.append(squareMesh()), kResultOk);
+    EXPECT_EQ(effect.glyphMeshes.append(squareMesh()), kResultOk);
     effect.camera.setIdentity().translate(0.0f, 0.0f, -520.0f);
-    setUp();
   }
 
-  void setUp() { ASSERT_EQ(effect.setUpGraphics(nullptr, dc()), kResultOk); }
+  bool setUpGraphics() { return frame.isValid() && effect.setUpGraphics(nullptr, dc()) == kResultOk; }
   void paint() { effect.paint(nullptr, dc()); }
   // Any non-null device context: the offscreen host does not look at it.
   DeviceContext dc() { return reinterpret_cast<DeviceContext>(&frame); }
 
   // A glyph at scene depth z; at the default z = 200 (eye depth −20) a
-  // 10-unit glyph is about 64 pixels high on this frame.
+  // 10-unit glyph is about 64 pixels high on a 160 x 120 frame.
   GlyphRecord& addGlyph(float x, float y, bool solid, float z = 200.0f) {
     GlyphRecord* glyph = effect.glyphStreams.glyphList().allocateRecord();
     glyph->position.set(x, y, z);
@@ -112,4 +107,19 @@ class EffectDrawing : public ::testing::Test {
   OffscreenHost host;
   ProcessOverlays overlays;
   GlyphRainEffect effect;
+};
+
+// The scene on a 160 x 120 frame, set up before each test.
+class EffectDrawing : public ::testing::Test, public EffectScene {
+ protected:
+  static constexpr int kWidth = 160;
+  static constexpr int kHeight = 120;
+
+  explicit EffectDrawing(LocalDateTimeSource dateTime = nullptr) : EffectScene(kWidth, kHeight, dateTime) {}
+
+  void SetUp() override {
+    ASSERT_TRUE(frame.isValid());
+    setUp();
+  }
+  void setUp() { ASSERT_TRUE(setUpGraphics()); }
 };

@@ -35,45 +35,16 @@ std::optional<Box> litBox(const OffscreenContext& frame, int bottom = 0, int top
   return box;
 }
 
-// A glyph rain effect on a frame of its own size, with the test fixture's
-// transparent artwork and one square glyph mesh.
-struct ShapedScene {
-  ShapedScene(int width, int height, int shape)
-      : frame(width, height), host(frame), effect(effectServices(services, host)) {
-    effect.overlayState = &overlays;
+// The fixture's scene on a frame of its own size, in the given picture shape,
+// with a white highlight.
+struct ShapedScene : EffectScene {
+  ShapedScene(int width, int height, int shape) : EffectScene(width, height) {
     effect.pictureShape = shape;
-    effect.settings.messageLine1[0] = '\0';
-    effect.settings.messageLine2[0] = '\0';
-    effect.settings.backgroundNoise = 0;
-    effect.settings.backgroundLines = 0;
-    effect.settings.backgroundColor = 0;
     effect.settings.highlightColor = 0x00FFFFFF;
     effect.settings.unpackColors();
-    for (Texture* t : {&effect.logo, &effect.overlayFont, &effect.reflectionMap, &effect.glyphTexture,
-                       &effect.messageFont, &effect.spark})
-      paintUniform(*t, {0, 0, 0, 0});
-    EXPECT_EQ(effect.glyphMeshes.append(squareMesh()), kResultOk);
-    effect.camera.setIdentity().translate(0.0f, 0.0f, -520.0f);
   }
-  bool setUp() { return frame.isValid() && effect.setUpGraphics(nullptr, dc()) == kResultOk; }
-  void paint() { effect.paint(nullptr, dc()); }
-  DeviceContext dc() { return reinterpret_cast<DeviceContext>(&frame); }
-  GlyphRecord& addFlatGlyph(float x, float y) {
-    GlyphRecord* glyph = effect.glyphStreams.glyphList().allocateRecord();
-    glyph->position.set(x, y, 200.0f);
-    glyph->color = {1.0f, 1.0f, 1.0f};
-    glyph->brightness = 1.0f;
-    glyph->solid = 0;
-    EXPECT_TRUE(effect.glyphStreams.glyphList().append(glyph));
-    return *glyph;
-  }
-
-  TestServices services;  // before the effect, which runs on them
-  ManualClock& clock = services.clock;
-  OffscreenContext frame;
-  OffscreenHost host;
-  ProcessOverlays overlays;
-  GlyphRainEffect effect;
+  bool setUp() { return setUpGraphics(); }
+  GlyphRecord& addFlatGlyph(float x, float y) { return addGlyph(x, y, false); }
 };
 
 struct ScreenCase {
