@@ -10,6 +10,7 @@
 #include "settings/SettingsStore.h"
 #include "shell/CrashHold.h"
 #include "shell/DisplayLayout.h"
+#include "shell/FirstFrameNote.h"
 #include "shell/DisplayModeSwitch.h"
 #include "shell/FramePacing.h"
 #include "shell/PowerNotifications.h"
@@ -132,6 +133,7 @@ LoopEnd runFrameLoop(SaverFramework& saver, SaverRunWindow& run, PowerNotificati
               saver.services.pacingWaits);
     saver.pacingClock->reset();
     if (saver.runFrame(mainWindow, run.deviceContext) < 0) return LoopEnd::Finished;
+    noteFrameShown();
     Sleep(0);
   }
 }

@@ -6,6 +6,7 @@
 
 #include "shell/DisplayLayout.h"
 #include "shell/ExitRules.h"
+#include "shell/FirstFrameNote.h"
 #include "shell/PowerNotifications.h"
 #include "base/ProductTexts.h"
 #include "shell/RunMode.h"
@@ -114,6 +115,7 @@ MessageResult SaverFramework::handleWindowMessage(WindowHandle window, MessageId
         WindowDeviceContext dc(mainWindow);
         paint(mainWindow, dc.get());
       }
+      noteFrameShown();
       break;
 
     case WM_CLOSE:
