@@ -56,6 +56,7 @@ class Win32EntryPlatform final : public EntryPlatform {
   }
 
   void configure(HWND owner) override {
+    InitCommonControls();  // the dialog's controls; the library loads here, as no other mode needs it
     showPreviousCrash();
     ConfigDialog dialog(*effect_, platformServices().processor);
     GlyphOptionsPage optionsPage(*effect_, dialog);
@@ -76,7 +77,6 @@ class Win32EntryPlatform final : public EntryPlatform {
 // the mode's part of the program, destroy the object. Returns the exit code.
 int runEntry(HINSTANCE instance, int showCommand) {
   installCrashFilter();  // before anything else runs, so every failure is reported
-  InitCommonControls();
   instanceHandle = instance;
 
   const ParsedCommandLine parsed = parseCommandLine(GetCommandLineA(), foregroundWindowValue);

@@ -106,6 +106,7 @@ bool framesWait(const SaverFramework& saver) {
 }
 
 LoopEnd runFrameLoop(SaverFramework& saver, SaverRunWindow& run, PowerNotifications& notifications) {
+  bool versionCheckScheduled = runMode == Preview;  // a preview never checks
   for (;;) {
     // A crash report under way on another thread: no input, no frames, until it ends the process.
     holdWhileCrashReportIsWritten();
@@ -114,6 +115,11 @@ LoopEnd runFrameLoop(SaverFramework& saver, SaverRunWindow& run, PowerNotificati
       if (message.message == WM_QUIT) return LoopEnd::Finished;
       TranslateMessage(&message);
       DispatchMessageA(&message);
+      // The check loads the network libraries: only once the first frame is on the screen, not before it.
+      if (message.message == WM_PAINT && !versionCheckScheduled) {
+        saver.onlineCheck.scheduleVersionCheck(mainWindow);
+        versionCheckScheduled = true;
+      }
       continue;  // one message per pass; frames only on an empty queue
     }
     if (framesWait(saver)) {
@@ -251,7 +257,6 @@ void SaverFramework::runSaver(WindowHandle parentWindow, int showCommand) {
   notReady = false;
   if (runMode != Preview) SetForegroundWindow(mainWindow);
   ShowWindow(mainWindow, showCommand);
-  if (runMode != Preview) onlineCheck.scheduleVersionCheck(mainWindow);
 
   if (runFrameLoop(*this, run, powerNotifications) == LoopEnd::WindowReplaceFailed) return;
 
