@@ -51,19 +51,19 @@ class HiddenWindow {
   HWND window_;
 };
 
-// A context of the best scored format on a hidden window, current while it
-// lives: the platform hands out the pixel-format extension's functions only
+// A context of the best scored format (`scoredFormat`, the caller's) on a
+// hidden window, current while it lives: the platform hands out the pixel-format extension's functions only
 // with a context current, and a window keeps its first pixel format for good,
 // so the caller's window must not be the one probed. Whatever was current
 // before is current again afterwards.
 class ProbeContext {
  public:
-  ProbeContext() : previousDc_(wglGetCurrentDC()), previousContext_(wglGetCurrentContext()) {
+  explicit ProbeContext(int scoredFormat) : previousDc_(wglGetCurrentDC()), previousContext_(wglGetCurrentContext()) {
     if (!window_.get()) return;
     dc_.emplace(window_.get());
     const HDC dc = dc_->get();
     if (!dc) return;
-    const int format = bestScoredFormat(dc);
+    const int format = scoredFormat;
     PIXELFORMATDESCRIPTOR descriptor = emptyDescriptor();
     if (format == 0 || !DescribePixelFormat(dc, format, sizeof descriptor, &descriptor) ||
         !SetPixelFormat(dc, format, &descriptor))
@@ -121,9 +121,9 @@ Function extensionFunction(const char* name) {
 // setting, the renderer or the driver says no: found through a probe context,
 // by asking the pixel-format extension for every double-buffered RGBA window
 // format with a sample buffer and reading back what each one is.
-int multisampledFormat(HDC dc, int smoothEdges) {
+int multisampledFormat(HDC dc, int smoothEdges, int scoredFormat) {
   if (smoothEdges == kSmoothEdgesOff) return 0;
-  ProbeContext probe;
+  ProbeContext probe(scoredFormat);
   if (!probe.isCurrent() || !wantsMultisampling(smoothEdges, currentRenderer())) return 0;
   const auto extensionsOf = extensionFunction<PFNWGLGETEXTENSIONSSTRINGARBPROC>("wglGetExtensionsStringARB");
   if (!extensionsOf) return 0;
@@ -170,8 +170,8 @@ namespace {
 // Sets the multisampled format smooth edges ask for on `dc`; false, with the
 // window's format still unset, when there is none or the platform refuses it,
 // so that the scored choice can follow.
-bool setMultisampledFormat(HDC dc, int smoothEdges, int& format) {
-  const int found = multisampledFormat(dc, smoothEdges);
+bool setMultisampledFormat(HDC dc, int smoothEdges, int scoredFormat, int& format) {
+  const int found = multisampledFormat(dc, smoothEdges, scoredFormat);
   PIXELFORMATDESCRIPTOR descriptor = emptyDescriptor();
   if (found == 0 || !DescribePixelFormat(dc, found, sizeof descriptor, &descriptor) ||
       !SetPixelFormat(dc, found, &descriptor))
@@ -182,9 +182,9 @@ bool setMultisampledFormat(HDC dc, int smoothEdges, int& format) {
 
 // The scored choice, with the platform's nearest match to a fixed request as
 // its fallback; each failure is reported in a message box.
-bool setScoredFormat(HDC dc, int& format) {
+bool setScoredFormat(HDC dc, int scoredFormat, int& format) {
   PIXELFORMATDESCRIPTOR descriptor = emptyDescriptor();
-  format = bestScoredFormat(dc);
+  format = scoredFormat;
   if (format == 0) {
     // No double-buffered RGBA window format: let the platform find the nearest to a fixed request.
     descriptor.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER | PFD_GENERIC_ACCELERATED;
@@ -210,8 +210,11 @@ bool setScoredFormat(HDC dc, int& format) {
 }  // namespace
 
 bool createGlContext(DeviceContext dc, GlRenderContext* context, int smoothEdges, int* pixelFormatIndex) {
+  // The formats are the display's, the same for the probe's window and this
+  // one: described and scored once (some hundreds of descriptions).
+  const int scored = bestScoredFormat(dc);
   int format = 0;
-  if (!setMultisampledFormat(dc, smoothEdges, format) && !setScoredFormat(dc, format)) return false;
+  if (!setMultisampledFormat(dc, smoothEdges, scored, format) && !setScoredFormat(dc, scored, format)) return false;
   if (pixelFormatIndex) *pixelFormatIndex = format;
   *context = wglCreateContext(dc);
   if (!*context) return false;
