@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace {
 // At level L a texel stands for a block of `block` = 2^L full-size texels, and
@@ -16,6 +18,58 @@ std::pair<float, float> reachOf(int i, float block) {
 }
 
 int wrapped(int i, int count) { return ((i % count) + count) % count; }
+
+// Whether texels [first, last] of a line of `count` texels, wrapped around its
+// ends, have ink, from the line's running counts (`before(i)`: the texels with
+// ink among the first i of the line).
+template <typename Before>
+bool stretchHasInk(int first, int last, int count, Before before) {
+  const int length = last - first + 1;
+  if (length <= 0) return false;
+  if (length >= count) return before(count) > 0;
+  const int start = wrapped(first, count);
+  const int end = start + length;
+  if (end <= count) return before(end) > before(start);
+  return before(count) > before(start) || before(end - count) > 0;
+}
+
+// The running counts of texels with ink along every column and every row of
+// a texture, so that each stretch the boxes ask about costs two look-ups
+// instead of a walk over its texels.
+class InkCounts {
+ public:
+  InkCounts(const std::uint8_t* pixels, int width, int height)
+      : width_(width),
+        height_(height),
+        columns_(static_cast<std::size_t>(width) * (height + 1)),
+        rows_(static_cast<std::size_t>(width + 1) * height) {
+    for (int y = 0; y < height; ++y) {
+      const std::uint8_t* opacity = pixels + static_cast<std::size_t>(y) * width * 4 + 3;
+      std::uint32_t* row = &rows_[static_cast<std::size_t>(y) * (width + 1)];
+      const std::uint32_t* columnsBefore = &columns_[static_cast<std::size_t>(y) * width];
+      std::uint32_t* columnsAfter = &columns_[static_cast<std::size_t>(y + 1) * width];
+      for (int x = 0; x < width; ++x) {
+        const std::uint32_t ink = opacity[static_cast<std::size_t>(x) * 4] != 0 ? 1 : 0;
+        row[x + 1] = row[x] + ink;
+        columnsAfter[x] = columnsBefore[x] + ink;
+      }
+    }
+  }
+
+  bool columnHasInk(int x, int firstRow, int lastRow) const {
+    return stretchHasInk(firstRow, lastRow, height_,
+                         [&](int y) { return columns_[static_cast<std::size_t>(y) * width_ + x]; });
+  }
+  bool rowHasInk(int y, int firstColumn, int lastColumn) const {
+    return stretchHasInk(firstColumn, lastColumn, width_,
+                         [&](int x) { return rows_[static_cast<std::size_t>(y) * (width_ + 1) + x]; });
+  }
+
+ private:
+  int width_, height_;
+  std::vector<std::uint32_t> columns_;  // (height + 1) rows of width counts: row y counts rows 0 to y - 1
+  std::vector<std::uint32_t> rows_;     // height rows of (width + 1) counts
+};
 
 // Within the cell [start, end) of one axis (texel coordinates), the span that
 // texels with ink reach at a level of blocks of `block` texels, as fractions
@@ -52,8 +106,7 @@ void GlyphInk::measure(const Texture& texture) {
   if (!texture.hasPixels() || texture.bytesPerPixel() != 4) return;
   const int width = texture.width();
   const int height = texture.height();
-  const std::uint8_t* pixels = texture.pixels();
-  auto opacity = [&](int x, int y) { return pixels[(static_cast<std::size_t>(y) * width + x) * 4 + 3]; };
+  const InkCounts counts(texture.pixels(), width, height);
   for (int code = 0; code < kCells; ++code) {
     const GlyphCell cell = glyphCell(code);
     // The cell in texel coordinates; row 0 of the pixels is at v = 0.
@@ -68,21 +121,13 @@ void GlyphInk::measure(const Texture& texture) {
       // that reach it too; then the rows, among the columns that reach it.
       const int firstRow = static_cast<int>(std::floor(y0 - 2.5f * block));
       const int lastRow = static_cast<int>(std::ceil(y1 + 1.5f * block));
-      auto columnHasInk = [&](int x) {
-        for (int i = firstRow; i <= lastRow; ++i)
-          if (opacity(x, wrapped(i, height)) != 0) return true;
-        return false;
-      };
+      auto columnHasInk = [&](int x) { return counts.columnHasInk(x, firstRow, lastRow); };
       const auto [left, right] = inkSpan(x0, x1, block, width, columnHasInk);
       GlyphInkBox atLevel{1.0f, 0.0f, 1.0f, 0.0f};
       if (left < right) {
         const int firstColumn = static_cast<int>(std::floor(x0 - 2.5f * block));
         const int lastColumn = static_cast<int>(std::ceil(x1 + 1.5f * block));
-        auto rowHasInk = [&](int y) {
-          for (int i = firstColumn; i <= lastColumn; ++i)
-            if (opacity(wrapped(i, width), y) != 0) return true;
-          return false;
-        };
+        auto rowHasInk = [&](int y) { return counts.rowHasInk(y, firstColumn, lastColumn); };
         const auto [bottom, top] = inkSpan(y0, y1, block, height, rowHasInk);
         atLevel = {left, right, bottom, top};
       }
