@@ -5,8 +5,8 @@
 # The command sees DISPLAY and WINEPREFIX; scripts/wine-exec.sh runs Windows
 # programs in that session (CMake uses it as the test emulator).
 # --two-screens gives Wine a desktop of two monitors: a nested Xephyr server
-# inside the Xvfb with two screens joined by Xinerama, 1024x768 at (0, 0) and
-# 800x600 at (1024, 0) (GLYPHRAIN_SECOND_SCREEN changes the second's size).
+# inside the Xvfb with two screens joined by Xinerama, a 4:3 1024x768 at (0, 0)
+# and a 16:9 800x450 at (1024, 0) (GLYPHRAIN_SECOND_SCREEN changes the second's size).
 set -euo pipefail
 two_screens=0
 if [ "${1:-}" = "--two-screens" ]; then two_screens=1; shift; fi
@@ -50,7 +50,7 @@ if [ "$two_screens" = 1 ]; then
   start_server Xvfb Xvfb -screen 0 1824x768x24
   xvfb_pid=$server_pid
   start_server Xephyr Xephyr +xinerama -extension RANDR -screen 1024x768 \
-    -screen "${GLYPHRAIN_SECOND_SCREEN:-800x600}"
+    -screen "${GLYPHRAIN_SECOND_SCREEN:-800x450}"
   xephyr_pid=$server_pid
 else
   start_server Xvfb Xvfb -screen 0 "${GLYPHRAIN_SCREEN:-1024x768x24}"

@@ -1,15 +1,17 @@
 // Full-screen runs on a desktop of two monitors (scripts/with-wine.sh
-// --two-screens: 1024x768 at the origin and 800x600 beside it on the right).
-// "Every monitor" covers both with the rain, "Primary monitor only" leaves the
-// second one to the desktop. The suite needs that session; in a one-monitor
+// --two-screens: 1024x768 at the origin and a wide 800x450 beside it on the
+// right). "Every monitor" covers both with the rain, "Primary monitor only"
+// leaves the second one to the desktop; each monitor keeps its own proportions. The suite needs that session; in a one-monitor
 // session it fails at once rather than passing without looking.
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "shell/PictureShape.h"
 #include "support/CapturedPicture.h"
 #include "support/CapturedProcess.h"
 #include "support/SaverProcess.h"
@@ -57,6 +59,76 @@ struct Picture : CapturedPicture {
     return all ? static_cast<double>(green) / all : 0.0;
   }
 };
+
+// The bounding boxes of the lit shapes inside r that stand clear of its edges,
+// each its own 4-connected group of pixels with a green above `lit`.
+std::vector<RECT> litShapes(const CapturedPicture& picture, const RECT& r, int lit) {
+  const int w = r.right - r.left, h = r.bottom - r.top;
+  std::vector<char> seen(static_cast<size_t>(w) * h, 0);
+  const auto isLit = [&](int x, int y) {
+    return picture.rgb[(static_cast<size_t>(r.top + y) * picture.width + r.left + x) * 3 + 1] > lit;
+  };
+  std::vector<RECT> shapes;
+  std::vector<POINT> pending;
+  for (int y0 = 0; y0 < h; ++y0)
+    for (int x0 = 0; x0 < w; ++x0) {
+      if (seen[static_cast<size_t>(y0) * w + x0] || !isLit(x0, y0)) continue;
+      RECT box{x0, y0, x0 + 1, y0 + 1};
+      pending.assign(1, POINT{x0, y0});
+      seen[static_cast<size_t>(y0) * w + x0] = 1;
+      while (!pending.empty()) {
+        const POINT p = pending.back();
+        pending.pop_back();
+        box.left = std::min<LONG>(box.left, p.x), box.right = std::max<LONG>(box.right, p.x + 1);
+        box.top = std::min<LONG>(box.top, p.y), box.bottom = std::max<LONG>(box.bottom, p.y + 1);
+        const POINT next[] = {{p.x + 1, p.y}, {p.x - 1, p.y}, {p.x, p.y + 1}, {p.x, p.y - 1}};
+        for (const POINT& n : next) {
+          if (n.x < 0 || n.y < 0 || n.x >= w || n.y >= h) continue;
+          char& mark = seen[static_cast<size_t>(n.y) * w + n.x];
+          if (mark || !isLit(n.x, n.y)) continue;
+          mark = 1;
+          pending.push_back(n);
+        }
+      }
+      if (box.left > 0 && box.top > 0 && box.right < w && box.bottom < h) shapes.push_back(box);
+    }
+  return shapes;
+}
+
+// The lit shapes inside r, each measured where it is at least half as bright
+// as its brightest pixel (so that the blur of its edges neither widens nor
+// heightens it), in picture pixels; a shape that falls apart at that level
+// (two glyphs blurred into one) is left out.
+std::vector<RECT> squaresAtHalfTheirPeak(const CapturedPicture& picture, const RECT& r) {
+  std::vector<RECT> squares;
+  for (RECT shape : litShapes(picture, r, 60)) {
+    OffsetRect(&shape, r.left, r.top);
+    int peak = 0;
+    for (int y = shape.top; y < shape.bottom; ++y)
+      for (int x = shape.left; x < shape.right; ++x)
+        peak = std::max<int>(peak, picture.rgb[(static_cast<size_t>(y) * picture.width + x) * 3 + 1]);
+    InflateRect(&shape, 1, 1);  // a margin of unlit pixels around the shape
+    std::vector<RECT> core = litShapes(picture, shape, peak / 2);
+    if (core.size() == 1) squares.push_back(core.front());
+  }
+  return squares;
+}
+
+// The mean width over height of the middle half of the shapes at least `least`
+// pixels high: a whole pixel more or less on a small square averages out, and
+// the odd shape two glyphs of different streams make together falls outside.
+double typicalAspect(const std::vector<RECT>& shapes, int least, int* counted) {
+  std::vector<double> aspects;
+  for (const RECT& s : shapes)
+    if (s.bottom - s.top >= least) aspects.push_back(static_cast<double>(s.right - s.left) / (s.bottom - s.top));
+  *counted = static_cast<int>(aspects.size());
+  if (aspects.empty()) return 0.0;
+  std::sort(aspects.begin(), aspects.end());
+  const size_t first = aspects.size() / 4, last = aspects.size() - aspects.size() / 4;
+  double sum = 0.0;
+  for (size_t i = first; i < last; ++i) sum += aspects[i];
+  return sum / static_cast<double>(last - first);
+}
 
 class TwoMonitors : public ::testing::Test {
  protected:
@@ -235,6 +307,68 @@ TEST_F(TwoMonitors, ADisplayChangeReLaysTheWindowOverTheLayoutAndTheRainGoesOn) 
   EXPECT_GT(picture.greenShare(monitors[0]), 0.02);
   EXPECT_GT(picture.greenShare(monitors[1]), 0.02);
   DeleteFileA(path.c_str());
+}
+
+// Every sign of the glyph picture is a square three quarters of its cell's
+// side, so each flat glyph draws a square apart from its neighbours. With "Keep
+// proportions" the squares are square on the 4:3 primary and on the wide
+// second monitor alike; stretched, the second's squares are wider by its
+// shape against 4:3 and the primary's stay square.
+TEST_F(TwoMonitors, MonitorsOfDifferentShapesKeepTheirOwnProportions) {
+  const auto shapeOf = [](const RECT& r) { return static_cast<double>(r.right - r.left) / (r.bottom - r.top); };
+  ASSERT_GT(std::abs(shapeOf(monitors[1]) - shapeOf(monitors[0])), 0.2)
+      << "the second screen needs a shape of its own (GLYPHRAIN_SECOND_SCREEN, 800x450 by default)";
+  storeSetting(numberOf(&GlyphRainSettings::characterSet), kOwnPicture);
+  storeTextSetting(numberOf(&GlyphRainSettings::picturePath), besideTestProgram("glyph-picture-squares.png"));
+  storeSetting(numberOf(&GlyphRainSettings::density), 3000);
+  storeSetting(numberOf(&GlyphRainSettings::zoomSpeed), 0);  // 0.0f: the glyphs stay at their depths
+  storeSetting(numberOf(&GlyphRainSettings::sparks), 0);
+  storeSetting(numberOf(&GlyphRainSettings::glyphRotation), 0);
+  storeSetting(numberOf(&GlyphRainSettings::backgroundNoise), 0);
+  storeSetting(numberOf(&GlyphRainSettings::backgroundLines), 0);
+  storeSetting(numberOf(&GlyphRainSettings::backgroundColor), 0);
+  storeTextSetting(numberOf(&GlyphRainSettings::messageLine1), "");
+  storeTextSetting(numberOf(&GlyphRainSettings::messageLine2), "");
+  char folder[MAX_PATH] = {};
+  GetTempPathA(MAX_PATH, folder);
+  const std::string out = std::string(folder) + "two-monitors-shapes";
+  CreateDirectoryA(out.c_str(), nullptr);
+  // Frames from 9 s on, when the start-up overlays are gone; their squares are measured together.
+  const char* const seconds[] = {"9", "10", "11"};
+  for (const int shape : {kKeepProportions, kStretchToScreen}) {
+    SCOPED_TRACE(shape == kKeepProportions ? "keep proportions" : "stretch to the screen");
+    storeSetting(numberOf(&SaverFramework::pictureShape), static_cast<DWORD>(shape));
+    std::string times;
+    for (const char* s : seconds) times += std::string(" ") + s;
+    const CapturedRun run =
+        runCaptured("\"" + besideTestProgram("picture_capture.exe") + "\" fullscreen \"" + out + "\"" + times, 60000);
+    ASSERT_EQ(run.exitCode, 0u) << run.output;
+    std::vector<RECT> squares[2];
+    for (const char* s : seconds) {
+      const std::string path = out + "\\fullscreen-" + s + "s.ppm";
+      Picture picture;
+      ASSERT_TRUE(readCapturedPicture(path, picture)) << path;
+      DeleteFileA(path.c_str());
+      for (int m = 0; m < 2; ++m) {
+        const std::vector<RECT> found = squaresAtHalfTheirPeak(picture, monitors[m]);
+        squares[m].insert(squares[m].end(), found.begin(), found.end());
+      }
+    }
+    double aspects[2] = {};
+    for (int m = 0; m < 2; ++m) {
+      int counted = 0;
+      aspects[m] = typicalAspect(squares[m], 8, &counted);
+      std::printf("[ shapes ] %s, monitor %d (%ldx%ld): squares %.3f : 1 on average of %d\n",
+                  shape == kKeepProportions ? "keep" : "stretch", m, monitors[m].right - monitors[m].left,
+                  monitors[m].bottom - monitors[m].top, aspects[m], counted);
+      EXPECT_GE(counted, 20) << "monitor " << m;
+    }
+    const double secondStretch = shapeOf(monitors[1]) / (4.0 / 3.0);
+    // A tenth either way: a glyph partly behind another one counts a little
+    // narrower, and a stretched one loses more of its width so.
+    EXPECT_NEAR(aspects[0], 1.0, 0.1);
+    EXPECT_NEAR(aspects[1], shape == kKeepProportions ? 1.0 : secondStretch, shape == kKeepProportions ? 0.1 : 0.12);
+  }
 }
 
 }  // namespace
