@@ -36,7 +36,7 @@ wine_retry=(--repeat until-pass:2)
 phase "Windows build and end-to-end tests under Wine"
 scripts/build.sh windows
 scripts/with-wine.sh build/windows/wineprefix \
-  ctest --test-dir build/windows --output-on-failure "${wine_retry[@]}" -E '^(TwoMonitors|WideScreen|Installer)\.'
+  ctest --test-dir build/windows --output-on-failure "${wine_retry[@]}" -E '^(TwoMonitors|WideScreen|DisplayChange|Installer)\.'
 
 phase "full-screen runs on a wide screen"
 GLYPHRAIN_SCREEN=1920x1080x24 scripts/with-wine.sh build/windows/wineprefix-wide \
@@ -45,6 +45,10 @@ GLYPHRAIN_SCREEN=1920x1080x24 scripts/with-wine.sh build/windows/wineprefix-wide
 phase "full-screen runs on a desktop of two monitors"
 scripts/with-wine.sh --two-screens build/windows/wineprefix-two-screens \
   ctest --test-dir build/windows --output-on-failure "${wine_retry[@]}" -R '^TwoMonitors\.'
+
+phase "full-screen runs while the display changes, on a virtual desktop"
+scripts/with-wine.sh --virtual-desktop build/windows/wineprefix-virtual-desktop \
+  ctest --test-dir build/windows --output-on-failure "${wine_retry[@]}" -R '^DisplayChange\.'
 
 phase "release: dist/, and its setup program installed and removed under Wine"
 scripts/release.sh

@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
 # Runs a command inside a private Wine session: its own Xvfb display and a fresh
 # 64-bit Wine prefix in the given folder. Stops exactly the processes it started.
-#   scripts/with-wine.sh [--two-screens] PREFIX_DIR command [args...]
+#   scripts/with-wine.sh [--two-screens|--virtual-desktop] PREFIX_DIR command [args...]
 # The command sees DISPLAY and WINEPREFIX; scripts/wine-exec.sh runs Windows
 # programs in that session (CMake uses it as the test emulator).
 # --two-screens gives Wine a desktop of two monitors: a nested Xephyr server
 # inside the Xvfb with two screens joined by Xinerama, a 4:3 1024x768 at (0, 0)
 # and a 16:9 800x450 at (1024, 0) (GLYPHRAIN_SECOND_SCREEN changes the second's size).
+# --virtual-desktop runs every program on a 1024x768 Wine virtual desktop,
+# whose size a display-mode change really changes (the plain session has one
+# mode only), with the messages the system sends about it.
 set -euo pipefail
 two_screens=0
+virtual_desktop=0
 if [ "${1:-}" = "--two-screens" ]; then two_screens=1; shift; fi
+if [ "${1:-}" = "--virtual-desktop" ]; then virtual_desktop=1; shift; fi
 prefix=$(realpath -m "$1"); shift
 
 xvfb_pid=""
@@ -65,5 +70,14 @@ rm -rf "$prefix"; mkdir -p "$(dirname "$prefix")"
 /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1 || { echo "with-wine: wineboot failed" >&2; exit 1; }
 /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
 /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine' /v Version /t REG_SZ /d win10 /f >/dev/null 2>&1
+if [ "$virtual_desktop" = 1 ]; then
+  /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\Explorer' /v Desktop /t REG_SZ /d Default /f >/dev/null 2>&1
+  /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /t REG_SZ /d 1024x768 /f >/dev/null 2>&1
+  stop_wineserver  # the desktop is made at the next start
+fi
 /usr/lib/wine/wineserver -p 300 || true
+# The virtual desktop's process starts with the first program and would keep
+# that program's output open (a test listing read through a pipe never ends):
+# start it now, with its output nowhere.
+if [ "$virtual_desktop" = 1 ]; then /usr/lib/wine/wine64 cmd /c exit </dev/null >/dev/null 2>&1 || true; fi
 "$@"
