@@ -7,8 +7,11 @@ function(delayed_import_library name out_archive)
   set(definitions ${CMAKE_SOURCE_DIR}/cmake/delayed/${name}.def)
   set(archive ${CMAKE_BINARY_DIR}/delayed/lib${name}_delayed.a)
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/delayed)
-  execute_process(COMMAND ${MINGW_DLLTOOL} --input-def ${definitions} --dllname ${name}.dll --output-delaylib ${archive}
-    RESULT_VARIABLE failed)
+  # Named from inside its folder: dlltool makes the library's symbol names from
+  # the name it is given, and a path there would differ between build folders.
+  execute_process(COMMAND ${MINGW_DLLTOOL} --input-def ${definitions} --dllname ${name}.dll
+                          --output-delaylib lib${name}_delayed.a
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/delayed RESULT_VARIABLE failed)
   if(failed)
     message(FATAL_ERROR "dlltool could not make the delay-loaded import library of ${name}")
   endif()
