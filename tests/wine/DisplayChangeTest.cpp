@@ -61,10 +61,7 @@ class DisplayChange : public ::testing::Test {
 TEST_F(DisplayChange, ARescaledMonitorKeepsTheRunCoveringIt) {
   storeSetting(numberOf(&SaverFramework::blendOnOpen), 0);  // one window from the start: no twin replaces it
   storeSetting(numberOf(&SaverFramework::blendOnClose), 0);
-  char folder[MAX_PATH] = {};
-  GetTempPathA(MAX_PATH, folder);
-  const std::string out = std::string(folder) + "display-change";
-  CreateDirectoryA(out.c_str(), nullptr);
+  const std::string out = captureFolder("display-change");
   const std::string during = out + "\\fullscreen-4s.ppm", after = out + "\\fullscreen-8s.ppm";
   DeleteFileA(during.c_str());
   DeleteFileA(after.c_str());

@@ -135,14 +135,6 @@ std::size_t differingPixels(const CapturedPicture& a, const CapturedPicture& b) 
   return count;
 }
 
-std::string captureFolder() {
-  char path[MAX_PATH] = {};
-  GetTempPathA(MAX_PATH, path);
-  std::string folder = std::string(path) + "glyphrain-font-set";
-  CreateDirectoryA(folder.c_str(), nullptr);
-  return folder;
-}
-
 }  // namespace
 
 TEST_F(FontSetTest, ASetPickedInTheDialogRunsWithThatFontsSignsMirrored) {
@@ -165,7 +157,7 @@ TEST_F(FontSetTest, ASetPickedInTheDialogRunsWithThatFontsSignsMirrored) {
   EXPECT_EQ(stored::text(numberOf(&GlyphRainSettings::fontSigns)), utf8OfUtf16(kSigns));
   EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::fontSignsMirrored)), 1u);
 
-  const std::string folder = captureFolder();
+  const std::string folder = captureFolder("glyphrain-font-set");
   const CapturedRun run =
       runCaptured("\"" + besideTestProgram("picture_capture.exe") + "\" fullscreen \"" + folder + "\" 2", 60000);
   ASSERT_TRUE(run.started);
@@ -225,7 +217,7 @@ TEST_F(FontSetTest, ASetPickedInTheDialogRunsWithThatFontsSignsMirrored) {
 TEST_F(FontSetTest, AStoredFaceThatIsNotInstalledDrawsWithTheFaceTheSystemPutsInItsPlace) {
   stored::putInteger(numberOf(&GlyphRainSettings::characterSet), kInstalledFont);
   stored::putText(numberOf(&GlyphRainSettings::fontName), "No Such Face Anywhere");
-  const std::string folder = captureFolder();
+  const std::string folder = captureFolder("glyphrain-font-set");
   const CapturedRun run =
       runCaptured("\"" + besideTestProgram("picture_capture.exe") + "\" fullscreen \"" + folder + "\" 1", 60000);
   ASSERT_TRUE(run.started);

@@ -32,17 +32,10 @@ Frame readPpm(const std::string& path) {
   return frame;
 }
 
-std::string temporaryFolder() {
-  char path[MAX_PATH] = {};
-  GetTempPathA(MAX_PATH, path);
-  std::string folder = std::string(path) + "glyphrain-capture";
-  CreateDirectoryA(folder.c_str(), nullptr);
-  return folder;
-}
 }  // namespace
 
 TEST(PictureCapture, PreviewShowsAMovingRain) {
-  const std::string folder = temporaryFolder();
+  const std::string folder = captureFolder("glyphrain-capture");
   const std::string command = "\"" + besideTestProgram("picture_capture.exe") + "\" preview \"" + folder + "\" 1 3";
   const CapturedRun run = runCaptured(command, 60000);
   ASSERT_TRUE(run.started);
@@ -72,7 +65,7 @@ TEST(PictureCapture, PreviewShowsAMovingRain) {
 }
 
 TEST(PictureCapture, PreviewFollowsItsHostWhenTheHostIsResized) {
-  const std::string folder = temporaryFolder();
+  const std::string folder = captureFolder("glyphrain-capture");
   const std::string command =
       "\"" + besideTestProgram("picture_capture.exe") + "\" preview-resized \"" + folder + "\" 1 3";
   const CapturedRun run = runCaptured(command, 60000);
@@ -168,7 +161,7 @@ TEST_F(OwnLookRun, AThemeAndAPictureChosenInTheDialogShowInAFullScreenRun) {
   EXPECT_EQ(stored::text(numberOf(&GlyphRainSettings::picturePath)), picture);
   EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::colorTheme)), static_cast<DWORD>(kAmberTheme));
 
-  const std::string folder = temporaryFolder();
+  const std::string folder = captureFolder("glyphrain-capture");
   const CapturedRun run =
       runCaptured("\"" + besideTestProgram("picture_capture.exe") + "\" fullscreen \"" + folder + "\" 9", 60000);
   ASSERT_TRUE(run.started);
@@ -232,7 +225,7 @@ TEST_F(OwnLookRun, ADamagedPictureIsNamedAndTheRunShowsRain1) {
   stored::putInteger(numberOf(&GlyphRainSettings::baseColor), amber.base);
   stored::putInteger(numberOf(&GlyphRainSettings::highlightColor), amber.highlight);
 
-  const std::string folder = temporaryFolder();
+  const std::string folder = captureFolder("glyphrain-capture");
   SaverProcess run(besideTestProgram("picture_capture.exe"), "fullscreen \"" + folder + "\" 9");
   ASSERT_TRUE(run.started());
   HWND message = waitForVisibleWindow(run.processId(), "#32770", 30000);
@@ -269,7 +262,7 @@ TEST(PictureCapture, SmoothEdgesOnSoftensOnlyTheEdgesOfTheSameStillRain) {
   // The noise and the lines draw from the randomness every frame: left out, so the frames compare.
   stored::putInteger(numberOf(&GlyphRainSettings::backgroundNoise), 0);
   stored::putInteger(numberOf(&GlyphRainSettings::backgroundLines), 0);
-  const std::string folder = temporaryFolder();
+  const std::string folder = captureFolder("glyphrain-capture");
   Frame frames[2];
   for (const int smoothEdges : {kSmoothEdgesOff, kSmoothEdgesOn}) {
     stored::putInteger(numberOf(&SaverFramework::smoothEdges), smoothEdges);

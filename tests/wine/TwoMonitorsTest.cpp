@@ -211,10 +211,7 @@ TEST_F(TwoMonitors, PrimaryMonitorOnlyLeavesTheSecondWithoutASaverWindow) {
 // The real effect in the real run, its frame read back from OpenGL: the rain on
 // both monitors, the start-up message on the primary only.
 TEST_F(TwoMonitors, EveryMonitorShowsTheRainOnBothAndTheMessageOnThePrimary) {
-  char folder[MAX_PATH] = {};
-  GetTempPathA(MAX_PATH, folder);
-  const std::string out = std::string(folder) + "two-monitors";
-  CreateDirectoryA(out.c_str(), nullptr);
+  const std::string out = captureFolder("two-monitors");
   const std::string path = out + "\\fullscreen-3s.ppm";
   DeleteFileA(path.c_str());
   const CapturedRun run =
@@ -260,10 +257,7 @@ TEST_F(TwoMonitors, ADisplayChangeReLaysTheWindowOverTheLayoutAndTheRainGoesOn) 
   storeSetting(numberOf(&SaverFramework::blendOnClose), 0);
   RECT desktop{};
   UnionRect(&desktop, &monitors[0], &monitors[1]);
-  char folder[MAX_PATH] = {};
-  GetTempPathA(MAX_PATH, folder);
-  const std::string out = std::string(folder) + "two-monitors-relayout";
-  CreateDirectoryA(out.c_str(), nullptr);
+  const std::string out = captureFolder("two-monitors-relayout");
   const std::string path = out + "\\fullscreen-5s.ppm";
   DeleteFileA(path.c_str());
   SaverProcess capture(besideTestProgram("picture_capture.exe"), "fullscreen \"" + out + "\" 5");
@@ -329,10 +323,7 @@ TEST_F(TwoMonitors, MonitorsOfDifferentShapesKeepTheirOwnProportions) {
   storeSetting(numberOf(&GlyphRainSettings::backgroundColor), 0);
   storeTextSetting(numberOf(&GlyphRainSettings::messageLine1), "");
   storeTextSetting(numberOf(&GlyphRainSettings::messageLine2), "");
-  char folder[MAX_PATH] = {};
-  GetTempPathA(MAX_PATH, folder);
-  const std::string out = std::string(folder) + "two-monitors-shapes";
-  CreateDirectoryA(out.c_str(), nullptr);
+  const std::string out = captureFolder("two-monitors-shapes");
   // Frames from 9 s on, when the start-up overlays are gone; their squares are measured together.
   const char* const seconds[] = {"9", "10", "11"};
   for (const int shape : {kKeepProportions, kStretchToScreen}) {

@@ -93,10 +93,7 @@ class WideScreen : public ::testing::Test {
     storeSetting(numberOf(&GlyphRainSettings::backgroundColor), 0);
     storeTextSetting(numberOf(&GlyphRainSettings::messageLine1), line);
     storeTextSetting(numberOf(&GlyphRainSettings::messageLine2), "");
-    char folder[MAX_PATH] = {};
-    GetTempPathA(MAX_PATH, folder);
-    const std::string out = std::string(folder) + "wide-screen";
-    CreateDirectoryA(out.c_str(), nullptr);
+    const std::string out = captureFolder("wide-screen");
     const std::string path = out + "\\fullscreen-1s.ppm";
     DeleteFileA(path.c_str());
     const CapturedRun run =

@@ -1,8 +1,18 @@
 #include "support/CapturedPicture.h"
 
+#include <windows.h>
+
 #include <fstream>
 
 namespace wine_test {
+
+std::string captureFolder(const std::string& name) {
+  char temporary[MAX_PATH] = {};
+  GetTempPathA(MAX_PATH, temporary);
+  const std::string folder = std::string(temporary) + name;
+  CreateDirectoryA(folder.c_str(), nullptr);
+  return folder;
+}
 
 bool readCapturedPicture(const std::string& path, CapturedPicture& picture) {
   picture = CapturedPicture{};

@@ -12,6 +12,10 @@ struct CapturedPicture {
   std::vector<unsigned char> rgb;  // width * height pixels of red, green and blue
 };
 
+// A folder of the given name under the temporary folder, made when missing, for
+// the capture driver to write its frames into.
+std::string captureFolder(const std::string& name);
+
 // Reads `path` into `picture`; false, with the picture empty, when the file is
 // missing, is no such PPM, has sides beyond 4096 or ends early.
 bool readCapturedPicture(const std::string& path, CapturedPicture& picture);
