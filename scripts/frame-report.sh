@@ -10,10 +10,19 @@
 # With --fill it prints the fill report instead (bench/fill_report.cpp): per
 # pass and at both sizes, the primitives sent, their screen area and the
 # fragments that are shaded, visible and change the frame.
+#
+# With --solids [OUTDIR [WIDTH HEIGHT]] it paints the steady rain twice, solid
+# glyphs seen small drawing their far meshes and all drawing their full ones,
+# and writes both frames and a crop of them side by side (bench/solid_mesh_shots.cpp).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh native >/dev/null
 if [ "${1:-}" = --fill ]; then exec build/native/bin/fill_report; fi
+if [ "${1:-}" = --solids ]; then
+  out=${2:-build/solid-shots}
+  mkdir -p "$out"
+  exec build/native/bin/solid_mesh_shots "$out" "${@:3}"
+fi
 json=build/native/frame-passes.json
 build/native/bin/bench_frame_passes --benchmark_enable_random_interleaving=true --benchmark_repetitions=9 \
   --benchmark_out="$json" --benchmark_out_format=json "$@" >/dev/null

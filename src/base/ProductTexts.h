@@ -69,12 +69,16 @@ inline constexpr auto kSetPixelFormatFailedText = packText("SetPixelFormat() fai
 // src/resources/packed/, named after their stems in upper case).
 inline constexpr auto kRain1GlyphsResource = packText("RAIN1_GLYPHS");
 inline constexpr auto kRain1MeshesResource = packText("RAIN1_MESHES");
+inline constexpr auto kRain1FarMeshesResource = packText("RAIN1_FAR_MESHES");
 inline constexpr auto kRain2GlyphsResource = packText("RAIN2_GLYPHS");
 inline constexpr auto kRain2MeshesResource = packText("RAIN2_MESHES");
+inline constexpr auto kRain2FarMeshesResource = packText("RAIN2_FAR_MESHES");
 inline constexpr auto kInvaderGlyphsResource = packText("INVADER_GLYPHS");
 inline constexpr auto kInvaderMeshesResource = packText("INVADER_MESHES");
+inline constexpr auto kInvaderFarMeshesResource = packText("INVADER_FAR_MESHES");
 inline constexpr auto kCharGlyphsResource = packText("CHAR_GLYPHS");
 inline constexpr auto kCharMeshesResource = packText("CHAR_MESHES");
+inline constexpr auto kCharFarMeshesResource = packText("CHAR_FAR_MESHES");
 inline constexpr auto kMessageFontResource = packText("MESSAGE_FONT");
 inline constexpr auto kOverlayFontResource = packText("OVERLAY_FONT");
 inline constexpr auto kLogoResource = packText("LOGO");

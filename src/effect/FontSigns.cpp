@@ -29,8 +29,10 @@ std::u32string fontSignsOf(std::string_view utf8) {
   return signs;
 }
 
-MadeSigns buildFontSolids(const std::vector<Shape>& outlines, MeshSet& meshes) {
+MadeSigns buildFontSolids(const std::vector<Shape>& outlines, MeshSet& meshes, MeshSet* farMeshes) {
   meshes.clear();
+  if (farMeshes) farMeshes->clear();
+  bool farComplete = farMeshes != nullptr;
   MadeSigns made;
   made.count = static_cast<int>(std::min<std::size_t>(outlines.size(), kMaxFontSigns));
   made.meshOfCell.fill(static_cast<std::uint8_t>(kNoSolidMesh));
@@ -40,13 +42,20 @@ MadeSigns buildFontSolids(const std::vector<Shape>& outlines, MeshSet& meshes) {
     const Bounds2 bounds = outline.bounds();
     const double side = std::max(bounds.width(), bounds.height());
     const double fit = side > kLargestSolidSide ? kLargestSolidSide / side : 1.0;
-    const ArtMesh slab = extrudeSlab(outline.transformed(fit, fit, 0.0, 0.0), "FontSign" + std::to_string(sign), kFontSlab);
+    const Shape fitted = outline.transformed(fit, fit, 0.0, 0.0);
+    const std::string name = "FontSign" + std::to_string(sign);
+    const ArtMesh slab = extrudeSlab(fitted, name, kFontSlab);
     if (slab.indices.empty()) continue;  // an outline too thin to enclose anything
     std::unique_ptr<Mesh> mesh = meshRecordOf(slab);
     if (!mesh) continue;
     const int number = meshes.count();
     if (failed(meshes.append(std::move(mesh)))) continue;
     made.meshOfCell[static_cast<std::size_t>(sign)] = static_cast<std::uint8_t>(number);
+    if (farComplete) {
+      std::unique_ptr<Mesh> farMesh = meshRecordOf(extrudeSlab(fitted, name, farSlabOptions(kFontSlab)));
+      farComplete = farMesh && farMesh->indices.size() > 0 && succeeded(farMeshes->append(std::move(farMesh)));
+    }
   }
+  if (farMeshes && (!farComplete || farMeshes->count() != meshes.count())) farMeshes->clear();
   return made;
 }

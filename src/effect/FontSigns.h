@@ -39,5 +39,7 @@ bool drawFontSigns(const FontChoice& font, const std::u32string& signs, bool mir
 
 // The solid glyphs of the drawn signs: one slab per sign with an outline, in
 // the order of the signs, into `meshes` (emptied first); the answer maps each
-// sign's cell to its mesh, kNoSolidMesh for a sign without an outline.
-MadeSigns buildFontSolids(const std::vector<Shape>& outlines, MeshSet& meshes);
+// sign's cell to its mesh, kNoSolidMesh for a sign without an outline. With
+// `farMeshes`, the far slab of each (SolidMeshChoice.h) goes there at the
+// same number (emptied first; left empty when one of them cannot be made).
+MadeSigns buildFontSolids(const std::vector<Shape>& outlines, MeshSet& meshes, MeshSet* farMeshes = nullptr);

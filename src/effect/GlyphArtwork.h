@@ -5,6 +5,7 @@
 struct GlyphArtworkNames {
   std::string glyphTexture;
   std::string glyphMeshes;
+  std::string farGlyphMeshes;  // the same solids for glyphs seen small (SolidMeshChoice.h)
 };
 
 // "Rain1" (0) and "Rain2" (1) and "Invaders" (8) have their own pairs; the

@@ -1,6 +1,8 @@
 // One frame of the effect: paint, and the two glyph passes that turn the glyph
 // list into textured quads (flat glyphs) and meshes (solid glyphs), each head
 // optionally with a spark.
+#include <algorithm>
+
 #include "base/OpenGL.h"
 #include "effect/BackgroundDrawing.h"
 #include "effect/BackgroundVeil.h"
@@ -11,6 +13,19 @@
 #include "shell/PictureShape.h"
 
 namespace {
+// The viewport being drawn (each monitor's has its own): its pixels per field
+// unit at eye depth 1, across and up; none for an empty viewport.
+struct ViewScale {
+  float pixelsPerUnitAcross, pixelsPerUnitUp;
+};
+std::optional<ViewScale> viewScaleOf(const ViewFrustum& frustum) {
+  GLint viewport[4] = {};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  if (viewport[2] <= 0 || viewport[3] <= 0) return std::nullopt;
+  return ViewScale{static_cast<float>(viewport[2]) / (2.0f * frustum.tanHalfWidth),
+                   static_cast<float>(viewport[3]) / (2.0f * frustum.tanHalfHeight)};
+}
+
 // A square textured quad of the given half size, corners counter-clockwise from
 // the lower left, with the texture's whole area on it.
 void buildQuad(Mesh& quad, float half) {
@@ -191,9 +206,8 @@ void GlyphRainEffect::drawFlatGlyphs() {
 // The viewport being drawn (each monitor's has its own) against the glyph
 // texture, and how OpenGL filters that texture, asked of the bound texture.
 std::optional<GlyphTextureSampling> GlyphRainEffect::glyphTextureSampling(const ViewFrustum& frustum) const {
-  GLint viewport[4] = {};
-  glGetIntegerv(GL_VIEWPORT, viewport);
-  if (viewport[2] <= 0 || viewport[3] <= 0 || !glyphTexture.hasPixels()) return std::nullopt;
+  const std::optional<ViewScale> scale = viewScaleOf(frustum);
+  if (!scale || !glyphTexture.hasPixels()) return std::nullopt;
   GLint minifying = GL_LINEAR;
   glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minifying);
   GLfloat bias = 0.0f;
@@ -202,8 +216,7 @@ std::optional<GlyphTextureSampling> GlyphRainEffect::glyphTextureSampling(const 
   constexpr float kGlyphSide = 2.0f * kGlyphHalfSize;
   return GlyphTextureSampling{static_cast<float>(glyphTexture.width()) * kGlyphCellWidth / kGlyphSide,
                               static_cast<float>(glyphTexture.height()) * kGlyphCellHeight / kGlyphSide,
-                              static_cast<float>(viewport[2]) / (2.0f * frustum.tanHalfWidth),
-                              static_cast<float>(viewport[3]) / (2.0f * frustum.tanHalfHeight),
+                              scale->pixelsPerUnitAcross, scale->pixelsPerUnitUp,
                               minifying != GL_LINEAR && minifying != GL_NEAREST, bias};
 }
 
@@ -282,13 +295,15 @@ void GlyphRainEffect::drawSolidGlyphs() {
     renderContext.setEnabled(GL_TEXTURE_GEN_T, true);
     (void)renderContext.bindTexture(&reflectionMap);
   }
+  const std::optional<ViewFrustum> frustum = glyphPassFrustum(base, projection);
+  const SolidMeshChoice meshes = solidMeshChoice(frustum);
   // The batch declines meshes it cannot place itself; the reference way draws those.
   if (glyphDrawingPath == GlyphDrawingPath::Batched &&
-      solidBatch.build(glyphStreams.glyphList(), glyphStreams.glyphTapes(), glyphMeshes, settings.glyphRotation != 0,
-                       fieldEyeOf(base), glyphPassFrustum(base, projection)))
+      solidBatch.build(glyphStreams.glyphList(), glyphStreams.glyphTapes(), meshes, settings.glyphRotation != 0,
+                       fieldEyeOf(base), frustum))
     drawSolidBatch(mirrored);
   else
-    drawSolidGlyphsOneByOne(base, mirrored);
+    drawSolidGlyphsOneByOne(base, mirrored, meshes);
   renderContext.popAttrib();
 }
 
@@ -315,7 +330,14 @@ void GlyphRainEffect::drawSolidBatch(bool mirrored) {
 }
 
 // The reference way: each glyph with its own matrix, colour and draw call.
-void GlyphRainEffect::drawSolidGlyphsOneByOne(const Matrix4& base, bool mirrored) {
+SolidMeshChoice GlyphRainEffect::solidMeshChoice(const std::optional<ViewFrustum>& frustum) const {
+  const std::optional<ViewScale> scale = frustum ? viewScaleOf(*frustum) : std::nullopt;
+  if (!scale) return SolidMeshChoice(glyphMeshes);
+  return SolidMeshChoice(glyphMeshes, farGlyphMeshes, frustum,
+                         std::max(scale->pixelsPerUnitAcross, scale->pixelsPerUnitUp));
+}
+
+void GlyphRainEffect::drawSolidGlyphsOneByOne(const Matrix4& base, bool mirrored, const SolidMeshChoice& meshes) {
   Mesh sparkQuad;
   buildQuad(sparkQuad, kSparkHalfSize);
   const GlyphList& glyphs = glyphStreams.glyphList();
@@ -326,7 +348,7 @@ void GlyphRainEffect::drawSolidGlyphsOneByOne(const Matrix4& base, bool mirrored
     loadGlyphMatrix(base, glyph);
     setGlyphColour(glyph, 1.0f);
     // Chosen at draw time: a glyph changes shape as soon as its tape place moves.
-    (void)renderContext.drawMesh(glyphMeshes.mesh(tapes.solidMeshOf(glyph)));
+    (void)renderContext.drawMesh(meshes.meshFor(tapes.solidMeshOf(glyph), glyph.position));
     if (glyph.spark) {
       setGlyphColour(glyph, kSparkShare);
       beginSpark();

@@ -126,6 +126,7 @@ class GlyphRainEffect : public SaverFramework {
   // The solid glyph shapes of the character set. The batched solid pass keeps
   // what it derives from each mesh: replace a mesh rather than change it in place.
   MeshSet glyphMeshes;
+  MeshSet farGlyphMeshes;  // one for each of glyphMeshes, or none (SolidMeshChoice.h)
   FrameClock introClock{services.clock};  // since the scene was initialised
   Matrix4 camera = Matrix4().setIdentity();
   int viewWidth = 0;   // client size in pixels recorded by the graphics set-up and resize; 0 when released
@@ -170,7 +171,8 @@ class GlyphRainEffect : public SaverFramework {
   void drawFlatBatch(const Matrix4& base, const GlyphProjection& projection);
   void drawFlatGlyphsOneByOne(const Matrix4& base);
   void drawSolidBatch(bool mirrored);
-  void drawSolidGlyphsOneByOne(const Matrix4& base, bool mirrored);
+  void drawSolidGlyphsOneByOne(const Matrix4& base, bool mirrored, const SolidMeshChoice& meshes);
+  SolidMeshChoice solidMeshChoice(const std::optional<ViewFrustum>& frustum) const;
 
   GraphicsHost& host;
   const LocalDateTimeSource localDateTime;

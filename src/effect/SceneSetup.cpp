@@ -23,12 +23,13 @@ void setMaterial(GLenum parameter, float a, float b, float c, float d) {
 
 // The installed font's set, drawn now into the glyph texture and the solids;
 // no signs when the font machinery failed (the set then runs as Rain1).
-MadeSigns drawInstalledFontSet(const GlyphRainSettings& settings, Texture& texture, MeshSet& meshes) {
+MadeSigns drawInstalledFontSet(const GlyphRainSettings& settings, Texture& texture, MeshSet& meshes,
+                               MeshSet& farMeshes) {
   const FontChoice font{settings.fontName, settings.fontWeight, settings.fontItalic != 0};
   std::vector<Shape> outlines;
   if (!drawFontSigns(font, fontSignsOf(settings.fontSigns), settings.fontSignsMirrored != 0, texture, outlines))
     return {};
-  return buildFontSolids(outlines, meshes);
+  return buildFontSolids(outlines, meshes, &farMeshes);
 }
 }  // namespace
 
@@ -44,13 +45,19 @@ int GlyphRainEffect::initialize(WindowHandle window, DeviceContext dc) {
   (void)loadFromResource(messageFont, plainText(texts::kMessageFontResource).c_str());
   (void)loadFromResource(spark, plainText(texts::kSparkResource).c_str());
   MadeSigns madeSigns;
-  if (settings.characterSet == kInstalledFont) madeSigns = drawInstalledFontSet(settings, glyphTexture, glyphMeshes);
+  farGlyphMeshes.clear();
+  if (settings.characterSet == kInstalledFont)
+    madeSigns = drawInstalledFontSet(settings, glyphTexture, glyphMeshes, farGlyphMeshes);
   if (madeSigns.count == 0 && !loadOwnPicture()) {
     const GlyphArtworkNames artwork = glyphArtworkFor(settings.characterSet);
     (void)loadFromResource(glyphTexture, artwork.glyphTexture.c_str());
     // Without glyph meshes there is nothing to draw solid glyphs with.
     if (failed(loadFromResource(glyphMeshes, artwork.glyphMeshes.c_str())) || glyphMeshes.count() < 1)
       return kResultFail;
+    // Without far meshes, or with a set that does not match, glyphs draw their full meshes only.
+    if (failed(loadFromResource(farGlyphMeshes, artwork.farGlyphMeshes.c_str())) ||
+        farGlyphMeshes.count() != glyphMeshes.count())
+      farGlyphMeshes.clear();
   }
 
   // The font's signs may have no solids at all (blanks only): then every stream is flat.
@@ -77,7 +84,10 @@ bool GlyphRainEffect::loadOwnPicture() {
   if (!ownPicture_) readOwnPicture();
   const bool loaded = *ownPicture_ == GlyphPictureResult::Loaded;
   ownPicture_.reset();  // a later initialize reads the picture again
-  if (loaded) glyphMeshes.clear();  // no solid glyphs: the streams draw flat
+  if (loaded) {  // no solid glyphs: the streams draw flat
+    glyphMeshes.clear();
+    farGlyphMeshes.clear();
+  }
   return loaded;
 }
 
@@ -137,11 +147,12 @@ int GlyphRainEffect::setUpGraphics(WindowHandle window, DeviceContext dc) {
   // The glyph passes never bind the meshes' own texture; it is loaded so that
   // every mesh holds one, as the mesh format expects.
   const std::string meshTextureName = plainText(texts::kGlyphMeshTextureName);
-  for (int i = 0; i < glyphMeshes.count(); ++i) {
-    Mesh* mesh = glyphMeshes.mesh(i);
-    (void)mesh->setSlotName(meshTextureName.c_str(), 0);
-    (void)renderContext.ensureSlotTexture(mesh);
-  }
+  for (MeshSet* set : {&glyphMeshes, &farGlyphMeshes})
+    for (int i = 0; i < set->count(); ++i) {
+      Mesh* mesh = set->mesh(i);
+      (void)mesh->setSlotName(meshTextureName.c_str(), 0);
+      (void)renderContext.ensureSlotTexture(mesh);
+    }
 
   // The names belonged to the old context: binding each once uploads it into the new one.
   Texture* const uploadOrder[] = {&logo, &overlayFont, &reflectionMap, &glyphTexture, &messageFont, &spark};
@@ -159,7 +170,8 @@ void GlyphRainEffect::resize(WindowHandle window) {
 int GlyphRainEffect::shutDown(WindowHandle window, DeviceContext dc) {
   viewWidth = 0;
   viewHeight = 0;
-  for (int i = 0; i < glyphMeshes.count(); ++i) (void)renderContext.releaseSlotTexture(glyphMeshes.mesh(i));
+  for (MeshSet* set : {&glyphMeshes, &farGlyphMeshes})
+    for (int i = 0; i < set->count(); ++i) (void)renderContext.releaseSlotTexture(set->mesh(i));
   if (deviceContext && glContext) {
     host.destroyContext(deviceContext, glContext);
     deviceContext = nullptr;

@@ -6,6 +6,7 @@
 
 #include "assets/MeshTriangles.h"
 #include "effect/GlyphQuads.h"
+#include "effect/SolidMeshChoice.h"
 
 namespace {
 constexpr std::uint32_t kNotAdded = std::numeric_limits<std::uint32_t>::max();
@@ -16,7 +17,7 @@ constexpr std::uint32_t kNotAdded = std::numeric_limits<std::uint32_t>::max();
 constexpr float kEdgeOnCosine = 0.01f;
 }  // namespace
 
-bool SolidGlyphBatch::build(const GlyphList& glyphs, const GlyphTapes& tapes, const MeshSet& meshes,
+bool SolidGlyphBatch::build(const GlyphList& glyphs, const GlyphTapes& tapes, const SolidMeshChoice& meshes,
                             bool withRotation, const std::optional<FieldEye>& eye,
                             const std::optional<ViewFrustum>& frustum) {
   vertices_.clear();
@@ -26,7 +27,9 @@ bool SolidGlyphBatch::build(const GlyphList& glyphs, const GlyphTapes& tapes, co
   glyphs.forEachRecord([&](const GlyphRecord& glyph) {
     if (!batchable || !glyph.solid || !isShownGlyph(glyph)) return;
     // Chosen at draw time: a glyph changes shape as soon as its tape place moves.
-    const MeshShape* shape = shapeOf(meshes, tapes.solidMeshOf(glyph));
+    const int number = tapes.solidMeshOf(glyph);
+    const MeshShape* shape = shapeOf(meshes.fullMeshes(), number, shapes_);
+    if (shape && meshes.drawsFar(glyph.position, shape->radius)) shape = shapeOf(meshes.farMeshes(), number, farShapes_);
     if (shape && shape->use == MeshUse::NotBatchable) {
       batchable = false;
       return;
@@ -46,11 +49,12 @@ bool SolidGlyphBatch::build(const GlyphList& glyphs, const GlyphTapes& tapes, co
   return batchable;
 }
 
-const SolidGlyphBatch::MeshShape* SolidGlyphBatch::shapeOf(const MeshSet& meshes, int number) {
+const SolidGlyphBatch::MeshShape* SolidGlyphBatch::shapeOf(const MeshSet& meshes, int number,
+                                                            std::vector<MeshShape>& shapes) {
   const Mesh* mesh = meshes.mesh(number);
   if (!mesh) return nullptr;
-  if (shapes_.size() < static_cast<std::size_t>(meshes.count())) shapes_.resize(meshes.count());
-  MeshShape& shape = shapes_[number];
+  if (shapes.size() < static_cast<std::size_t>(meshes.count())) shapes.resize(meshes.count());
+  MeshShape& shape = shapes[number];
   if (!shape.derivedFrom(*mesh)) shape.derive(*mesh);
   return &shape;
 }
@@ -78,7 +82,7 @@ void SolidGlyphBatch::MeshShape::derive(const Mesh& from) {
   corners.clear();
   planes.clear();
   vertexCount = 0;
-  radius = 0.0f;
+  radius = boundingRadius(from);
 
   if (!from.isDrawable() || !(from.flags & meshflags::kPositions) || from.indices.size() == 0) {
     use = MeshUse::NothingToDraw;
@@ -91,12 +95,6 @@ void SolidGlyphBatch::MeshShape::derive(const Mesh& from) {
   use = MeshUse::Batched;
   vertexCount = from.drawableVertexCount();
   const float* positions = from.positions.data();
-  double largestSquared = 0.0;
-  for (std::int32_t i = 0; i < vertexCount; ++i) {
-    const float* p = positions + 3 * static_cast<std::size_t>(i);
-    largestSquared = std::max(largestSquared, double{p[0]} * p[0] + double{p[1]} * p[1] + double{p[2]} * p[2]);
-  }
-  radius = static_cast<float>(std::sqrt(largestSquared));
   forEachTriangle(from.kind, from.indices.data(), from.indices.size(), [&](std::uint32_t a, std::uint32_t b,
                                                                            std::uint32_t c) {
     corners.insert(corners.end(), {a, b, c});

@@ -28,6 +28,7 @@
 #include "effect/FieldView.h"
 #include "effect/GlyphList.h"
 #include "effect/GlyphTapes.h"
+#include "effect/SolidMeshChoice.h"
 
 // What a run of triangles is drawn with: the pass's own state, for glyph
 // meshes in one colour each (flat shading hands that colour on unchanged) or
@@ -53,8 +54,9 @@ struct SolidBatchRun {
 class SolidGlyphBatch {
  public:
   // Refills the arrays from the records of `glyphs` that are solid and shown
-  // (see isShownGlyph), each with the mesh of `meshes` that its tape place in
-  // `tapes` names, turned by its angle when `withRotation` is set. With an
+  // (see isShownGlyph), each with the mesh that its tape place in `tapes`
+  // names, full or far as `meshes` chooses, turned by its angle when
+  // `withRotation` is set. With an
   // `eye`, the triangles whose back faces it are left out (counter-clockwise
   // triangles are front faces, as the pass draws them); without one, all are
   // kept. With a `frustum`, a glyph (or spark) wholly outside it adds
@@ -69,7 +71,7 @@ class SolidGlyphBatch {
   // kept from frame to frame: a mesh must not change in place while the
   // effect draws it. A mesh replaced by another, or given arrays of another
   // size or place, is looked at afresh.
-  bool build(const GlyphList& glyphs, const GlyphTapes& tapes, const MeshSet& meshes, bool withRotation,
+  bool build(const GlyphList& glyphs, const GlyphTapes& tapes, const SolidMeshChoice& meshes, bool withRotation,
              const std::optional<FieldEye>& eye, const std::optional<ViewFrustum>& frustum = std::nullopt);
 
   const std::vector<SolidBatchVertex>& vertices() const { return vertices_; }
@@ -111,7 +113,7 @@ class SolidGlyphBatch {
     float cosAngle, sinAngle;
   };
 
-  const MeshShape* shapeOf(const MeshSet& meshes, int number);
+  const MeshShape* shapeOf(const MeshSet& meshes, int number, std::vector<MeshShape>& shapes);
   void addMesh(const MeshShape& shape, const GlyphRecord& glyph, Turn turn, const std::optional<FieldEye>& eye);
   void addSpark(const GlyphRecord& glyph, Turn turn);
   void startRun(SolidBatchState state);
@@ -122,4 +124,5 @@ class SolidGlyphBatch {
   std::vector<SolidBatchRun> runs_;
   std::vector<std::uint32_t> batchIndexOf_;  // by vertex of the current mesh: its place in vertices_, once added
   std::vector<MeshShape> shapes_;            // by mesh number
+  std::vector<MeshShape> farShapes_;         // of the far meshes, by mesh number
 };

@@ -1,5 +1,6 @@
 #include "render/SlabMesher.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -178,4 +179,11 @@ ArtMesh extrudeSlab(const Shape& shape, const std::string& name, const SlabOptio
     mesh.texCoords.push_back((mesh.positions[3 * i + 1] - lo[1]) / (hi[1] - lo[1]));
   }
   return mesh;
+}
+
+SlabOptions farSlabOptions(const SlabOptions& full) {
+  SlabOptions options = full;
+  options.chamfer = 0.0;
+  options.tolerance = std::max(full.tolerance, kSlabChamfer);
+  return options;
 }

@@ -10,12 +10,15 @@
 #include "render/ArtMesh.h"
 #include "render/Shape.h"
 
+// The width and depth of the edge chamfer, mesh units.
+inline constexpr double kSlabChamfer = 0.3;
+
 struct SlabOptions {
   double height = 9.0;      // scale: one shape unit becomes this many mesh units
   double frontZ = 2.5;      // the face towards the viewer (+z)
   double backZ = -2.5;
   double creaseDegrees = 35.0;  // bends sharper than this keep separate normals
-  double chamfer = 0.3;     // width and depth of the edge chamfer, mesh units
+  double chamfer = kSlabChamfer;
   double tolerance = 0.05;  // outline points nearer than this to a straight line are dropped
 };
 
@@ -23,3 +26,11 @@ struct SlabOptions {
 // is empty. Where the outline is too thin or too sharp for the chamfer (its
 // inset would fold over), a narrower one is tried, and none at last.
 ArtMesh extrudeSlab(const Shape& shape, const std::string& name, const SlabOptions& options);
+
+// The slab of the same shape for glyphs seen so small that one mesh unit
+// covers fewer than kFarSlabPixelsPerUnit pixels: there the chamfer would be
+// narrower than half a pixel, so the far slab has none (its walls meet the
+// faces), and its outline keeps to within the chamfer's width of the shape's,
+// which is again half a pixel. About half the triangles a glyph shows.
+inline constexpr double kFarSlabPixelsPerUnit = 0.5 / kSlabChamfer;
+SlabOptions farSlabOptions(const SlabOptions& full);

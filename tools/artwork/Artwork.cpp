@@ -41,6 +41,23 @@ std::vector<ArtMesh> slabs(const std::vector<Shape>& glyphs, const char* prefix,
   return meshes;
 }
 
+// The solids of one glyph pair: the full slabs, and the far ones of the same
+// outlines that the saver draws where the glyphs are seen small.
+struct SolidSet {
+  std::string stem;
+  std::vector<Shape> glyphs;
+  std::string prefix;
+  SlabOptions options;
+};
+
+// The full sets first, in the order of the glyph pairs (the contact sheets
+// find them by that number), then the far sets in the same order.
+void addSolidSets(Artwork& art, const std::vector<SolidSet>& sets) {
+  for (const SolidSet& set : sets) art.meshSets.push_back({set.stem + "_meshes", slabs(set.glyphs, set.prefix.c_str(), set.options)});
+  for (const SolidSet& set : sets)
+    art.meshSets.push_back({set.stem + "_far_meshes", slabs(set.glyphs, set.prefix.c_str(), farSlabOptions(set.options))});
+}
+
 }  // namespace
 
 Artwork drawArtwork() {
@@ -49,11 +66,9 @@ Artwork drawArtwork() {
 
   const GlyphSet rain1 = firstStylisedSet();
   art.textures.push_back({"rain1_glyphs", "rain1-a.bmp", whiteOnBlackWithAlpha(composeAtlas(rain1.cells, signLayout()))});
-  art.meshSets.push_back({"rain1_meshes", slabs(rain1.solidGlyphs, "Rain1Sign", {kSolidGlyphHeight, 5.0, 0.0, 35.0})});
 
   const GlyphSet rain2 = secondStylisedSet();
   art.textures.push_back({"rain2_glyphs", "rain2-a.bmp", whiteOnBlackWithAlpha(composeAtlas(rain2.cells, signLayout()))});
-  art.meshSets.push_back({"rain2_meshes", slabs(rain2.solidGlyphs, "Rain2Sign", centred)});
 
   // Invaders: figures of 11 pixels across; a pixel is 5 texels high in the
   // atlas and one unit in the solids, which are 6 units deep.
@@ -63,7 +78,6 @@ Artwork drawArtwork() {
   AtlasLayout invaderLayout = signLayout();
   invaderLayout.pixelsPerUnit = 5.0;
   art.textures.push_back({"invader_glyphs", "invaders-a.bmp", whiteOnBlackWithAlpha(composeAtlas(invaderCells, invaderLayout))});
-  art.meshSets.push_back({"invader_meshes", slabs(figures, "Invader", {1.0, 3.0, -3.0, 35.0})});
 
   const GlyphSet chars = characterSet();
   AtlasLayout charLayout = signLayout();
@@ -72,7 +86,10 @@ Artwork drawArtwork() {
   charLayout.baselineFromCellBottom = 0.25;
   charLayout.glowStrength = 0.5f;
   art.textures.push_back({"char_glyphs", "chars-a.bmp", whiteOnBlackWithAlpha(composeAtlas(chars.cells, charLayout))});
-  art.meshSets.push_back({"char_meshes", slabs(chars.solidGlyphs, "Char", centred)});
+  addSolidSets(art, {{"rain1", rain1.solidGlyphs, "Rain1Sign", {kSolidGlyphHeight, 5.0, 0.0, 35.0}},
+                    {"rain2", rain2.solidGlyphs, "Rain2Sign", centred},
+                    {"invader", figures, "Invader", {1.0, 3.0, -3.0, 35.0}},
+                    {"char", chars.solidGlyphs, "Char", centred}});
 
   art.textures.push_back({"message_font", "message-a.bmp", drawMessageFont()});
   art.textures.push_back({"overlay_font", "font1-a.bmp", drawOverlayFont()});

@@ -44,10 +44,12 @@ TEST(FontSigns, TheTypedTextGivesItsSignsAndAnEmptyOneThePrintableAsciiRange) {
 
 TEST(FontSigns, EachSignWithAnOutlineGetsItsSolidInOrderAndABlankNone) {
   const std::vector<Shape> outlines = {ring(), Shape{}, Shape{{rectangle(0, 0, 0.5, 1.0)}}};
-  MeshSet meshes;
-  const MadeSigns made = buildFontSolids(outlines, meshes);
+  MeshSet meshes, farMeshes;
+  const MadeSigns made = buildFontSolids(outlines, meshes, &farMeshes);
   EXPECT_EQ(made.count, 3);
   ASSERT_EQ(meshes.count(), 2);
+  ASSERT_EQ(farMeshes.count(), 2) << "a far solid of each, at the same number";
+  EXPECT_GT(farMeshes.mesh(1)->indices.size(), 0);
   EXPECT_EQ(made.meshOfCell[0], 0);
   EXPECT_EQ(made.meshOfCell[1], kNoSolidMesh);
   EXPECT_EQ(made.meshOfCell[2], 1);

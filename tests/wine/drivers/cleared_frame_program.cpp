@@ -2,15 +2,19 @@
 // as the yardstick of the saver's start-up (scripts/startup-report.sh): a
 // full-screen top-most popup, a double-buffered RGBA pixel format asked as the
 // saver asks when it has no better one, a context, one cleared frame presented.
-//   cleared_frame_program
+//   cleared_frame_program [SECONDS]
 // Prints
 //   firstFrameMs=T pixelFormat=I colorBits=C depthBits=D
 // (T: from the process's creation to just after the present, in milliseconds)
-// and exits with 0, or 1 when a step failed.
+// and exits with 0, or 1 when a step failed. Given SECONDS, it then presents
+// cleared frames as fast as it can for that long, the ceiling of any picture
+// here (scripts/frame-rate-report.sh), and prints
+//   clearedFrames=N seconds=S fps=F cpuSecondsPerSecond=C
 #include <windows.h>
 #include <GL/gl.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "shell/FirstFrameNote.h"
 
@@ -18,9 +22,44 @@ namespace {
 LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
   return DefWindowProcA(window, message, w, l);
 }
+
+double counterSeconds() {
+  LARGE_INTEGER count, frequency;
+  QueryPerformanceCounter(&count);
+  QueryPerformanceFrequency(&frequency);
+  return static_cast<double>(count.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+double processCpuSeconds() {
+  FILETIME created, exited, kernel, user;
+  if (!GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user)) return 0.0;
+  auto seconds = [](const FILETIME& t) {
+    return static_cast<double>((static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime) * 1e-7;
+  };
+  return seconds(kernel) + seconds(user);
+}
+
+// Cleared frames presented back to back for `seconds`, the messages handled between them.
+void presentClearedFrames(HDC dc, double seconds) {
+  const double start = counterSeconds();
+  const double cpuAtStart = processCpuSeconds();
+  long frames = 0;
+  double now = start;
+  while (now - start < seconds) {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    SwapBuffers(dc);
+    ++frames;
+    now = counterSeconds();
+  }
+  const double span = now - start;
+  std::printf("clearedFrames=%ld seconds=%.3f fps=%.1f cpuSecondsPerSecond=%.3f\n", frames, span,
+              static_cast<double>(frames) / span, (processCpuSeconds() - cpuAtStart) / span);
+}
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   const HINSTANCE instance = GetModuleHandleA(nullptr);
   WNDCLASSA windowClass{};
   windowClass.lpfnWndProc = windowProcedure;
@@ -55,6 +94,7 @@ int main() {
 
   std::printf("firstFrameMs=%.1f pixelFormat=%d colorBits=%d depthBits=%d\n", firstFrameMs, format, chosen.cColorBits,
               chosen.cDepthBits);
+  if (argc > 1 && std::atof(argv[1]) > 0.0) presentClearedFrames(dc, std::atof(argv[1]));
   wglMakeCurrent(nullptr, nullptr);
   wglDeleteContext(context);
   ReleaseDC(window, dc);
