@@ -6,17 +6,19 @@
 #   scripts/picture-shots.sh [OUTDIR] [CONFIG...]    (default build/shots, all configs)
 # Needs build/windows (scripts/build.sh windows). Writes OUTDIR/CONFIG-full-Ns.png
 # and OUTDIR/CONFIG-preview-Ns.png. GLYPHRAIN_SCREEN (WIDTHxHEIGHTxDEPTH) sets
-# the screen's size, for other shapes.
+# the screen's size, for other shapes; GLYPHRAIN_BIN (a folder) takes the
+# programs from another build's bin folder, to compare builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=$(realpath -m "${1:-build/shots}"); shift || true
 mkdir -p "$out"
-scripts/with-wine.sh build/windows/shots-prefix bash -s "$out" "$@" <<'SESSION'
+bin=$(realpath "${GLYPHRAIN_BIN:-build/windows/bin}")
+scripts/with-wine.sh build/windows/shots-prefix bash -s "$out" "$bin" "$@" <<'SESSION'
 set -euo pipefail
-out=$1; shift
+out=$1; bin=$2; shift 2
 wine=/usr/lib/wine/wine64
-scr=build/windows/bin/glyphrain.scr
-capture=build/windows/bin/picture_capture.exe
+scr=$bin/glyphrain.scr
+capture=$bin/picture_capture.exe
 key='HKCU\Software\Glyph Rain'
 # Effect values are 000_100 (3D glyph mode) to 000_115; 000_001 and 000_013 are
 # the frame-rate and date-and-time switches, 000_020 the picture shape (0 stretches).

@@ -4,19 +4,9 @@
 #include "base/ResultCode.h"
 #include "shell/PictureShape.h"
 
-namespace {
-constexpr float kGlyphTextureLevelBias = -0.5f;
-}  // namespace
-
 GlyphRainEffect::GlyphRainEffect(const EffectServices& services)
     : SaverFramework(services.saver), host(services.graphics), localDateTime(services.localDateTime) {
   setDefaults(nullptr, 0);
-  // Flat glyphs are drawn at every size down to a pixel or two: far ones
-  // would shimmer without the smaller levels. A cell (1/12 by 1/8 of the
-  // texture) lies on a square quad, so it shrinks 1.5 times more down than
-  // across, and OpenGL picks the level by the larger: half a level sharper
-  // keeps the strokes across from blurring.
-  glyphTexture.setMipmapped(true, kGlyphTextureLevelBias);
 }
 
 GlyphRainEffect::~GlyphRainEffect() = default;

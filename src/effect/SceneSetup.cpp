@@ -8,6 +8,7 @@
 #include "effect/GlyphRainEffect.h"
 #include "effect/SceneView.h"
 #include "shell/PictureShape.h"
+#include "shell/SmoothEdges.h"
 #include "base/ProductTexts.h"
 
 namespace {
@@ -112,6 +113,14 @@ int GlyphRainEffect::setUpGraphics(WindowHandle window, DeviceContext dc) {
   if (multisampled) glDisable(GL_MULTISAMPLE);
   for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
   }
+  // Flat glyphs are drawn at every size down to a pixel or two: far ones
+  // would shimmer without the smaller levels, where the renderer affords them.
+  // A cell (1/12 by 1/8 of the texture) lies on a square quad, so it shrinks
+  // 1.5 times more down than across, and OpenGL picks the level by the
+  // larger: half a level sharper keeps the strokes across from blurring.
+  constexpr float kGlyphTextureLevelBias = -0.5f;
+  const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  glyphTexture.setMipmapped(wantsMipmaps(smoothEdges, renderer ? renderer : ""), kGlyphTextureLevelBias);
 
   glEnable(GL_NORMALIZE);
   setLight0(GL_POSITION, 0.0f, 0.0f, 1.0f, 1.0f);

@@ -1,6 +1,6 @@
 // Which of a solid glyph's two meshes is drawn. A glyph pair's solids come
 // twice (render/SlabMesher.h): full, and far, the same outlines without the
-// edge chamfer, with about half the triangles a glyph shows. A glyph draws
+// edge chamfer, with about a third of the triangles a glyph shows. A glyph draws
 // its far mesh where even its nearest point is so deep that one mesh unit
 // covers fewer than kFarSlabPixelsPerUnit pixels: there the chamfer would be
 // narrower than half a pixel and the eye cannot tell the two apart. Both ways

@@ -31,6 +31,6 @@ ArtMesh extrudeSlab(const Shape& shape, const std::string& name, const SlabOptio
 // covers fewer than kFarSlabPixelsPerUnit pixels: there the chamfer would be
 // narrower than half a pixel, so the far slab has none (its walls meet the
 // faces), and its outline keeps to within the chamfer's width of the shape's,
-// which is again half a pixel. About half the triangles a glyph shows.
+// which is again half a pixel. About a third of the triangles a glyph shows.
 inline constexpr double kFarSlabPixelsPerUnit = 0.5 / kSlabChamfer;
 SlabOptions farSlabOptions(const SlabOptions& full);

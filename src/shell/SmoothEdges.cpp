@@ -27,3 +27,7 @@ bool wantsMultisampling(int smoothEdges, std::string_view renderer) {
   if (smoothEdges == kSmoothEdgesOff) return false;
   return !isSoftwareRenderer(renderer);
 }
+
+bool wantsMipmaps(int smoothEdges, std::string_view renderer) {
+  return smoothEdges == kSmoothEdgesOn || !isSoftwareRenderer(renderer);
+}

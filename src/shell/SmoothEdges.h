@@ -1,7 +1,9 @@
-// Whether the picture is drawn with multisampled edges: the stored "Smooth
-// edges" setting, its values the indexes of the screen options page's list,
-// and the rule that turns it and the renderer's name into a decision.
-// Portable; GlContext_win.cpp asks it before it looks for a multisampled format.
+// Whether the picture is drawn with multisampled edges, and its glyph textures
+// filtered from their smaller levels too: the stored "Smooth edges" setting,
+// its values the indexes of the screen options page's list, and the rules
+// that turn it and the renderer's name into decisions. Portable;
+// GlContext_win.cpp asks it before it looks for a multisampled format, the
+// effect before it uploads its glyph texture.
 #pragma once
 #include <string_view>
 
@@ -18,3 +20,9 @@ bool isSoftwareRenderer(std::string_view renderer);
 // (a damaged or future one, read as the default), only on a hardware renderer,
 // since on a software one every sample costs its own fill.
 bool wantsMultisampling(int smoothEdges, std::string_view renderer);
+
+// Trilinear filtering from smaller levels keeps far glyphs from shimmering.
+// "On" has it on any renderer; otherwise only a hardware one, where it costs
+// next to nothing: a software renderer works out and reads two levels for
+// every pixel, which makes the flat glyphs about twice as costly on llvmpipe.
+bool wantsMipmaps(int smoothEdges, std::string_view renderer);

@@ -3,6 +3,7 @@
 #include "EffectFixture.h"
 #include "base/OpenGL.h"
 #include "shell/PictureShape.h"
+#include "shell/SmoothEdges.h"
 
 namespace {
 std::array<Texture*, 6> sceneTextures(GlyphRainEffect& effect) {
@@ -55,6 +56,23 @@ TEST_F(EffectDrawing, SetUpSetsTheViewStateTheDrawingExpects) {
   float shininess = 0.0f;
   glGetMaterialfv(GL_FRONT, GL_SHININESS, &shininess);
   EXPECT_EQ(shininess, 50.0f);
+}
+
+// The offscreen frame draws with llvmpipe, a software renderer: its glyph
+// texture has its smaller levels only when Smooth edges is On.
+TEST_F(EffectDrawing, OnASoftwareRendererTheGlyphTextureIsMipmappedOnlyWhenSmoothEdgesIsOn) {
+  const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  ASSERT_TRUE(renderer && isSoftwareRenderer(renderer)) << (renderer ? renderer : "no renderer");
+  for (const int smoothEdges : {kSmoothEdgesAutomatic, kSmoothEdgesOff, kSmoothEdgesOn}) {
+    effect.smoothEdges = smoothEdges;
+    setUp();
+    glBindTexture(GL_TEXTURE_2D, effect.glyphTexture.glName());
+    GLint minifying = 0;
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minifying);
+    const bool mipmapped = smoothEdges == kSmoothEdgesOn;
+    EXPECT_EQ(effect.glyphTexture.isMipmapped(), mipmapped) << smoothEdges;
+    EXPECT_EQ(minifying, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR) << smoothEdges;
+  }
 }
 
 // A preview follows its host's size: the 2D passes and the line count use the new size.

@@ -23,20 +23,23 @@ TEST(SmoothEdges, SoftwareRenderersAreKnownByTheirNamesInAnyCase) {
   for (const auto& c : cases) EXPECT_EQ(isSoftwareRenderer(c.renderer), c.software) << c.renderer;
 }
 
-TEST(SmoothEdges, OnAndOffDecideAloneAutomaticAndUnknownValuesAskForHardware) {
+TEST(SmoothEdges, OnAndOffDecideAloneAutomaticAndUnknownValuesAskForHardwareAndOnlyOnMipmapsInSoftware) {
   const char* const hardware = "NVIDIA GeForce RTX 3060/PCIe/SSE2";
   const char* const software = "llvmpipe (LLVM 15.0.6, 256 bits)";
   const struct {
     int smoothEdges;
     const char* renderer;
     bool multisampled;
+    bool mipmapped;
   } cases[] = {
-      {kSmoothEdgesOn, hardware, true},         {kSmoothEdgesOn, software, true},
-      {kSmoothEdgesOff, hardware, false},       {kSmoothEdgesOff, software, false},
-      {kSmoothEdgesAutomatic, hardware, true},  {kSmoothEdgesAutomatic, software, false},
-      {kSmoothEdgesAutomatic, "GDI Generic", false},
-      {7, hardware, true},                      {-1, software, false},  // read as the default
+      {kSmoothEdgesOn, hardware, true, true},          {kSmoothEdgesOn, software, true, true},
+      {kSmoothEdgesOff, hardware, false, true},        {kSmoothEdgesOff, software, false, false},
+      {kSmoothEdgesAutomatic, hardware, true, true},   {kSmoothEdgesAutomatic, software, false, false},
+      {kSmoothEdgesAutomatic, "GDI Generic", false, false},
+      {7, hardware, true, true},                       {-1, software, false, false},  // read as the default
   };
-  for (const auto& c : cases)
+  for (const auto& c : cases) {
     EXPECT_EQ(wantsMultisampling(c.smoothEdges, c.renderer), c.multisampled) << c.smoothEdges << " " << c.renderer;
+    EXPECT_EQ(wantsMipmaps(c.smoothEdges, c.renderer), c.mipmapped) << c.smoothEdges << " " << c.renderer;
+  }
 }
