@@ -86,12 +86,13 @@ int GlyphRainEffect::paint(WindowHandle window, DeviceContext dc) {
 }
 
 void GlyphRainEffect::drawView(int width, int height, bool withOverlays) {
+  // No pass tests depth (the drawing order alone decides what covers what),
+  // so the depth buffer is never cleared: on a software renderer clearing it
+  // cost about a fifth of the frame.
   if (settings.hallucinogenic) {
-    // The old picture stays under the veil: only depth is cleared.
-    drawVeil(renderContext, settings.backgroundRgb);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    drawVeil(renderContext, settings.backgroundRgb);  // the old picture stays under the veil
   } else {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
   }
   drawBackground(width, height);
   drawGlyphs();

@@ -138,7 +138,7 @@ int GlyphRainEffect::setUpGraphics(WindowHandle window, DeviceContext dc) {
   glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
-  glEnable(GL_DEPTH_TEST);
+  glDisable(GL_DEPTH_TEST);  // never on: the passes draw in order (GlyphDrawing.cpp)
   glEnable(GL_TEXTURE_2D);
   glDisable(GL_BLEND);
   glDisable(GL_ALPHA_TEST);
