@@ -17,32 +17,17 @@
 #include <cstdlib>
 
 #include "shell/FirstFrameNote.h"
+#include "support/ProcessTimes.h"
 
 namespace {
 LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
   return DefWindowProcA(window, message, w, l);
 }
 
-double counterSeconds() {
-  LARGE_INTEGER count, frequency;
-  QueryPerformanceCounter(&count);
-  QueryPerformanceFrequency(&frequency);
-  return static_cast<double>(count.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-double processCpuSeconds() {
-  FILETIME created, exited, kernel, user;
-  if (!GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user)) return 0.0;
-  auto seconds = [](const FILETIME& t) {
-    return static_cast<double>((static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime) * 1e-7;
-  };
-  return seconds(kernel) + seconds(user);
-}
-
 // Cleared frames presented back to back for `seconds`, the messages handled between them.
 void presentClearedFrames(HDC dc, double seconds) {
-  const double start = counterSeconds();
-  const double cpuAtStart = processCpuSeconds();
+  const double start = wine_test::counterSeconds();
+  const double cpuAtStart = wine_test::processCpuSeconds();
   long frames = 0;
   double now = start;
   while (now - start < seconds) {
@@ -51,11 +36,11 @@ void presentClearedFrames(HDC dc, double seconds) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     SwapBuffers(dc);
     ++frames;
-    now = counterSeconds();
+    now = wine_test::counterSeconds();
   }
   const double span = now - start;
   std::printf("clearedFrames=%ld seconds=%.3f fps=%.1f cpuSecondsPerSecond=%.3f\n", frames, span,
-              static_cast<double>(frames) / span, (processCpuSeconds() - cpuAtStart) / span);
+              static_cast<double>(frames) / span, (wine_test::processCpuSeconds() - cpuAtStart) / span);
 }
 }  // namespace
 

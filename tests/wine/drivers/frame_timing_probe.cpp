@@ -21,24 +21,9 @@
 #include "effect/GraphicsHost.h"
 #include "shell/RunMode.h"
 #include "support/MachineServices.h"
+#include "support/ProcessTimes.h"
 
 namespace {
-double counterSeconds() {
-  LARGE_INTEGER count, frequency;
-  QueryPerformanceCounter(&count);
-  QueryPerformanceFrequency(&frequency);
-  return static_cast<double>(count.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-double processCpuSeconds() {
-  FILETIME created, exited, kernel, user;
-  if (!GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user)) return 0.0;
-  auto seconds = [](const FILETIME& t) {
-    return static_cast<double>((static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime) * 1e-7;
-  };
-  return seconds(kernel) + seconds(user);
-}
-
 // The platform's host, noting the time of every present.
 class TimingHost final : public GraphicsHost {
  public:
@@ -54,11 +39,11 @@ class TimingHost final : public GraphicsHost {
   }
   void presentFrame(DeviceContext dc) override {
     platformGraphicsHost().presentFrame(dc);
-    const double now = counterSeconds();
-    if (presents.empty()) cpuAtFirst = processCpuSeconds();
+    const double now = wine_test::counterSeconds();
+    if (presents.empty()) cpuAtFirst = wine_test::processCpuSeconds();
     presents.push_back(now);
     if (!finished && now - presents.front() >= runSeconds) {
-      cpuAtLast = processCpuSeconds();
+      cpuAtLast = wine_test::processCpuSeconds();
       finished = true;
       PostQuitMessage(0);
     }

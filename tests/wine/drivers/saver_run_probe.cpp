@@ -31,6 +31,7 @@
 #include "shell/RunMode.h"
 #include "shell/SaverFramework.h"
 #include "support/MachineServices.h"
+#include "support/ProcessTimes.h"
 
 namespace {
 constexpr unsigned char kProbeBlue[3] = {0, 128, 255};
@@ -39,16 +40,6 @@ int currentDisplayDepth() {
   DEVMODEA mode{};
   mode.dmSize = sizeof mode;
   return EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &mode) ? static_cast<int>(mode.dmBitsPerPel) : 0;
-}
-
-// User and kernel time of this process so far, in seconds.
-double processCpuSeconds() {
-  FILETIME created{}, exited{}, kernel{}, user{};
-  if (!GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user)) return 0.0;
-  const auto seconds = [](const FILETIME& time) {
-    return static_cast<double>((static_cast<unsigned long long>(time.dwHighDateTime) << 32) | time.dwLowDateTime) / 1e7;
-  };
-  return seconds(kernel) + seconds(user);
 }
 
 // Frames, seconds and CPU seconds between two power-setting changes.
@@ -69,13 +60,13 @@ class PhaseLog {
  private:
   void beginPhase() {
     clock_.reset();
-    cpuAtStart_ = processCpuSeconds();
+    cpuAtStart_ = wine_test::processCpuSeconds();
     frames_ = 0;
   }
   void endPhase() {
     char phase[64];
     std::snprintf(phase, sizeof phase, "%s%d:%.3f:%.3f", text_.empty() ? "" : ",", frames_, clock_.elapsedSeconds(),
-                  processCpuSeconds() - cpuAtStart_);
+                  wine_test::processCpuSeconds() - cpuAtStart_);
     text_ += phase;
   }
 
