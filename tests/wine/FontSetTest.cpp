@@ -119,8 +119,7 @@ void pickFace(ConfigDialog& dialog, const std::wstring& face) {
 // that frames under different settings show the same glyphs in the same places.
 CapturedPicture stillFrame(const std::string& folder) {
   CapturedPicture frame;
-  const CapturedRun run = runCaptured(
-      "\"" + besideTestProgram("picture_capture.exe") + "\" --still=22 fullscreen \"" + folder + "\" 1", 60000);
+  const CapturedRun run = runPictureCapture("--still=22 fullscreen \"" + folder + "\" 1");
   if (run.started && run.exitCode == 0) readCapturedPicture(folder + "\\fullscreen-1s.ppm", frame);
   DeleteFileA((folder + "\\fullscreen-1s.ppm").c_str());
   DeleteFileA((folder + "\\fullscreen-glyphs.pgm").c_str());
@@ -159,7 +158,7 @@ TEST_F(FontSetTest, ASetPickedInTheDialogRunsWithThatFontsSignsMirrored) {
 
   const std::string folder = captureFolder("glyphrain-font-set");
   const CapturedRun run =
-      runCaptured("\"" + besideTestProgram("picture_capture.exe") + "\" fullscreen \"" + folder + "\" 2", 60000);
+      runPictureCapture("fullscreen \"" + folder + "\" 2");
   ASSERT_TRUE(run.started);
   ASSERT_EQ(run.exitCode, 0u) << run.output;
   const Gray shown = readPgm(folder + "\\fullscreen-glyphs.pgm");
@@ -219,7 +218,7 @@ TEST_F(FontSetTest, AStoredFaceThatIsNotInstalledDrawsWithTheFaceTheSystemPutsIn
   stored::putText(numberOf(&GlyphRainSettings::fontName), "No Such Face Anywhere");
   const std::string folder = captureFolder("glyphrain-font-set");
   const CapturedRun run =
-      runCaptured("\"" + besideTestProgram("picture_capture.exe") + "\" fullscreen \"" + folder + "\" 1", 60000);
+      runPictureCapture("fullscreen \"" + folder + "\" 1");
   ASSERT_TRUE(run.started);
   ASSERT_EQ(run.exitCode, 0u) << run.output;
   const Gray shown = readPgm(folder + "\\fullscreen-glyphs.pgm");

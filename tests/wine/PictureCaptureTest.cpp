@@ -36,8 +36,7 @@ Frame readPpm(const std::string& path) {
 
 TEST(PictureCapture, PreviewShowsAMovingRain) {
   const std::string folder = captureFolder("glyphrain-capture");
-  const std::string command = "\"" + besideTestProgram("picture_capture.exe") + "\" preview \"" + folder + "\" 1 3";
-  const CapturedRun run = runCaptured(command, 60000);
+  const CapturedRun run = runPictureCapture("preview \"" + folder + "\" 1 3");
   ASSERT_TRUE(run.started);
   ASSERT_EQ(run.exitCode, 0u) << run.output;
 
@@ -66,9 +65,7 @@ TEST(PictureCapture, PreviewShowsAMovingRain) {
 
 TEST(PictureCapture, PreviewFollowsItsHostWhenTheHostIsResized) {
   const std::string folder = captureFolder("glyphrain-capture");
-  const std::string command =
-      "\"" + besideTestProgram("picture_capture.exe") + "\" preview-resized \"" + folder + "\" 1 3";
-  const CapturedRun run = runCaptured(command, 60000);
+  const CapturedRun run = runPictureCapture("preview-resized \"" + folder + "\" 1 3");
   ASSERT_TRUE(run.started);
   ASSERT_EQ(run.exitCode, 0u) << run.output;
 
@@ -163,7 +160,7 @@ TEST_F(OwnLookRun, AThemeAndAPictureChosenInTheDialogShowInAFullScreenRun) {
 
   const std::string folder = captureFolder("glyphrain-capture");
   const CapturedRun run =
-      runCaptured("\"" + besideTestProgram("picture_capture.exe") + "\" fullscreen \"" + folder + "\" 9", 60000);
+      runPictureCapture("fullscreen \"" + folder + "\" 9");
   ASSERT_TRUE(run.started);
   ASSERT_EQ(run.exitCode, 0u) << run.output;
   const Frame frame = readPpm(folder + "\\fullscreen-9s.ppm");
@@ -177,7 +174,7 @@ TEST_F(OwnLookRun, AThemeAndAPictureChosenInTheDialogShowInAFullScreenRun) {
 
   // The system's small preview shows the same look.
   const CapturedRun preview =
-      runCaptured("\"" + besideTestProgram("picture_capture.exe") + "\" preview \"" + folder + "\" 9", 60000);
+      runPictureCapture("preview \"" + folder + "\" 9");
   ASSERT_EQ(preview.exitCode, 0u) << preview.output;
   const Frame small = readPpm(folder + "\\preview-9s.ppm");
   ASSERT_FALSE(small.rgb.empty());
@@ -267,9 +264,7 @@ TEST(PictureCapture, SmoothEdgesOnSoftensTheGlyphsOfTheSameStillRainAndKeepsItsC
   Frame frames[2];
   for (const int smoothEdges : {kSmoothEdgesOff, kSmoothEdgesOn}) {
     stored::putInteger(numberOf(&SaverFramework::smoothEdges), smoothEdges);
-    const std::string command =
-        "\"" + besideTestProgram("picture_capture.exe") + "\" --still=2027 fullscreen \"" + folder + "\" 2";
-    const CapturedRun run = runCaptured(command, 60000);
+    const CapturedRun run = runPictureCapture("--still=2027 fullscreen \"" + folder + "\" 2");
     ASSERT_TRUE(run.started);
     ASSERT_EQ(run.exitCode, 0u) << run.output;
     frames[smoothEdges] = readPpm(folder + "\\fullscreen-2s.ppm");

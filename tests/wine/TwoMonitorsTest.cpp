@@ -215,7 +215,7 @@ TEST_F(TwoMonitors, EveryMonitorShowsTheRainOnBothAndTheMessageOnThePrimary) {
   const std::string path = out + "\\fullscreen-3s.ppm";
   DeleteFileA(path.c_str());
   const CapturedRun run =
-      runCaptured("\"" + besideTestProgram("picture_capture.exe") + "\" fullscreen \"" + out + "\" 3", 60000);
+      runPictureCapture("fullscreen \"" + out + "\" 3");
   ASSERT_EQ(run.exitCode, 0u) << run.output;
 
   Picture picture;
@@ -332,7 +332,7 @@ TEST_F(TwoMonitors, MonitorsOfDifferentShapesKeepTheirOwnProportions) {
     std::string times;
     for (const char* s : seconds) times += std::string(" ") + s;
     const CapturedRun run =
-        runCaptured("\"" + besideTestProgram("picture_capture.exe") + "\" fullscreen \"" + out + "\"" + times, 60000);
+        runPictureCapture("fullscreen \"" + out + "\"" + times);
     ASSERT_EQ(run.exitCode, 0u) << run.output;
     std::vector<RECT> squares[2];
     for (const char* s : seconds) {

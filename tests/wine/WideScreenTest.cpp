@@ -97,7 +97,7 @@ class WideScreen : public ::testing::Test {
     const std::string path = out + "\\fullscreen-1s.ppm";
     DeleteFileA(path.c_str());
     const CapturedRun run =
-        runCaptured("\"" + besideTestProgram("picture_capture.exe") + "\" fullscreen \"" + out + "\" 1", 60000);
+        runPictureCapture("fullscreen \"" + out + "\" 1");
     EXPECT_EQ(run.exitCode, 0u) << run.output;
     Picture picture;
     EXPECT_TRUE(readCapturedPicture(path, picture)) << path;

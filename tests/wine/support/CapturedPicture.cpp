@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include "support/SaverProcess.h"
+
 namespace wine_test {
 
 std::string captureFolder(const std::string& name) {
@@ -12,6 +14,10 @@ std::string captureFolder(const std::string& name) {
   const std::string folder = std::string(temporary) + name;
   CreateDirectoryA(folder.c_str(), nullptr);
   return folder;
+}
+
+CapturedRun runPictureCapture(const std::string& arguments) {
+  return runCaptured("\"" + besideTestProgram("picture_capture.exe") + "\" " + arguments, 60000);
 }
 
 bool readCapturedPicture(const std::string& path, CapturedPicture& picture) {

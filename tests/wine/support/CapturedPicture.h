@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "support/CapturedProcess.h"
+
 namespace wine_test {
 
 struct CapturedPicture {
@@ -15,6 +17,10 @@ struct CapturedPicture {
 // A folder of the given name under the temporary folder, made when missing, for
 // the capture driver to write its frames into.
 std::string captureFolder(const std::string& name);
+
+// Runs the capture driver beside the tests, `picture_capture.exe ARGUMENTS`,
+// to its end (a minute at most).
+CapturedRun runPictureCapture(const std::string& arguments);
 
 // Reads `path` into `picture`; false, with the picture empty, when the file is
 // missing, is no such PPM, has sides beyond 4096 or ends early.
