@@ -1,7 +1,8 @@
 // Owners for every platform handle the program holds: a kernel object (file,
 // process, thread, timer), a registry key, a library loaded from the system
-// folder, a GDI object, a window's device context and a registration for
-// power notifications. Each releases its handle
+// folder, a GDI object and its selection into a device context, a memory or
+// a window's device context, a window and a registration for power
+// notifications. Each releases its handle
 // when it goes out of scope; raw release calls live only here
 // (ScopedHandles_win.cpp, Windows only).
 #pragma once
@@ -63,32 +64,98 @@ class LoadedLibrary {
   ModuleHandle module_;
 };
 
-// A GDI object (brush, pen, font, bitmap) deleted with DeleteObject.
+// A GDI object (brush, pen, font, bitmap, region) deleted with DeleteObject.
+// Movable, so that owners can sit in standard containers.
 class ScopedGdiObject {
  public:
-  explicit ScopedGdiObject(GdiObjectHandle object) : object_(object) {}
+  explicit ScopedGdiObject(GdiObjectHandle object = nullptr) : object_(object) {}
   ~ScopedGdiObject();
+  ScopedGdiObject(ScopedGdiObject&& other) noexcept : object_(other.object_) { other.object_ = nullptr; }
+  ScopedGdiObject& operator=(ScopedGdiObject&& other) noexcept;
   ScopedGdiObject(const ScopedGdiObject&) = delete;
   ScopedGdiObject& operator=(const ScopedGdiObject&) = delete;
 
+  bool isOpen() const { return object_ != nullptr; }
   GdiObjectHandle get() const { return object_; }
+  // Deletes the object held, then holds `object`.
+  void reset(GdiObjectHandle object = nullptr);
 
  private:
   GdiObjectHandle object_;
 };
 
-class WindowDeviceContext {
+// A GDI object selected into a device context (SelectObject) for the owner's
+// lifetime; the object it replaced is selected again at the end, so that the
+// selected one can be deleted. Not for regions, which GDI copies instead.
+class ScopedSelection {
  public:
-  explicit WindowDeviceContext(WindowHandle window);  // GetDC
-  ~WindowDeviceContext();                             // ReleaseDC
-  WindowDeviceContext(const WindowDeviceContext&) = delete;
-  WindowDeviceContext& operator=(const WindowDeviceContext&) = delete;
+  ScopedSelection(DeviceContext dc, GdiObjectHandle object);
+  ~ScopedSelection();
+  ScopedSelection(const ScopedSelection&) = delete;
+  ScopedSelection& operator=(const ScopedSelection&) = delete;
+
+  // False when the selection failed (a null object or context): nothing to restore.
+  bool isSelected() const { return previous_ != nullptr; }
+
+ private:
+  DeviceContext dc_;
+  GdiObjectHandle previous_;
+};
+
+// A memory device context compatible with the screen (CreateCompatibleDC), deleted with DeleteDC.
+class MemoryDeviceContext {
+ public:
+  MemoryDeviceContext();
+  ~MemoryDeviceContext();
+  MemoryDeviceContext(const MemoryDeviceContext&) = delete;
+  MemoryDeviceContext& operator=(const MemoryDeviceContext&) = delete;
 
   DeviceContext get() const { return dc_; }
 
  private:
-  WindowHandle window_;
   DeviceContext dc_;
+};
+
+// A window's device context (GetDC), released to that window with ReleaseDC.
+// Movable and resettable, so that a run can take the DC of a window that
+// replaces its own.
+class WindowDeviceContext {
+ public:
+  WindowDeviceContext() = default;
+  explicit WindowDeviceContext(WindowHandle window);  // GetDC
+  ~WindowDeviceContext();                             // ReleaseDC
+  WindowDeviceContext(WindowDeviceContext&& other) noexcept;
+  WindowDeviceContext& operator=(WindowDeviceContext&& other) noexcept;
+  WindowDeviceContext(const WindowDeviceContext&) = delete;
+  WindowDeviceContext& operator=(const WindowDeviceContext&) = delete;
+
+  DeviceContext get() const { return dc_; }
+  // Releases the context held; then holds `window`'s (null: none).
+  void reset(WindowHandle window = nullptr);
+
+ private:
+  WindowHandle window_ = nullptr;
+  DeviceContext dc_ = nullptr;
+};
+
+// A window of ours, destroyed with DestroyWindow.
+class ScopedWindow {
+ public:
+  explicit ScopedWindow(WindowHandle window = nullptr) : window_(window) {}
+  ~ScopedWindow();
+  ScopedWindow(ScopedWindow&& other) noexcept : window_(other.window_) { other.window_ = nullptr; }
+  ScopedWindow& operator=(ScopedWindow&& other) noexcept;
+  ScopedWindow(const ScopedWindow&) = delete;
+  ScopedWindow& operator=(const ScopedWindow&) = delete;
+
+  WindowHandle get() const { return window_; }
+  // Destroys the window held, then holds `window`.
+  void reset(WindowHandle window = nullptr);
+  // Lets the window go without destroying it (its owner is now someone else) and returns it.
+  WindowHandle release();
+
+ private:
+  WindowHandle window_;
 };
 
 // A window's registration for the notifications of one power setting

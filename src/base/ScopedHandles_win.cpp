@@ -32,14 +32,79 @@ void* LoadedLibrary::function(const char* name) const {
   return module_ ? reinterpret_cast<void*>(GetProcAddress(module_, name)) : nullptr;
 }
 
-ScopedGdiObject::~ScopedGdiObject() {
-  if (object_) DeleteObject(object_);
+ScopedGdiObject::~ScopedGdiObject() { reset(); }
+
+ScopedGdiObject& ScopedGdiObject::operator=(ScopedGdiObject&& other) noexcept {
+  if (this != &other) {
+    reset(other.object_);
+    other.object_ = nullptr;
+  }
+  return *this;
 }
 
-WindowDeviceContext::WindowDeviceContext(WindowHandle window) : window_(window), dc_(GetDC(window)) {}
+void ScopedGdiObject::reset(GdiObjectHandle object) {
+  if (object_) DeleteObject(object_);
+  object_ = object;
+}
 
-WindowDeviceContext::~WindowDeviceContext() {
+ScopedSelection::ScopedSelection(DeviceContext dc, GdiObjectHandle object)
+    : dc_(dc), previous_(dc && object ? SelectObject(dc, object) : nullptr) {
+  if (previous_ == HGDI_ERROR) previous_ = nullptr;
+}
+
+ScopedSelection::~ScopedSelection() {
+  if (previous_) SelectObject(dc_, previous_);
+}
+
+MemoryDeviceContext::MemoryDeviceContext() : dc_(CreateCompatibleDC(nullptr)) {}
+
+MemoryDeviceContext::~MemoryDeviceContext() {
+  if (dc_) DeleteDC(dc_);
+}
+
+WindowDeviceContext::WindowDeviceContext(WindowHandle window) { reset(window); }
+
+WindowDeviceContext::~WindowDeviceContext() { reset(); }
+
+WindowDeviceContext::WindowDeviceContext(WindowDeviceContext&& other) noexcept
+    : window_(other.window_), dc_(other.dc_) {
+  other.window_ = nullptr;
+  other.dc_ = nullptr;
+}
+
+WindowDeviceContext& WindowDeviceContext::operator=(WindowDeviceContext&& other) noexcept {
+  if (this != &other) {
+    reset();
+    window_ = other.window_;
+    dc_ = other.dc_;
+    other.window_ = nullptr;
+    other.dc_ = nullptr;
+  }
+  return *this;
+}
+
+void WindowDeviceContext::reset(WindowHandle window) {
   if (dc_) ReleaseDC(window_, dc_);
+  window_ = window;
+  dc_ = window ? GetDC(window) : nullptr;
+}
+
+ScopedWindow::~ScopedWindow() { reset(); }
+
+ScopedWindow& ScopedWindow::operator=(ScopedWindow&& other) noexcept {
+  if (this != &other) reset(other.release());
+  return *this;
+}
+
+void ScopedWindow::reset(WindowHandle window) {
+  if (window_) DestroyWindow(window_);
+  window_ = window;
+}
+
+WindowHandle ScopedWindow::release() {
+  WindowHandle window = window_;
+  window_ = nullptr;
+  return window;
 }
 
 ScopedPowerNotification::~ScopedPowerNotification() { reset(); }

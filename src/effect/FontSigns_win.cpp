@@ -8,8 +8,10 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <vector>
 
+#include "base/ScopedHandles.h"
 #include "base/UnicodeText.h"
 #include "effect/FontSigns.h"
 #include "effect/GlyphCells.h"
@@ -28,20 +30,6 @@ constexpr double kCurveTolerance = 0.0015;
 constexpr double kSqueeze = 2.0 / 3.0;
 constexpr double kCapitalTexels = 36.0;
 constexpr double kMarginTexels = 4.0;
-
-class ScopedFont {
- public:
-  explicit ScopedFont(HFONT font) : font_(font) {}
-  ~ScopedFont() {
-    if (font_) DeleteObject(font_);
-  }
-  ScopedFont(const ScopedFont&) = delete;
-  ScopedFont& operator=(const ScopedFont&) = delete;
-  HFONT get() const { return font_; }
-
- private:
-  HFONT font_;
-};
 
 HFONT createFont(const FontChoice& choice, int pixelHeight) {
   LOGFONTW font{};
@@ -162,26 +150,19 @@ class GlyphCanvas {
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    dc_ = CreateCompatibleDC(nullptr);
-    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0);
-    if (!dc_ || !bitmap_) return;
-    old_ = SelectObject(dc_, bitmap_);
+    if (!dc_.get()) return;
+    bitmap_.reset(CreateDIBSection(dc_.get(), &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0));
+    if (!bitmap_.isOpen()) return;
+    selection_.emplace(dc_.get(), bitmap_.get());
     std::memset(bits_, 0, static_cast<std::size_t>(kFontSignsTextureSize) * kFontSignsTextureSize * 4);
-    SetGraphicsMode(dc_, GM_ADVANCED);
-    SetBkMode(dc_, TRANSPARENT);
-    SetTextColor(dc_, RGB(255, 255, 255));
-    SetTextAlign(dc_, TA_BASELINE | TA_LEFT | TA_NOUPDATECP);
+    SetGraphicsMode(dc_.get(), GM_ADVANCED);
+    SetBkMode(dc_.get(), TRANSPARENT);
+    SetTextColor(dc_.get(), RGB(255, 255, 255));
+    SetTextAlign(dc_.get(), TA_BASELINE | TA_LEFT | TA_NOUPDATECP);
   }
-  ~GlyphCanvas() {
-    if (old_) SelectObject(dc_, old_);
-    if (bitmap_) DeleteObject(bitmap_);
-    if (dc_) DeleteDC(dc_);
-  }
-  GlyphCanvas(const GlyphCanvas&) = delete;
-  GlyphCanvas& operator=(const GlyphCanvas&) = delete;
 
-  bool ready() const { return bits_ != nullptr && old_ != nullptr; }
-  HDC dc() const { return dc_; }
+  bool ready() const { return bits_ != nullptr && selection_ && selection_->isSelected(); }
+  HDC dc() const { return dc_.get(); }
 
   // White on black with alpha as coverage, bottom row first, as texture records are.
   bool copyInto(Texture& texture) const {
@@ -199,10 +180,11 @@ class GlyphCanvas {
   }
 
  private:
-  HDC dc_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ old_ = nullptr;
-  std::uint8_t* bits_ = nullptr;
+  // Released in the reverse order: the bitmap is deselected before it is deleted, and both go before the DC.
+  MemoryDeviceContext dc_;
+  ScopedGdiObject bitmap_;
+  std::uint8_t* bits_ = nullptr;  // the DIB's pixels, owned by bitmap_
+  std::optional<ScopedSelection> selection_;
 };
 
 // Draws glyph `glyph` centred in cell `cell`, its outline `em` (em units at
@@ -210,7 +192,7 @@ class GlyphCanvas {
 // kCapitalTexels. A sign too wide for its cell (M, W) is first narrowed, down
 // to 80 % of its width, so that it keeps the height of its neighbours; only
 // then, as one too high, drawn smaller.
-void drawInCell(GlyphCanvas& canvas, const FontChoice& choice, std::map<int, HFONT>& fonts, double capShare,
+void drawInCell(GlyphCanvas& canvas, const FontChoice& choice, std::map<int, ScopedGdiObject>& fonts, double capShare,
                 WORD glyph, const Shape& em, int cell, bool mirrored) {
   const Bounds2 ink = em.bounds();
   const double cellWidth = static_cast<double>(kFontSignsTextureSize) / kGlyphCellColumns;
@@ -223,9 +205,9 @@ void drawInCell(GlyphCanvas& canvas, const FontChoice& choice, std::map<int, HFO
   const double fit = std::min({1.0, roomX / (naturalWidth * narrowing), roomY / (ink.height() * perUnit)});
   const int size = std::max(1, static_cast<int>(std::floor(pixelEm * fit)));
   auto found = fonts.find(size);
-  if (found == fonts.end()) found = fonts.emplace(size, createFont(choice, size)).first;
-  if (!found->second) return;
-  SelectObject(canvas.dc(), found->second);
+  if (found == fonts.end()) found = fonts.emplace(size, ScopedGdiObject(createFont(choice, size))).first;
+  if (!found->second.isOpen()) return;
+  const ScopedSelection sized(canvas.dc(), found->second.get());
 
   // Where the ink's centre lands: the cell's centre (device y runs down, the outline's up).
   const double scale = static_cast<double>(size) / kOutlineEm;
@@ -243,13 +225,12 @@ void drawInCell(GlyphCanvas& canvas, const FontChoice& choice, std::map<int, HFO
                      static_cast<LONG>(std::ceil((cell / kGlyphCellColumns) * cellHeight)),
                      static_cast<LONG>(std::floor((cell % kGlyphCellColumns + 1) * cellWidth)),
                      static_cast<LONG>(std::floor((cell / kGlyphCellColumns + 1) * cellHeight))};
-  HRGN region = CreateRectRgnIndirect(&clip);
-  SelectClipRgn(canvas.dc(), region);
+  const ScopedGdiObject region(CreateRectRgnIndirect(&clip));
+  SelectClipRgn(canvas.dc(), static_cast<HRGN>(region.get()));
   SetWorldTransform(canvas.dc(), &place);
   ExtTextOutW(canvas.dc(), 0, 0, ETO_GLYPH_INDEX, nullptr, reinterpret_cast<LPCWSTR>(&glyph), 1, nullptr);
   ModifyWorldTransform(canvas.dc(), nullptr, MWT_IDENTITY);
   SelectClipRgn(canvas.dc(), nullptr);
-  DeleteObject(region);
 }
 
 }  // namespace
@@ -258,23 +239,23 @@ bool drawFontSigns(const FontChoice& choice, const std::u32string& signs, bool m
                    std::vector<Shape>& outlines) {
   GlyphCanvas canvas;
   if (!canvas.ready()) return false;
-  ScopedFont outlineFont(createFont(choice, kOutlineEm));
-  if (!outlineFont.get()) return false;
+  const ScopedGdiObject outlineFont(createFont(choice, kOutlineEm));
+  if (!outlineFont.isOpen()) return false;
 
   const std::size_t count = std::min<std::size_t>(signs.size(), kMaxFontSigns);
-  HGDIOBJ previous = SelectObject(canvas.dc(), outlineFont.get());
-  const double capShare = capitalShare(canvas.dc());
-  const std::vector<WORD> glyphs = glyphsOf(canvas.dc(), signs.substr(0, count));
   std::vector<Shape> emOutlines;
-  for (WORD glyph : glyphs) emOutlines.push_back(glyph == 0xFFFF ? Shape{} : outlineOfGlyph(canvas.dc(), glyph));
-
-  std::map<int, HFONT> fonts;  // by pixel size
-  for (std::size_t i = 0; i < count; ++i)
-    if (!emOutlines[i].isEmpty())
-      drawInCell(canvas, choice, fonts, capShare, glyphs[i], emOutlines[i], static_cast<int>(i), mirrored);
-  SelectObject(canvas.dc(), previous);
-  for (auto& [size, font] : fonts)
-    if (font) DeleteObject(font);
+  std::vector<WORD> glyphs;
+  double capShare = 0;
+  std::map<int, ScopedGdiObject> fonts;  // by pixel size
+  {
+    const ScopedSelection selected(canvas.dc(), outlineFont.get());
+    capShare = capitalShare(canvas.dc());
+    glyphs = glyphsOf(canvas.dc(), signs.substr(0, count));
+    for (WORD glyph : glyphs) emOutlines.push_back(glyph == 0xFFFF ? Shape{} : outlineOfGlyph(canvas.dc(), glyph));
+    for (std::size_t i = 0; i < count; ++i)
+      if (!emOutlines[i].isEmpty())
+        drawInCell(canvas, choice, fonts, capShare, glyphs[i], emOutlines[i], static_cast<int>(i), mirrored);
+  }
 
   outlines.clear();
   const double unit = 1.0 / (capShare * kOutlineEm);  // shape units: 1.0 the capital height
