@@ -29,6 +29,8 @@ class PowerNotifications {
 void startFromSystemPowerStatus(PowerPacing& power);
 
 // The report a power-setting change carries (the lParam of the power broadcast
-// whose wParam is the power-setting change), or nothing for another setting or
-// a value shorter than four bytes.
+// whose wParam is the power-setting change), or nothing for another setting,
+// a block whose data is not one DWORD, an lParam that is not a readable block
+// of this process, or a message that was posted rather than sent (called
+// from the window procedure, where the platform tells which it was).
 std::optional<PowerReport> powerReportFrom(MessageLParam settingChange);

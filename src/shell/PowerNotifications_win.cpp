@@ -1,5 +1,7 @@
 #include <windows.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <iterator>
 
 #include "base/DebugOutput.h"
@@ -45,9 +47,39 @@ void startFromSystemPowerStatus(PowerPacing& power) {
   power.startWith(status.ACLineStatus, status.Reserved1);  // Reserved1 is the system status flag
 }
 
+namespace {
+bool isReadable(DWORD protection) {
+  if (protection & (PAGE_GUARD | PAGE_NOACCESS)) return false;
+  return (protection & (PAGE_READONLY | PAGE_READWRITE | PAGE_WRITECOPY | PAGE_EXECUTE_READ | PAGE_EXECUTE_READWRITE |
+                        PAGE_EXECUTE_WRITECOPY)) != 0;
+}
+
+// True when the `size` bytes at `address` are committed, readable memory of
+// this process: any program can send the window a number in place of a pointer.
+bool isReadableBlock(const void* address, std::size_t size) {
+  auto at = reinterpret_cast<std::uintptr_t>(address);
+  if (at == 0 || size > UINTPTR_MAX - at) return false;
+  const std::uintptr_t end = at + size;
+  while (at < end) {
+    MEMORY_BASIC_INFORMATION region{};
+    if (VirtualQuery(reinterpret_cast<const void*>(at), &region, sizeof region) != sizeof region) return false;
+    if (region.State != MEM_COMMIT || !isReadable(region.Protect)) return false;
+    const auto regionEnd = reinterpret_cast<std::uintptr_t>(region.BaseAddress) + region.RegionSize;
+    if (regionEnd <= at) return false;
+    at = regionEnd;
+  }
+  return true;
+}
+}  // namespace
+
 std::optional<PowerReport> powerReportFrom(MessageLParam settingChange) {
+  // The system sends the change, with a block it placed in this process; a
+  // posted message (which anyone may post, with any lParam) is never read.
+  if ((InSendMessageEx(nullptr) & (ISMEX_SEND | ISMEX_NOTIFY | ISMEX_CALLBACK)) == 0) return std::nullopt;
   const auto* change = reinterpret_cast<const POWERBROADCAST_SETTING*>(settingChange);
-  if (!change || change->DataLength < sizeof(DWORD)) return std::nullopt;
+  constexpr std::size_t kBlockSize = offsetof(POWERBROADCAST_SETTING, Data) + sizeof(DWORD);
+  // Every setting listened to carries one DWORD, and the system's block holds exactly that.
+  if (!isReadableBlock(change, kBlockSize) || change->DataLength != sizeof(DWORD)) return std::nullopt;
   for (const ListenedSetting& listened : kListenedSettings) {
     if (!IsEqualGUID(change->PowerSetting, listened.guid)) continue;
     DWORD value = 0;

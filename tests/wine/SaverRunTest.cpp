@@ -446,6 +446,51 @@ TEST_F(SaverRunTest, AKeyEndsTheRealSaverWhileTheDisplayIsOff) {
   }
 }
 
+TEST_F(SaverRunTest, PowerReportsAreReadOnlyFromSentBlocksOfTheSystemsShape) {
+  // Any program on the desktop can post or send the window a power broadcast
+  // with any lParam: the real saver keeps running, and a key still ends it.
+  SaverProcess saver("/s");
+  HWND window = waitForSaverWindow(saver.processId(), 10000);
+  ASSERT_NE(window, nullptr);
+  Sleep(1000);
+  ASSERT_TRUE(PostMessageA(window, WM_POWERBROADCAST, PBT_POWERSETTINGCHANGE, 0x10));
+  DWORD_PTR answer = 0;
+  EXPECT_TRUE(SendMessageTimeoutA(window, WM_POWERBROADCAST, PBT_POWERSETTINGCHANGE, 0x10, SMTO_NORMAL, 5000, &answer));
+  EXPECT_TRUE(deliverPowerSettingChange(window, kConsoleDisplayState, 0, 0x7FFFFFF0, PowerDelivery::Sent));
+  Sleep(1000);
+  ASSERT_EQ(saver.waitForExit(0), static_cast<DWORD>(STILL_ACTIVE)) << "a bogus power broadcast ended the run";
+  sendKey(VK_SPACE, false);
+  sendKey(VK_SPACE, true);
+  EXPECT_EQ(saver.waitForExit(10000), 0u);
+
+  // A display switched off by a posted broadcast, or by a block whose data is
+  // not one DWORD, is no report: the frames go on. Sent as the system does,
+  // the same change still turns the display off.
+  const auto bogusThenReal = [] {
+    HWND probeWindow = nullptr;
+    for (int i = 0; i < 500 && !probeWindow; ++i) {
+      Sleep(20);
+      probeWindow = FindWindowA(saverClassName().c_str(), fullScreenTitle().c_str());
+    }
+    ASSERT_NE(probeWindow, nullptr);
+    Sleep(700);
+    EXPECT_TRUE(deliverPowerSettingChange(probeWindow, kConsoleDisplayState, 0, sizeof(DWORD), PowerDelivery::Posted));
+    Sleep(500);
+    EXPECT_TRUE(deliverPowerSettingChange(probeWindow, kConsoleDisplayState, 0, 2, PowerDelivery::Sent));
+    Sleep(1000);
+    EXPECT_TRUE(sendPowerSettingChange(probeWindow, kConsoleDisplayState, 0));
+    Sleep(1000);
+    EXPECT_TRUE(sendPowerSettingChange(probeWindow, kConsoleDisplayState, 1));  // on again: the probe ends
+  };
+  storeSetting(kSettingTargetFrameRate, 5);
+  const ProbeResult probe = runProbe("fullscreen 5", nullptr, bogusThenReal);
+  ASSERT_TRUE(probe.ran) << probe.output;
+  ASSERT_EQ(probe.phases.size(), 5u) << probe.output;
+  EXPECT_GT(probe.phases[1].framesPerSecond(), 15.0f) << "after the posted broadcast: " << probe.output;
+  EXPECT_GT(probe.phases[2].framesPerSecond(), 15.0f) << "after the short block: " << probe.output;
+  EXPECT_EQ(probe.phases[3].frames, 0) << "after the system's block: " << probe.output;
+}
+
 TEST_F(SaverRunTest, OnBatteryOrSavingEnergyTheChosenCapHoldsUntilThePowerReturns) {
   const struct {
     const char* what;

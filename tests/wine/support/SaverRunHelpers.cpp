@@ -85,7 +85,8 @@ void sendMouseTo(int x, int y) {
   SendInput(1, &input, sizeof input);
 }
 
-bool sendPowerSettingChange(HWND window, const GUID& setting, DWORD value) {
+bool deliverPowerSettingChange(HWND window, const GUID& setting, DWORD value, DWORD dataLength,
+                               PowerDelivery delivery) {
   DWORD processId = 0;
   GetWindowThreadProcessId(window, &processId);
   HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, processId);
@@ -94,17 +95,27 @@ bool sendPowerSettingChange(HWND window, const GUID& setting, DWORD value) {
   unsigned char record[sizeof(POWERBROADCAST_SETTING) + sizeof value] = {};
   POWERBROADCAST_SETTING header{};
   header.PowerSetting = setting;
-  header.DataLength = sizeof value;
+  header.DataLength = dataLength;
   std::memcpy(record, &header, offsetof(POWERBROADCAST_SETTING, Data));
   std::memcpy(record + offsetof(POWERBROADCAST_SETTING, Data), &value, sizeof value);
   void* remote = VirtualAllocEx(process, nullptr, sizeof record, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
-  DWORD_PTR answer = FALSE;
-  const bool sent = remote && WriteProcessMemory(process, remote, record, sizeof record, nullptr) &&
-                    SendMessageTimeoutA(window, WM_POWERBROADCAST, PBT_POWERSETTINGCHANGE,
-                                        reinterpret_cast<LPARAM>(remote), SMTO_NORMAL, 5000, &answer);
+  bool delivered = remote && WriteProcessMemory(process, remote, record, sizeof record, nullptr);
+  if (delivered && delivery == PowerDelivery::Sent) {
+    DWORD_PTR answer = FALSE;
+    delivered = SendMessageTimeoutA(window, WM_POWERBROADCAST, PBT_POWERSETTINGCHANGE,
+                                    reinterpret_cast<LPARAM>(remote), SMTO_NORMAL, 5000, &answer) &&
+                answer == TRUE;
+  } else if (delivered) {
+    delivered = PostMessageA(window, WM_POWERBROADCAST, PBT_POWERSETTINGCHANGE, reinterpret_cast<LPARAM>(remote));
+    Sleep(500);  // the block stays while the window takes the message from its queue
+  }
   if (remote) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
   CloseHandle(process);
-  return sent && answer == TRUE;
+  return delivered;
+}
+
+bool sendPowerSettingChange(HWND window, const GUID& setting, DWORD value) {
+  return deliverPowerSettingChange(window, setting, value, sizeof value, PowerDelivery::Sent);
 }
 
 void pumpMessagesFor(DWORD milliseconds) {

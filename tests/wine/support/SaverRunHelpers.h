@@ -32,6 +32,13 @@ void sendMouseTo(int x, int y);
 // placed in the window's own process. True when the window answered TRUE.
 bool sendPowerSettingChange(HWND window, const GUID& setting, DWORD value);
 
+// The same change with the block's DataLength set to `dataLength`, sent or
+// posted; a posted block stays in place for half a second. True when the
+// message was delivered (and, when sent, answered TRUE).
+enum class PowerDelivery { Sent, Posted };
+bool deliverPowerSettingChange(HWND window, const GUID& setting, DWORD value, DWORD dataLength,
+                               PowerDelivery delivery);
+
 // Dispatches this thread's messages for about `milliseconds`.
 void pumpMessagesFor(DWORD milliseconds);
 
