@@ -7,7 +7,6 @@
 #include <new>
 
 #include "config/ConfigDialog.h"
-#include "config/GlyphOptionsPage.h"
 #include "diagnostics/CrashHandler.h"
 #include "effect/GlyphRainEffect.h"
 #include "shell/CommandLine.h"
@@ -59,10 +58,7 @@ class Win32EntryPlatform final : public EntryPlatform {
     InitCommonControls();  // the dialog's controls; the library loads here, as no other mode needs it
     showPreviousCrash();
     ConfigDialog dialog(*effect_, platformServices().processor);
-    GlyphOptionsPage optionsPage(*effect_, dialog);
-    effect_->optionsPage = &optionsPage;
     dialog.run(instanceHandle, kSettingsDialogTemplate, ownerOrNone(owner));
-    effect_->optionsPage = nullptr;
   }
 
   void runSaver(SaverFramework& saver, HWND parentWindow, int showCommand) override {

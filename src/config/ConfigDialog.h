@@ -2,18 +2,20 @@
 // builds once the dialog exists, "OK" (save everything) and "Cancel" (save
 // nothing), and the new-version notice. One dialog procedure serves the
 // Settings dialog and all its pages; it forwards to the dialog that runs, which
-// gives the framework's effect its two dialog operations around its own handling.
+// gives its glyph options page a look before and after its own handling.
 #pragma once
 #include "base/PlatformTypes.h"
+#include "config/GlyphOptionsPage.h"
 #include "config/PageContainer.h"
 
+class GlyphRainEffect;
 class ProcessorPlatform;
 class SaverFramework;
 
 class ConfigDialog {
  public:
   // Both must outlive the dialog; the processor is described in the support mail.
-  ConfigDialog(SaverFramework& saver, ProcessorPlatform& processor) : saver(saver), processor(processor) {}
+  ConfigDialog(GlyphRainEffect& effect, ProcessorPlatform& processor);
   ConfigDialog(const ConfigDialog&) = delete;
   ConfigDialog& operator=(const ConfigDialog&) = delete;
 
@@ -28,6 +30,7 @@ class ConfigDialog {
   SaverFramework& saver;         // whose settings the pages edit in place
   ProcessorPlatform& processor;  // this machine's, for the system summary
   PageContainer pages;           // the tab pages
+  GlyphOptionsPage glyphOptions;  // the effect's own page, added with the framework's
 
  private:
   // The setup once the dialog exists: the framework's pages, the settings, the

@@ -14,6 +14,7 @@
 #include "config/OpenCount.h"
 #include "config/VersionNotice.h"
 #include "config/WebLaunch.h"
+#include "effect/GlyphRainEffect.h"
 #include "settings/SettingsStore.h"
 #include "base/ProductTexts.h"
 #include "shell/RunMode.h"
@@ -50,6 +51,9 @@ void setDialogIcon(HWND dialog) {
 ConfigDialog* runningDialog = nullptr;
 
 }  // namespace
+
+ConfigDialog::ConfigDialog(GlyphRainEffect& effect, ProcessorPlatform& processor)
+    : saver(effect), processor(processor), glyphOptions(effect, *this) {}
 
 MessageResult configureDialogProcedure(WindowHandle window, MessageId message, MessageWParam w, MessageLParam l) {
   return runningDialog ? runningDialog->handleMessage(window, message, w, l) : 0;
@@ -143,7 +147,7 @@ MessageResult ConfigDialog::handleMessage(WindowHandle window, MessageId message
     saver.dialogPaintDc = nullptr;
   };
 
-  if (saver.preDialogMessage(window, message, w, l) == 1) {
+  if (glyphOptions.preDialogMessage(window, message, w, l) == 1) {
     endPainting();
     return 0;
   }
@@ -169,7 +173,7 @@ MessageResult ConfigDialog::handleMessage(WindowHandle window, MessageId message
     setUp(window);
   }
 
-  const MessageResult result = saver.dialogMessage(window, message, w, l);
+  const MessageResult result = glyphOptions.dialogMessage(window, message, w, l);
   endPainting();
   return result;
 }

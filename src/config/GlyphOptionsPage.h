@@ -1,5 +1,6 @@
 // The glyph options page: the effect's own page of the configuration dialog,
-// handed to the effect for the dialog's run. Every control writes its setting
+// which the dialog holds and gives a look at every message before and after
+// its own handling. Every control writes its setting
 // as soon as it changes; changes from outside the controls (setup, "Reset to
 // Defaults") are followed by refresh(). Beyond the rows' own wiring it keeps
 // the theme and the four colours in step (a theme sets them, changing one
@@ -8,22 +9,25 @@
 #pragma once
 #include <memory>
 
-#include "shell/DialogPageHooks.h"
 
 class ConfigDialog;
 class GlyphRainEffect;
 class GlyphSample;
 
-class GlyphOptionsPage final : public DialogPageHooks {
+class GlyphOptionsPage {
  public:
   // Both must outlive the page.
   GlyphOptionsPage(GlyphRainEffect& effect, ConfigDialog& dialog);
-  ~GlyphOptionsPage() override;
+  ~GlyphOptionsPage();
+  GlyphOptionsPage(const GlyphOptionsPage&) = delete;
+  GlyphOptionsPage& operator=(const GlyphOptionsPage&) = delete;
 
-  // Adds the page once the dialog exists and selects it.
-  int preDialogMessage(WindowHandle dialog, MessageId message, MessageWParam w, MessageLParam l) override;
-  // The page's controls: setup, sliders, lists, switches, swatches, message lines, "Reset to Defaults".
-  int dialogMessage(WindowHandle dialog, MessageId message, MessageWParam w, MessageLParam l) override;
+  // Before the dialog's own handling of every message of the dialog and its
+  // pages: adds the page once the dialog exists and selects it. 1 consumes the message.
+  int preDialogMessage(WindowHandle dialog, MessageId message, MessageWParam w, MessageLParam l);
+  // After the dialog's own handling; becomes the dialog procedure's result. The
+  // page's controls: setup, sliders, lists, switches, swatches, message lines, "Reset to Defaults".
+  int dialogMessage(WindowHandle dialog, MessageId message, MessageWParam w, MessageLParam l);
   // Shows every setting in the page's controls.
   void refresh();
 

@@ -23,7 +23,6 @@
 #include "effect/RandomGenerator.h"
 #include "effect/SolidGlyphBatch.h"
 #include "effect/ViewProportions.h"
-#include "shell/DialogPageHooks.h"
 #include "shell/FrameClock.h"
 #include "shell/SaverFramework.h"
 
@@ -60,23 +59,14 @@ class GlyphRainEffect : public SaverFramework {
   // tapes and glyphs stay in memory.
   int shutDown(WindowHandle window, DeviceContext dc) override;
   void setDefaults(WindowHandle owner, int unused) override { settings.setDefaults(); }
-  // Slot 11, before the run's window is made: reads the picture of the
+  // Slot 9, before the run's window is made: reads the picture of the
   // "Picture..." set, so that a picture that cannot be used is told about
   // while nothing covers the screen yet.
   void beforeRun() override;
-  // Slot 10, on the saver window's WM_SIZE: the view size and viewport follow the
+  // Slot 8, on the saver window's WM_SIZE: the view size and viewport follow the
   // client area; the projection stays until the next glyph pass sets it for the
   // viewport in force.
   void resize(WindowHandle window) override;
-
-  // Slots 8 and 9: forwarded to the glyph options page while the configuration
-  // dialog runs (optionsPage); without a page they do nothing.
-  int preDialogMessage(WindowHandle dialog, MessageId message, MessageWParam w, MessageLParam l) override {
-    return optionsPage ? optionsPage->preDialogMessage(dialog, message, w, l) : 0;
-  }
-  int dialogMessage(WindowHandle dialog, MessageId message, MessageWParam w, MessageLParam l) override {
-    return optionsPage ? optionsPage->dialogMessage(dialog, message, w, l) : 0;
-  }
 
   // The camera's z translation, which sets how large a field new streams fill.
   float cameraZTranslation() const { return camera.m[14]; }
@@ -107,7 +97,6 @@ class GlyphRainEffect : public SaverFramework {
   float drawLogo(Texture& texture);
 
   GlyphRainSettings settings;  // the effect's stored settings and their colour triples
-  DialogPageHooks* optionsPage = nullptr;  // the options page of a running configuration dialog; not owned
   RandomGenerator random;      // all of the effect's randomness; scene setup seeds it
   GlyphStreams glyphStreams{settings, random};      // tapes and glyph list
   BackgroundLines backgroundLines{settings, random};

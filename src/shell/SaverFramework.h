@@ -1,5 +1,5 @@
 // The base of the one effect object: the shell's own settings, the per-run
-// state the saver run and window share, and the fifteen virtual operations
+// state the saver run and window share, and the thirteen virtual operations
 // (in fixed slot order) through which the shell drives the picture. Every
 // operation has a harmless default, so an effect overrides only what it needs.
 #pragma once
@@ -44,19 +44,15 @@ class SaverFramework {
   virtual int shutDown(WindowHandle window, DeviceContext dc) { return 0; }
   // Slot 7: every effect setting to its default.
   virtual void setDefaults(WindowHandle owner, int unused) {}
-  // Slot 8: before the dialog's own handling; 1 consumes the message.
-  virtual int preDialogMessage(WindowHandle dialog, MessageId message, MessageWParam w, MessageLParam l) { return 0; }
-  // Slot 9: after the dialog's own handling; becomes the dialog procedure's result.
-  virtual int dialogMessage(WindowHandle dialog, MessageId message, MessageWParam w, MessageLParam l) { return 0; }
-  // Slot 10: the saver window's client area changed size (a preview following its host).
+  // Slot 8: the saver window's client area changed size (a preview following its host).
   virtual void resize(WindowHandle window) {}
-  // Slot 11: after settings load and run clock start, before the class is registered.
+  // Slot 9: after settings load and run clock start, before the class is registered.
   virtual void beforeRun() {}
-  // Slot 12: first look at every saver-window message; 1 consumes it.
+  // Slot 10: first look at every saver-window message; 1 consumes it.
   virtual int windowMessageHook(WindowHandle window, MessageId message, MessageWParam w, MessageLParam l) { return 0; }
-  // Slot 13: full screen, when the display is asked to power down.
+  // Slot 11: full screen, when the display is asked to power down.
   virtual void displayPoweringDown() {}
-  // Slot 14: formats programVersion with the product's version format.
+  // Slot 12: formats programVersion with the product's version format.
   virtual TextBuffer<32>& versionText(TextBuffer<32>& text);
 
   // Loads (save == 0; only the low byte counts) or saves every stored setting:

@@ -48,8 +48,6 @@ TEST(SaverFramework, BaseOperationsAreHarmless) {
   EXPECT_EQ(saver.runFrame(nullptr, nullptr), 0);
   EXPECT_EQ(saver.paint(nullptr, nullptr), 0);
   EXPECT_EQ(saver.shutDown(nullptr, nullptr), 0);
-  EXPECT_EQ(saver.preDialogMessage(nullptr, 0, 0, 0), 0);
-  EXPECT_EQ(saver.dialogMessage(nullptr, 0, 0, 0), 0);
   EXPECT_EQ(saver.windowMessageHook(nullptr, 0, 0, 0), 0);
   saver.setDefaults(nullptr, 0);
   saver.resize(nullptr);
