@@ -12,7 +12,7 @@ namespace texts {
 inline constexpr auto kProductTitle = packText("Glyph Rain");
 inline constexpr auto kMakerName = packText("Quillfen Graphics");
 inline constexpr auto kSettingsKeyPath = packText("Software\\Glyph Rain");
-inline constexpr auto kVersionFormat = packText("Version %.1f");
+inline constexpr auto kVersionFormat = packText("Version %s");
 
 // Entry (out of memory at start-up)
 inline constexpr auto kOutOfMemoryText = packText("The main object could not be created.");
@@ -95,10 +95,9 @@ inline constexpr auto kMusicTab = packText("Music");
 inline constexpr auto kScreenOptionsTab = packText("Screen Options");
 inline constexpr auto kAboutTab = packText("About");
 inline constexpr auto kNewVersionLabel = packText("Update available");
-inline constexpr auto kVersionParseFormat = packText("%f");
 inline constexpr auto kNewVersionCaption = packText("New Version Available");
 inline constexpr auto kNewVersionFormat = packText(
-    "A newer version of %s is available.\n\nYou have version %.1f; version %s can be downloaded from %s\n\n"
+    "A newer version of %s is available.\n\nYou have version %s; version %s can be downloaded from %s\n\n"
     "Would you like to visit the download page now?");
 // A song or playlist whose name the settings cannot keep (the file's full name goes between).
 inline constexpr auto kMusicNameRefusedCaption = packText("Song or Playlist Not Chosen");
@@ -227,7 +226,7 @@ inline constexpr auto kMusicFilterAllName = packText("All Files(*.*)");
 inline constexpr auto kMusicFilterAllPatterns = packText("*.*");
 
 // Configuration dialog: about page
-inline constexpr auto kAboutHeadingFormat = packText("%s, version %.1f\r\n\r\n");
+inline constexpr auto kAboutHeadingFormat = packText("%s, version %s\r\n\r\n");
 inline constexpr auto kAboutText1 = packText(
     "A flight through falling code: columns of glyphs rain down the screen with a bright head and a fading "
     "tail, while the whole field drifts towards you. Some columns are made of solid glyphs, which can be "
@@ -304,7 +303,7 @@ inline constexpr auto kBrowserFailureText = packText("The web browser could not 
 inline constexpr auto kBrowserFailureCaption = packText("Error Opening Web Browser");
 
 // Online version check: the agent, the file's address and what the file must hold
-inline constexpr auto kCheckAgentFormat = packText("GlyphRain/%d (%.1f)");
+inline constexpr auto kCheckAgentFormat = packText("GlyphRain/%d (%s)");
 inline constexpr auto kCheckAddress = packText(GLYPHRAIN_VERSION_FILE_URL);
 inline constexpr auto kCheckSignature = packText("#QFG-VERSIONS-1#");
 inline constexpr auto kCheckSectionFormat = packText("[%s]");

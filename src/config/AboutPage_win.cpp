@@ -19,7 +19,8 @@ void addAboutTooltips(WindowHandle page) {
 
 void showAboutText(WindowHandle page) {
   const std::string format = plainText(texts::kAboutHeadingFormat) + "%s%s";
-  setItemTextf(page, dialog_ids::kAboutText, format.c_str(), plainText(texts::kProductTitle).c_str(), programVersion,
+  setItemTextf(page, dialog_ids::kAboutText, format.c_str(), plainText(texts::kProductTitle).c_str(),
+               versionNumberText(programVersion).c_str(),
                plainText(texts::kAboutText1).c_str(), plainText(texts::kAboutText2).c_str());
 }
 

@@ -79,7 +79,7 @@ void ConfigDialog::runVersionNotice(WindowHandle dialog) {
   RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
   char text[1024] = {};
   std::snprintf(text, sizeof text, plainText(texts::kNewVersionFormat).c_str(), plainText(texts::kProductTitle).c_str(),
-                programVersion, versionForNotice(latestVersion.c_str()).c_str(), plainText(texts::kDownloadPage).c_str());
+                versionNumberText(programVersion).c_str(), versionForNotice(latestVersion.c_str()).c_str(), plainText(texts::kDownloadPage).c_str());
   if (MessageBoxA(dialog, text, plainText(texts::kNewVersionCaption).c_str(), MB_YESNO | MB_ICONINFORMATION) != IDYES)
     return;
   openMakerPage(saver, plainText(texts::kDownloadPage).c_str(), plainText(texts::kNewVersionPageTag).c_str());
@@ -108,7 +108,8 @@ void ConfigDialog::setUp(WindowHandle dialog) {
                     ValueTarget::integer(openCount), 4);
 
   SetWindowTextA(dialog, (plainText(texts::kProductTitle) + plainText(texts::kSettingsCaptionSuffix)).c_str());
-  setItemTextf(dialog, kVersionLabel, plainText(texts::kVersionFormat).c_str(), programVersion);
+  setItemTextf(dialog, kVersionLabel, plainText(texts::kVersionFormat).c_str(),
+               versionNumberText(programVersion).c_str());
   showAboutText(aboutPage);
   showMusicPath(saver, musicPage);
   if (isNewerVersionKnown(saver.latestVersion.c_str()))

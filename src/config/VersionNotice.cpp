@@ -1,15 +1,8 @@
 #include "config/VersionNotice.h"
 
-#include <cstdio>
-
-#include "base/ProductTexts.h"
-#include "shell/SaverFramework.h"
-
-float readVersionNumber(const char* versionText) {
-  if (!versionText || versionText[0] == '\0') return 0.0f;  // no second character to start from
-  float number = 0.0f;
-  if (std::sscanf(versionText + 1, plainText(texts::kVersionParseFormat).c_str(), &number) != 1) return 0.0f;
-  return number;
+VersionNumber readVersionNumber(const char* versionText) {
+  if (!versionText || versionText[0] == '\0') return {};  // no second character to start from
+  return readVersionNumberAt(versionText + 1);
 }
 
 std::string versionForNotice(const char* latestVersion) {
@@ -18,12 +11,13 @@ std::string versionForNotice(const char* latestVersion) {
   return latestVersion;
 }
 
-bool isNewerVersionKnown(const char* latestVersion) {
-  return readVersionNumber(latestVersion) > static_cast<float>(programVersion);
+bool isNewerVersionKnown(const char* latestVersion, const VersionNumber& program) {
+  return readVersionNumber(latestVersion) > program;
 }
 
-bool isVersionNoticeDue(int noVersionNotice, const char* latestVersion, const char* notifiedVersion) {
+bool isVersionNoticeDue(int noVersionNotice, const char* latestVersion, const char* notifiedVersion,
+                        const VersionNumber& program) {
   if (noVersionNotice == 1) return false;
-  const float latest = readVersionNumber(latestVersion);
-  return readVersionNumber(notifiedVersion) < latest && static_cast<float>(programVersion) < latest;
+  const VersionNumber latest = readVersionNumber(latestVersion);
+  return readVersionNumber(notifiedVersion) < latest && program < latest;
 }

@@ -135,7 +135,8 @@ void clearSlot(DownloadSlot& slot) {
 
 std::string agentText() {
   char agent[128];
-  std::snprintf(agent, sizeof agent, plainText(texts::kCheckAgentFormat).c_str(), kAgentNumber, programVersion);
+  std::snprintf(agent, sizeof agent, plainText(texts::kCheckAgentFormat).c_str(), kAgentNumber,
+                versionNumberText(programVersion).c_str());
   return agent;
 }
 

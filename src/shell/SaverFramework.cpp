@@ -18,6 +18,7 @@ SaverFramework::SaverFramework(const SaverServices& services) : services(service
 SaverFramework::~SaverFramework() = default;
 
 TextBuffer<32>& SaverFramework::versionText(TextBuffer<32>& text) {
-  std::snprintf(text.data, sizeof text.data, plainText(texts::kVersionFormat).c_str(), programVersion);
+  std::snprintf(text.data, sizeof text.data, plainText(texts::kVersionFormat).c_str(),
+                versionNumberText(programVersion).c_str());
   return text;
 }

@@ -7,7 +7,9 @@
 #include <optional>
 #include <vector>
 
+#include "BuildConfig.h"
 #include "base/TextBuffer.h"
+#include "base/VersionNumber.h"
 #include "shell/FrameClock.h"
 #include "shell/MonitorChoice.h"
 #include "shell/MonitorLayout.h"
@@ -18,8 +20,9 @@
 
 class SettingsKey;  // an open settings-store key (settings/SettingsStore.h)
 
-// The program's version number, compared with the online version text.
-constexpr double programVersion = 2.0;
+// The program's version (the project's, set in the top CMakeLists.txt), compared
+// with the online version text and shown as its text.
+inline constexpr VersionNumber programVersion{GLYPHRAIN_VERSION_MAJOR, GLYPHRAIN_VERSION_MINOR, GLYPHRAIN_VERSION_PATCH};
 
 class SaverFramework {
  public:
@@ -52,7 +55,7 @@ class SaverFramework {
   virtual int windowMessageHook(WindowHandle window, MessageId message, MessageWParam w, MessageLParam l) { return 0; }
   // Slot 11: full screen, when the display is asked to power down.
   virtual void displayPoweringDown() {}
-  // Slot 12: formats programVersion with the product's version format.
+  // Slot 12: formats programVersion's text with the product's version format.
   virtual TextBuffer<32>& versionText(TextBuffer<32>& text);
 
   // Loads (save == 0; only the low byte counts) or saves every stored setting:

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "BuildConfig.h"
 #include "shell/DialogIds.h"
 #include "effect/ColorThemes.h"
 #include "effect/GlyphRainSettings.h"
@@ -118,7 +119,7 @@ TEST_F(ConfigDialogTest, OpensOnTheGlyphOptionsWithEveryControlAtItsDefault) {
   EXPECT_FALSE(IsWindowVisible(dialog.screenPage()));
   EXPECT_FALSE(IsWindowVisible(dialog.aboutPage()));
   EXPECT_EQ(textOf(dialog.dialog()), plainText(texts::kProductTitle) + plainText(texts::kSettingsCaptionSuffix));
-  EXPECT_EQ(itemTextOf(dialog.dialog(), kVersionLabel), "Version 2.0");
+  EXPECT_EQ(itemTextOf(dialog.dialog(), kVersionLabel), "Version " GLYPHRAIN_VERSION_TEXT);
   EXPECT_EQ(stored::integer(kDialogOpenCountNumber), 1u);
 
   HWND glyph = dialog.glyphPage();
@@ -173,7 +174,7 @@ TEST_F(ConfigDialogTest, OpensOnTheGlyphOptionsWithEveryControlAtItsDefault) {
             std::to_string(current.dmPelsWidth) + " x " + std::to_string(current.dmPelsHeight) + " pixels");
 
   EXPECT_EQ(itemTextOf(dialog.musicPage(), kMusicPath), "");
-  EXPECT_EQ(itemTextOf(dialog.aboutPage(), kAboutText).rfind(plainText(texts::kProductTitle) + ", version 2.0", 0), 0u);
+  EXPECT_EQ(itemTextOf(dialog.aboutPage(), kAboutText).rfind(plainText(texts::kProductTitle) + ", version " GLYPHRAIN_VERSION_TEXT "\r\n", 0), 0u);
   EXPECT_EQ(itemTextOf(dialog.aboutPage(), kEmailButton), "&Email Quillfen Graphics");
 
   dialog.selectTab(2);

@@ -12,8 +12,11 @@
 #include <string>
 
 #include "BuildConfig.h"
+#include "base/ProductTexts.h"
+#include "shell/DialogIds.h"
 #include "settings/SettingsStore.h"
 #include "support/CapturedProcess.h"
+#include "support/ConfigDialogDriver.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/SaverProcess.h"
 #include "support/SaverRunHelpers.h"
@@ -129,7 +132,7 @@ TEST_F(VersionCheck, EachServerGetsTheCheckItDeserves) {
       EXPECT_EQ(static_cast<int>(requests.size()), c.requests);
       if (!requests.empty()) {
         EXPECT_EQ(requests[0].rfind("GET /glyphrain/version.txt HTTP/1.1\r\n", 0), 0u) << requests[0];
-        EXPECT_NE(requests[0].find("User-Agent: GlyphRain/19 (2.0)\r\n"), std::string::npos) << requests[0];
+        EXPECT_NE(requests[0].find("User-Agent: GlyphRain/19 (" GLYPHRAIN_VERSION_TEXT ")\r\n"), std::string::npos) << requests[0];
         EXPECT_NE(requests[0].find("no-cache"), std::string::npos) << requests[0];
       }
     }
@@ -186,4 +189,49 @@ TEST_F(VersionCheck, RunEndsPromptlyWhileAServerHoldsItsBodyBack) {
   EXPECT_EQ(storedText(kLatestVersionNumber), std::nullopt);
   EXPECT_EQ(storedNumber(kVersionCheckDoneNumber), std::nullopt);
   EXPECT_EQ(autodial(), 1u);
+}
+
+// What the saver fetched from a served file decides the dialog's notice: a
+// version newer part by part (2.10 after 2.1, where a decimal reading would
+// see the same number) is announced, the program's own version is not.
+TEST_F(VersionCheck, AServedNewerVersionIsAnnouncedAndTheSameVersionIsNot) {
+  const struct {
+    const char* served;
+    bool announced;
+  } cases[] = {
+      {"v" GLYPHRAIN_VERSION_TEXT, false},
+      {"v2.10", true},
+      {"v2.1.1", true},
+  };
+  static_assert(GLYPHRAIN_VERSION_MAJOR == 2 && GLYPHRAIN_VERSION_MINOR < 10,
+                "the served versions above are newer than this program's");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.served);
+    SetUp();
+    const std::string file = std::string("#QFG-VERSIONS-1#\r\n[Glyph Rain]\r\nlatest=") + c.served + "\r\n";
+    LoopbackHttpServer server(port, wine_test::httpResponse(file, true));
+    ASSERT_TRUE(server.isListening());
+    wine_test::SaverProcess saver("/s");
+    ASSERT_TRUE(saver.started());
+    HWND window = wine_test::waitForSaverWindow(saver.processId(), 10000);
+    ASSERT_NE(window, nullptr);
+    for (int i = 0; i < 300 && !storedNumber(kVersionCheckDoneNumber); ++i) Sleep(50);
+    ASSERT_EQ(storedText(kLatestVersionNumber), std::optional<std::string>(c.served));
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    wine_test::sendKey(VK_SPACE, false);
+    wine_test::sendKey(VK_SPACE, true);
+    ASSERT_EQ(saver.waitForExit(15000), 0u);
+
+    wine_test::ConfigDialog dialog(false);
+    const HWND notice = dialog.waitForOtherDialog(IDNO, c.announced ? 10000 : 0);
+    if (c.announced) {
+      ASSERT_NE(notice, nullptr) << "no new-version notice";
+      PostMessageA(GetDlgItem(notice, IDNO), BM_CLICK, 0, 0);
+    }
+    ASSERT_TRUE(dialog.waitForSetup());
+    EXPECT_EQ(dialog.waitForOtherDialog(IDNO, 0), nullptr);
+    EXPECT_EQ(wine_test::itemTextOf(dialog.dialog(), dialog_ids::kVersionLabel),
+              c.announced ? plainText(texts::kNewVersionLabel) : std::string("Version " GLYPHRAIN_VERSION_TEXT));
+    EXPECT_EQ(dialog.pressCancel(), 0u);
+  }
 }

@@ -78,7 +78,9 @@ TEST_F(SaverResources, VersionBlockNamesProductMakerAndVersion) {
   UINT length = 0;
   ASSERT_TRUE(VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&fixed), &length));
   EXPECT_EQ(fixed->dwFileVersionMS, static_cast<DWORD>(MAKELONG(GLYPHRAIN_VERSION_MINOR, GLYPHRAIN_VERSION_MAJOR)));
+  EXPECT_EQ(fixed->dwFileVersionLS, static_cast<DWORD>(MAKELONG(0, GLYPHRAIN_VERSION_PATCH)));
   EXPECT_EQ(fixed->dwProductVersionMS, fixed->dwFileVersionMS);
+  EXPECT_EQ(fixed->dwProductVersionLS, fixed->dwFileVersionLS);
   EXPECT_EQ(versionString(block.data(), "CompanyName"), plainText(texts::kMakerName));
   EXPECT_EQ(versionString(block.data(), "ProductName"), plainText(texts::kProductTitle));
   EXPECT_EQ(versionString(block.data(), "FileVersion"), GLYPHRAIN_VERSION_TEXT);
@@ -94,4 +96,5 @@ TEST_F(SaverResources, ManifestAndSettingsDialogArePresent) {
   EXPECT_NE(text.find("Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""), std::string::npos);
   EXPECT_NE(text.find("PerMonitorV2"), std::string::npos);
   EXPECT_NE(text.find("{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"), std::string::npos);  // Windows 10 and 11
+  EXPECT_NE(text.find("name=\"Quillfen.GlyphRain\" version=\"" GLYPHRAIN_VERSION_TEXT ".0\""), std::string::npos);
 }

@@ -227,7 +227,7 @@ TEST_F(OnlineCheckTest, FileWithLengthIsFetchedWithoutCacheAndStored) {
   {
     OnlineCheck check(platform, store);
     runCheck(check);
-    EXPECT_EQ(platform.sessions, std::vector<std::string>{"GlyphRain/19 (2.0)"});
+    EXPECT_EQ(platform.sessions, std::vector<std::string>{"GlyphRain/19 (" GLYPHRAIN_VERSION_TEXT ")"});
     EXPECT_EQ(platform.addresses, std::vector<std::string>{GLYPHRAIN_VERSION_FILE_URL});
     EXPECT_EQ(platform.flags, std::vector<std::uint32_t>{0x84000100u});
     EXPECT_EQ(platform.codesSeen, (std::vector<int>{kReadingBegins, kDataArrived, kComplete}));

@@ -61,14 +61,13 @@ TEST(SaverFramework, VersionTextShowsTheProgramVersion) {
   SaverFramework saver(services.saver());
   TextBuffer<32> text;
   EXPECT_EQ(&saver.versionText(text), &text);
-  EXPECT_NE(std::string(text.c_str()).find("2.0"), std::string::npos) << text.c_str();
+  EXPECT_STREQ(text.c_str(), "Version " GLYPHRAIN_VERSION_TEXT);
 }
 
 // The version the program reports is the one its version block carries.
 TEST(SaverFramework, ProgramVersionIsTheProjectVersion) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", programVersion);
-  EXPECT_STREQ(text, GLYPHRAIN_VERSION_TEXT);
+  EXPECT_EQ(versionNumberText(programVersion), GLYPHRAIN_VERSION_TEXT);
+  EXPECT_EQ(programVersion, readVersionNumberAt(GLYPHRAIN_VERSION_TEXT));
 }
 
 // The entry destroys the effect through a base pointer.
