@@ -2,6 +2,11 @@
 # static library of src/NAME/, linking the floors named (the Windows build also
 # those of WINDOWS_DEPENDS). Every floor is also checked before it compiles:
 # scripts/check-floors.py refuses an include of a floor that is not below it.
+#
+# A floor shows the code above it its own folder and nothing else: its include
+# folder is build/floors/NAME/, which holds a single link, NAME, to src/NAME/.
+# So "NAME/File.h" is found by the floor itself and by whatever links it,
+# directly or through the floors between, and by nothing else.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(floor_check_stamp ${CMAKE_BINARY_DIR}/generated/floors.checked)
 file(GLOB_RECURSE floor_checked_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.h ${CMAKE_SOURCE_DIR}/src/*.cpp)
@@ -24,6 +29,13 @@ function(glyphrain_floor name)
   endif()
   add_library(${name} STATIC ${sources})
   add_dependencies(${name} floor_check)
+  set(include_folder ${CMAKE_BINARY_DIR}/floors/${name})
+  file(MAKE_DIRECTORY ${include_folder})
+  file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${name} ${include_folder}/${name} SYMBOLIC RESULT link_failed)
+  if(link_failed)
+    message(FATAL_ERROR "could not link ${include_folder}/${name} to src/${name}: ${link_failed}")
+  endif()
+  target_include_directories(${name} PUBLIC ${include_folder})
   target_link_libraries(${name} PUBLIC ${floor_DEPENDS})
   if(WIN32)
     target_link_libraries(${name} PUBLIC ${floor_WINDOWS_DEPENDS})
