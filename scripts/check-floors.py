@@ -167,21 +167,24 @@ def main():
         if folder != "app":
             for number in service_makers_used(path, text):
                 problems.append(f"{path.relative_to(root)}:{number} makes a machine service; only src/app does")
-        for bracket, name in INCLUDE.findall(text):
-            included, problem = included_folder(src, path, bracket, name.strip())
+        for match in INCLUDE.finditer(text):
+            bracket, name = match.group(1), match.group(2).strip()
+            written = f'"{name}"' if bracket == '"' else f"<{name}>"
+            where = f"{path.relative_to(root)}:{text.count(chr(10), 0, match.start()) + 1}"
+            included, problem = included_folder(src, path, bracket, name)
             if problem:
-                problems.append(f"{path.relative_to(root)} {problem}")
+                problems.append(f"{where} {problem}")
                 continue
             if included is None or (included not in names and not (src / included).is_dir()):
                 continue  # a system or library header (<windows.h>, <GL/gl.h>, "stb/stb_image.h")
             if included not in names:
-                problems.append(f'{path.relative_to(root)} includes "{name}" from src/{included}/, which is no floor')
+                problems.append(f"{where} includes {written} from src/{included}/, which is no floor")
                 continue
             if included != folder:
                 graph.setdefault(folder, set()).add(included)
                 counts[(folder, included)] = counts.get((folder, included), 0) + 1
             if included not in allowed:
-                problems.append(f"{path.relative_to(root)} includes {included}/, which floor {folder} does not link")
+                problems.append(f"{where} includes {included}/ ({written}), which floor {folder} does not link")
 
     cycles = find_cycles(graph)
     for cycle in cycles:
