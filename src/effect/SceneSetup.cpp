@@ -6,6 +6,7 @@
 #include "effect/GlyphArtwork.h"
 #include "effect/GlyphPictureNotice.h"
 #include "effect/GlyphRainEffect.h"
+#include "effect/LogoColours.h"
 #include "effect/SceneView.h"
 #include "shell/PictureShape.h"
 #include "shell/SmoothEdges.h"
@@ -41,6 +42,7 @@ int GlyphRainEffect::initialize(WindowHandle window, DeviceContext dc) {
 
   // A missing picture only leaves its texture empty: the scene still starts.
   (void)loadFromResource(logo, plainText(texts::kLogoResource).c_str());
+  recolourLogo(logo, settings.highlightColor, settings.baseColor);
   (void)loadFromResource(overlayFont, plainText(texts::kOverlayFontResource).c_str());
   (void)loadFromResource(reflectionMap, plainText(texts::kReflectionMapResource).c_str());
   (void)loadFromResource(messageFont, plainText(texts::kMessageFontResource).c_str());
