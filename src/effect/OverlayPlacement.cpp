@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "effect/OverlayTiming.h"
+
 namespace {
 // The share of the view's width that a long message line may take.
 constexpr float kMessageWidthShare = 0.9f;
@@ -28,4 +30,86 @@ OverlayGrid overlayGrid(const OverlayLayout& layout, bool keepProportions, int v
 float messageCellScale(std::size_t longestLine, float gridWidth) {
   if (longestLine <= kMessageGridCells) return 1.0f;
   return std::min(1.0f, kMessageWidthShare * gridWidth / static_cast<float>(longestLine));
+}
+
+namespace {
+
+constexpr float kSecondLineY = kMessageLayout.anchorY - kMessageRowStep;  // 2.7
+// The credit line's row on its own grid (Overlays.cpp draws it at 2.0, one cell high).
+constexpr float kCreditTop = 3.0f;
+// The room kept clear between the message's rows and the credit line or the logo, in message cells.
+constexpr float kMessageClearance = 0.25f;
+
+// The rows of `line` of at most `width` characters, broken at spaces (a word
+// longer than that is a row of its own); none for a line with no word.
+void appendWrapped(std::string_view line, std::size_t width, std::vector<std::string_view>& rows) {
+  std::size_t at = 0;
+  while (true) {
+    while (at < line.size() && line[at] == ' ') ++at;
+    if (at >= line.size()) return;
+    std::size_t end = line.find(' ', at);
+    if (end == std::string_view::npos) end = line.size();
+    // Take further words while the row stays within the width.
+    while (end < line.size()) {
+      std::size_t next = end;
+      while (next < line.size() && line[next] == ' ') ++next;
+      if (next >= line.size()) break;
+      std::size_t nextEnd = line.find(' ', next);
+      if (nextEnd == std::string_view::npos) nextEnd = line.size();
+      if (nextEnd - at > width) break;
+      end = nextEnd;
+    }
+    rows.push_back(line.substr(at, end - at));
+    at = end;
+  }
+}
+
+float creditScaleFor(float messageScale) {
+  // A credit cell is 15/25 of a message cell across and 7/12 of it up: the wider of the two decides.
+  return std::min(1.0f, messageScale * (kCaptionLayout.width / kMessageLayout.width));
+}
+
+}  // namespace
+
+MessageRows messageRows(std::string_view line1, std::string_view line2, bool keepProportions, int viewWidth,
+                        int viewHeight) {
+  const OverlayGrid full = overlayGrid(kMessageLayout, keepProportions, viewWidth, viewHeight);
+  const std::size_t longest = std::max(line1.size(), line2.size());
+  MessageRows best;
+  best.rows = {line1, line2};
+  best.cellScale = messageCellScale(longest, full.width);
+  best.creditScale = creditScaleFor(best.cellScale);
+  if (best.cellScale >= kReadableMessageScale) return best;
+
+  // The room between the credit line (at its full size) and the logo, as shares of the view's height.
+  const OverlayGrid logo = overlayGrid(kLogoLayout, keepProportions, viewWidth, viewHeight);
+  const OverlayGrid credit = overlayGrid(kCaptionLayout, keepProportions, viewWidth, viewHeight);
+  const float roomTop = logo.y(kLogoRect.bottom) / logo.height;
+  const float roomBottom = credit.y(kCreditTop) / credit.height;
+  // Every row width from one word up: the rows it gives are drawn in the
+  // largest cells that both their widest row and their number leave room for;
+  // the width whose cells are largest wins.
+  for (std::size_t width = 1; width < longest; ++width) {
+    MessageRows wrapped;
+    appendWrapped(line1, width, wrapped.rows);
+    appendWrapped(line2, width, wrapped.rows);
+    std::size_t widest = 0;
+    for (std::string_view row : wrapped.rows) widest = std::max(widest, row.size());
+    if (wrapped.rows.empty() || widest >= longest) break;  // no space left to wrap at
+    if (widest > width) continue;                           // a word longer than the rows: a wider width
+    const float span = kMessageRowStep * static_cast<float>(wrapped.rows.size() - 1);
+    // A message cell is cellScale / full.height of the view's height.
+    const float tallest = (roomTop - roomBottom) * full.height / (span + 1.0f + 2.0f * kMessageClearance);
+    wrapped.cellScale = std::min(messageCellScale(widest, full.width), tallest);
+    if (wrapped.cellScale <= best.cellScale) continue;
+    wrapped.creditScale = creditScaleFor(wrapped.cellScale);
+    // Centred where the two stored lines' rows are centred, kept inside the room.
+    const OverlayGrid grid = overlayGrid(kMessageLayout, keepProportions, viewWidth, viewHeight, wrapped.cellScale);
+    const float top = roomTop * grid.height - kMessageClearance - 1.0f;
+    const float bottom = roomBottom * grid.height + kMessageClearance + span;
+    const float middle = grid.y((kMessageLayout.anchorY + kSecondLineY) * 0.5f) + span * 0.5f;
+    wrapped.firstRowY = std::clamp(middle, std::min(bottom, top), top) - grid.shiftY;
+    best = std::move(wrapped);
+  }
+  return best;
 }

@@ -9,6 +9,8 @@
 // scale below 1 shrinks the overlay's cells about the same anchor.
 #pragma once
 #include <cstddef>
+#include <string_view>
+#include <vector>
 
 // An overlay's grid as it is made for a 4:3 view, and the point of it that keeps its place.
 struct OverlayLayout {
@@ -48,3 +50,26 @@ OverlayGrid overlayGrid(const OverlayLayout& layout, bool keepProportions, int v
 // there exactly. Both lines take the same scale.
 inline constexpr std::size_t kMessageGridCells = 15;  // kMessageLayout's width
 float messageCellScale(std::size_t longestLine, float gridWidth);
+
+// The start-up message as it is drawn: its rows, their cells' scale (as
+// messageCellScale gives it) and where the first row sits, in kMessageLayout's
+// own units (the cell's foot; each further row kMessageRowStep lower), and the
+// scale of the credit line under it.
+inline constexpr float kMessageRowStep = 0.8f;
+struct MessageRows {
+  std::vector<std::string_view> rows;  // views into the lines handed in
+  float cellScale = 1.0f;
+  float firstRowY = 3.5f;
+  float creditScale = 1.0f;  // the credit line's cell scale: never larger cells than the message's
+};
+
+// The two stored lines laid out for a view. Lines whose cells would shrink
+// below kReadableMessageScale of their full size to fit the width are
+// wrapped at spaces into further rows instead, as few as keep the cells at
+// that size or larger, the rows centred where the two lines stand and kept
+// between the credit line and the logo; a word too long for a row, or rows
+// too many for that room, shrink the cells further. Lines that fit as they
+// are stay the two rows at 3.5 and 2.7 they always were.
+inline constexpr float kReadableMessageScale = 2.0f / 3.0f;
+MessageRows messageRows(std::string_view line1, std::string_view line2, bool keepProportions, int viewWidth,
+                        int viewHeight);

@@ -63,19 +63,24 @@ void GlyphRainEffect::drawIntroMessage() {
   const ColorRgb& colour = settings.highlightRgb;
   const std::string_view line1 = storedLine(settings.messageLine1);
   const std::string_view line2 = storedLine(settings.messageLine2);
+  int width = 0;
+  int height = 0;
+  (void)renderContext.viewportSize(width, height);
+  // Long lines wrap into further rows, or shrink, so that they fit the view.
+  const MessageRows message = messageRows(line1, line2, keepsProportions(pictureShape), width, height);
   (void)renderContext.bindTexture(&messageFont);
-  // Long lines shrink the cells of both, so that the longer one fits the view.
-  const std::size_t longest = std::max(line1.size(), line2.size());
-  const OverlayGrid grid =
-      beginOverlay(kMessageLayout, messageCellScale(longest, overlayGridInView(kMessageLayout).width));
+  const OverlayGrid grid = beginOverlay(kMessageLayout, message.cellScale);
   renderContext.setColor(colour.red, colour.green, colour.blue, *opacity);
-  (void)drawTextLine(renderContext, grid.x(7.5f), grid.y(3.5f), textflags::kCentre, line1);
-  (void)drawTextLine(renderContext, grid.x(7.5f), grid.y(2.7f), textflags::kCentre, line2);
+  float rowY = message.firstRowY;
+  for (std::string_view row : message.rows) {
+    (void)drawTextLine(renderContext, grid.x(7.5f), grid.y(rowY), textflags::kCentre, row);
+    rowY -= kMessageRowStep;
+  }
   renderContext.end2D();
 
   static EncodedText caption(texts::kIntroCaption);
   (void)renderContext.bindTexture(&messageFont);
-  const OverlayGrid captionGrid = beginOverlay(kCaptionLayout);
+  const OverlayGrid captionGrid = beginOverlay(kCaptionLayout, message.creditScale);
   (void)drawTextLine(renderContext, captionGrid.x(12.5f), captionGrid.y(2.0f), textflags::kCentre, caption.text());
   renderContext.end2D();
 }

@@ -9,6 +9,7 @@
 
 #include "EffectFixture.h"
 #include "base/OpenGL.h"
+#include "effect/OverlayPlacement.h"
 #include "shell/PictureShape.h"
 
 namespace {
@@ -141,8 +142,10 @@ TEST(PictureShapeDrawing, EachMonitorKeepsItsOwnProportions) {
   EXPECT_NEAR(primary->width(), second->width(), 1);
 }
 
-// A 40-character line lies within the view, 5 % from each side; one of 15 on
-// a 4:3 view fills the message grid's width as it always did.
+// A 40-character word lies within the view, 5 % from each side; a line of 40
+// characters with spaces wraps into rows that lie within that too, in cells
+// of at least two thirds of the full size; one of 15 on a 4:3 view fills the
+// message grid's width as it always did.
 TEST(PictureShapeDrawing, LongMessagesFitTheViewAndShortOnesStayAsTheyWere) {
   struct Case {
     ScreenCase screen;
@@ -150,17 +153,20 @@ TEST(PictureShapeDrawing, LongMessagesFitTheViewAndShortOnesStayAsTheyWere) {
     const char* line;
     double left, right;  // as shares of the view's width
   };
-  const char* forty = "A MESSAGE OF FORTY CHARACTERS, THIS ONE.";
+  const char* forty = "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMN";
+  const char* fortySpaced = "A MESSAGE OF FORTY CHARACTERS, THIS ONE.";
   const char* fifteen = "FIFTEEN LETTERS";
   const Case cases[] = {
       {{1920, 1080}, kKeepProportions, forty, 0.05, 0.95}, {{1920, 1080}, kStretchToScreen, forty, 0.05, 0.95},
       {{1024, 768}, kKeepProportions, forty, 0.05, 0.95},  {{1080, 1920}, kKeepProportions, forty, 0.05, 0.95},
       {{800, 600}, kKeepProportions, fifteen, 0.0, 1.0},   {{800, 600}, kStretchToScreen, fifteen, 0.0, 1.0},
+      {{1920, 1080}, kKeepProportions, fortySpaced, 0.05, 0.95}, {{1024, 768}, kKeepProportions, fortySpaced, 0.05, 0.95},
+      {{1080, 1920}, kKeepProportions, fortySpaced, 0.05, 0.95},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.line << ", shape " << c.shape << " at " << c.screen.width << "x"
                                     << c.screen.height);
-    ASSERT_EQ(std::strlen(c.line), c.line == forty ? 40u : 15u);
+    ASSERT_EQ(std::strlen(c.line), c.line == fifteen ? 15u : 40u);
     ShapedScene scene(c.screen.width, c.screen.height, c.shape);
     paintUniform(scene.effect.messageFont, {255, 255, 255, 255});  // every character a full cell
     std::strcpy(scene.effect.settings.messageLine1, c.line);
@@ -171,11 +177,24 @@ TEST(PictureShapeDrawing, LongMessagesFitTheViewAndShortOnesStayAsTheyWere) {
     const std::optional<Box> line = litBox(scene.frame, c.screen.height / 3);
     ASSERT_TRUE(line.has_value());
     const double w = c.screen.width;
-    EXPECT_NEAR(line->left / w, c.left, 1.5 / w);
-    EXPECT_NEAR((line->right + 1) / w, c.right, 1.5 / w);
-    std::printf("[ %-7s %4dx%-4d ] %zu characters: x %d to %d of %d\n",
+    if (c.line == fortySpaced) {
+      EXPECT_GE(line->left / w, c.left - 1.5 / w);
+      EXPECT_LE((line->right + 1) / w, c.right + 1.5 / w);
+      // The rows the layout gives, each drawn a cell high, 0.8 of a cell apart.
+      const MessageRows rows = messageRows(c.line, "", c.shape == kKeepProportions, c.screen.width, c.screen.height);
+      EXPECT_GE(rows.rows.size(), 2u) << "wrapped";
+      EXPECT_GE(rows.cellScale, kReadableMessageScale);
+      const OverlayGrid grid = overlayGrid(kMessageLayout, c.shape == kKeepProportions, c.screen.width,
+                                           c.screen.height, rows.cellScale);
+      const double cell = c.screen.height / grid.height;
+      EXPECT_NEAR(line->top + 1, cell * (grid.y(rows.firstRowY) + 1.0f), 1.5) << "the first row's top";
+    } else {
+      EXPECT_NEAR(line->left / w, c.left, 1.5 / w);
+      EXPECT_NEAR((line->right + 1) / w, c.right, 1.5 / w);
+    }
+    std::printf("[ %-7s %4dx%-4d ] %zu characters: x %d to %d of %d, y %d to %d\n",
                 c.shape == kKeepProportions ? "keep" : "stretch", c.screen.width, c.screen.height, std::strlen(c.line),
-                line->left, line->right, c.screen.width);
+                line->left, line->right, c.screen.width, line->bottom, line->top);
     if (c.line == fifteen) {
       // Today's cell: a seventh of the height, from the middle up.
       EXPECT_NEAR(line->bottom, c.screen.height * 3.5 / 7.0, 1.0);
