@@ -1,6 +1,10 @@
 // Loads the saver's settings from a store holding arbitrary values: the input is
-// a list of records (value number selector, registry type, length, data). Every
-// text field must end inside its buffer and the fall speed must be usable.
+// a list of records (value number selector, registry type, length, data). The
+// numbers are those of every row of the framework's and the effect's tables,
+// and one the bulk load never reads, so that a new row is planted without an
+// edit here. Every text field must end inside its buffer and the fall speed
+// must be usable; saving what was loaded and loading it again gives the same
+// fields.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,27 +15,51 @@
 #include "effect/GlyphRainEffect.h"
 #include "settings/MemorySettingsBackend.h"
 #include "settings/SettingsStore.h"
+#include "shell/FrameworkSettings.h"
 
 namespace {
 
-template <int N>
-void requireTerminated(const char (&text)[N]) {
-  if (!std::memchr(text, 0, N)) std::abort();
+constexpr int kUnreadNumber = 6;
+
+std::vector<int> plantedNumbers() {
+  std::vector<int> numbers;
+  for (const FrameworkSetting& row : frameworkSettings()) numbers.push_back(row.number);
+  for (const GlyphRainSetting& row : glyphRainSettingsTable()) numbers.push_back(row.number);
+  numbers.push_back(kUnreadNumber);
+  return numbers;
 }
 
-// The numbers the bulk load reads, and one it never reads.
-constexpr int kNumbers[] = {0,  1,  2,  3,  4,  5,  6,   7,   8,   9,   10,  11,  12,  13,  14,  15,  16,  17,  18,
-                            75, 76, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115};
+// The targets of every row of both tables on one effect, in table order.
+std::vector<ValueTarget> targetsOf(GlyphRainEffect& effect) {
+  std::vector<ValueTarget> targets;
+  for (const FrameworkSetting& row : frameworkSettings()) targets.push_back(row.target(effect));
+  for (const GlyphRainSetting& row : glyphRainSettingsTable()) targets.push_back(row.target(effect.settings));
+  return targets;
+}
+
+void requireTerminated(const ValueTarget& target) {
+  if (target.kind == ValueTarget::Kind::Text &&
+      !std::memchr(target.field, 0, static_cast<std::size_t>(target.capacity)))
+    std::abort();
+}
+
+// The field's meaningful bytes: a text up to its terminator, a number whole.
+bool sameValue(const ValueTarget& a, const ValueTarget& b) {
+  if (a.kind == ValueTarget::Kind::Text)
+    return std::strcmp(static_cast<const char*>(a.field), static_cast<const char*>(b.field)) == 0;
+  return std::memcmp(a.field, b.field, static_cast<std::size_t>(a.capacity)) == 0;
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const std::vector<int> numbers = plantedNumbers();
   MemorySettingsBackend store;
   TestServices services{store};
   auto key = store.createKey(SettingsRoot::CurrentUser, settingsKeyPath(), key_access::kWrite);
   std::size_t at = 0;
   while (at + 4 <= size) {
-    const int number = kNumbers[data[at] % std::size(kNumbers)];
+    const int number = numbers[data[at] % numbers.size()];
     const std::uint32_t type = data[at + 1] % 8;
     const std::size_t length = (data[at + 2] | data[at + 3] << 8) % 400;
     at += 4;
@@ -43,12 +71,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   GlyphRainEffect effect(effectServices(services));
   effect.loadOrSaveSettings(nullptr, 0, 0);
-  requireTerminated(effect.musicPath.data);
-  requireTerminated(effect.latestVersion.data);
-  requireTerminated(effect.notifiedVersion.data);
-  requireTerminated(effect.settings.messageLine1);
-  requireTerminated(effect.settings.messageLine2);
+  const std::vector<ValueTarget> loaded = targetsOf(effect);
+  for (const ValueTarget& target : loaded) requireTerminated(target);
   if (!(effect.settings.fallSpeed > 0.0f)) std::abort();
+
   effect.loadOrSaveSettings(nullptr, 1, 0);  // whatever was loaded saves again
+  GlyphRainEffect again(effectServices(services));
+  again.loadOrSaveSettings(nullptr, 0, 0);
+  const std::vector<ValueTarget> reloaded = targetsOf(again);
+  for (std::size_t i = 0; i < loaded.size(); ++i)
+    if (!sameValue(loaded[i], reloaded[i])) std::abort();
   return 0;
 }
