@@ -43,6 +43,17 @@ std::u32string codePointsOfUtf8(std::string_view utf8) {
   return result;
 }
 
+std::size_t utf8CutLength(std::string_view utf8, std::size_t limit) {
+  if (limit >= utf8.size()) return utf8.size();
+  // The lead byte of the sequence the cut falls in, if any: at most three
+  // continuation bytes back.
+  std::size_t lead = limit;
+  while (lead > 0 && limit - lead < 3 && (static_cast<unsigned char>(utf8[lead - 1]) & 0xC0) == 0x80) --lead;
+  if (lead == 0) return limit;
+  const int length = sequenceLength(static_cast<unsigned char>(utf8[lead - 1]));
+  return length > 1 && lead - 1 + static_cast<std::size_t>(length) > limit ? lead - 1 : limit;
+}
+
 std::string utf8Of(std::u32string_view codePoints) {
   std::string result;
   for (char32_t c : codePoints) {

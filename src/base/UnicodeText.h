@@ -11,5 +11,9 @@ std::string utf8Of(std::u32string_view codePoints);
 std::u16string utf16Of(std::u32string_view codePoints);
 std::u32string codePointsOfUtf16(std::u16string_view utf16);
 
+// The length of the longest start of `utf8` of at most `limit` bytes that
+// does not end inside a sequence: a text cut there keeps its first signs whole.
+std::size_t utf8CutLength(std::string_view utf8, std::size_t limit);
+
 inline std::u16string utf16OfUtf8(std::string_view utf8) { return utf16Of(codePointsOfUtf8(utf8)); }
 inline std::string utf8OfUtf16(std::u16string_view utf16) { return utf8Of(codePointsOfUtf16(utf16)); }

@@ -25,6 +25,15 @@ class MemoryKey : public SettingsKey {
     return true;
   }
 
+  bool queryWholeValue(const char* name, std::vector<unsigned char>& data, std::uint32_t& type) override {
+    if (!(access_ & key_access::kQueryValue) || !name) return false;
+    auto found = values_.find(lowerCase(name));
+    if (found == values_.end() || found->second.data.size() > kLargestWholeValueBytes) return false;
+    type = found->second.type;
+    data = found->second.data;
+    return true;
+  }
+
   bool setValue(const char* name, std::uint32_t type, const void* data, std::uint32_t byteCount) override {
     if (!(access_ & key_access::kSetValue) || !name || (byteCount && !data)) return false;
     const auto* bytes = static_cast<const unsigned char*>(data);

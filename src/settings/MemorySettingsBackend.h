@@ -1,6 +1,6 @@
 // An in-memory settings backend with the registry's semantics as the store uses
 // them: keys exist or not, values keep their type and exact bytes, data longer
-// than the reader's buffer is not returned, rights follow the access asked for,
+// than the reader's buffer is not returned (a whole read takes any length), rights follow the access asked for,
 // key and value names compare without regard to case. The native build keeps its
 // settings here; tests use it to look inside the store.
 #pragma once

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 // The one root the saver uses: the current user's settings (HKEY_CURRENT_USER).
 enum class SettingsRoot { CurrentUser };
@@ -26,6 +27,11 @@ inline constexpr std::uint32_t kWrite = 0x20006;           // KEY_WRITE
 inline constexpr std::uint32_t kReadWrite = kRead | kWrite;  // 0x2001F
 }  // namespace key_access
 
+// The longest value a whole read takes; a longer one reads as missing (no
+// setting comes near it; it keeps a damaged or hostile value from asking for
+// an unbounded allocation).
+inline constexpr std::uint32_t kLargestWholeValueBytes = 16u << 20;
+
 // An open key; destroying it closes it.
 class SettingsKey {
  public:
@@ -37,6 +43,10 @@ class SettingsKey {
   // byteCount tell what was stored (byteCount <= capacity).
   virtual bool queryValue(const char* name, void* buffer, std::uint32_t capacity, std::uint32_t& type,
                           std::uint32_t& byteCount) = 0;
+  // The named value's whole data, however long (up to kLargestWholeValueBytes),
+  // into `data`, and its type. False when the value is missing, longer than
+  // that, or the key was not opened for querying; then `data` is unspecified.
+  virtual bool queryWholeValue(const char* name, std::vector<unsigned char>& data, std::uint32_t& type) = 0;
   // Stores byteCount bytes of data under name with the given type, replacing any old value.
   virtual bool setValue(const char* name, std::uint32_t type, const void* data, std::uint32_t byteCount) = 0;
 };

@@ -1,6 +1,8 @@
 // The settings backend on Windows: the registry, through the ANSI functions.
 #include <windows.h>
 
+#include <vector>
+
 #include "base/ScopedHandles.h"
 #include "settings/SettingsBackend.h"
 
@@ -31,6 +33,26 @@ class RegistrySettingsKey : public SettingsKey {
     type = storedType;
     byteCount = size;
     return true;
+  }
+
+  bool queryWholeValue(const char* name, std::vector<unsigned char>& data, std::uint32_t& type) override {
+    // The value may grow between asking its size and reading it: then ask again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      DWORD storedType = 0;
+      DWORD size = 0;
+      if (RegQueryValueExA(key_.get(), name, nullptr, &storedType, nullptr, &size) != ERROR_SUCCESS) return false;
+      if (size > kLargestWholeValueBytes) return false;
+      data.assign(size, 0);
+      DWORD read = size;
+      const LONG result =
+          RegQueryValueExA(key_.get(), name, nullptr, &storedType, data.empty() ? nullptr : data.data(), &read);
+      if (result == ERROR_MORE_DATA) continue;
+      if (result != ERROR_SUCCESS || read > size) return false;
+      data.resize(read);  // a text through the ANSI function can come out shorter than its size was told
+      type = storedType;
+      return true;
+    }
+    return false;
   }
 
   bool setValue(const char* name, std::uint32_t type, const void* data, std::uint32_t byteCount) override {

@@ -8,6 +8,7 @@
 // operations. The bulk load and save is SaverFramework::loadOrSaveSettings.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "settings/SettingsBackend.h"
@@ -58,9 +59,19 @@ std::string settingsKeyPath();
 // Reads or writes one value on an open key. Only the low byte of save counts:
 // non-zero writes, zero reads. A read returns true when the value was found and
 // copied into the target, false otherwise with the target unchanged; the stored
-// type is not checked. A write returns true; a text is written as its characters
-// and one zero byte. No target: nothing happens, true.
+// type is not checked. A number longer than 4 bytes is missing; a text longer
+// than its field is cut to fit (a Unicode text before the first sign that would
+// not fit whole). A write returns true; a text is written as its characters and
+// one zero byte, except that a stored text longer than the field stays whole
+// when the field holds exactly what a read of it gives (the user did not change
+// it): that needs a key that can also be queried (openKeyForSaving). No target:
+// nothing happens, true.
 bool accessValue(int save, SettingsKey& key, int group, int number, ValueTarget target);
+
+// The settings key for a bulk save: created or opened for writing (KEY_WRITE),
+// with the same key opened for reading (KEY_READ) beside it, so that the save
+// sees what is stored; null when the key cannot be created or opened.
+std::unique_ptr<SettingsKey> openKeyForSaving(SettingsBackend& backend, SettingsRoot root, const std::string& keyPath);
 
 // Opens the key itself in `backend`, does one access like accessValue and closes the key.
 // A write creates or opens the key (KEY_WRITE) and stores a text as exactly

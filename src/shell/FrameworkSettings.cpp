@@ -68,8 +68,8 @@ bool SaverFramework::loadOrSaveSettings(WindowHandle owner, int save, int group)
   if (!saving) setDefaults(owner, 0);
   // Both create the key, so the first load leaves an empty key behind.
   std::unique_ptr<SettingsKey> key =
-      services.settings.createKey(SettingsRoot::CurrentUser, settingsKeyPath(),
-                                  saving ? key_access::kWrite : key_access::kReadWrite);
+      saving ? openKeyForSaving(services.settings, SettingsRoot::CurrentUser, settingsKeyPath())
+             : services.settings.createKey(SettingsRoot::CurrentUser, settingsKeyPath(), key_access::kReadWrite);
   if (!key) return false;
   for (const FrameworkSetting& setting : frameworkSettings())
     accessValue(save, *key, group, setting.number, setting.target(*this));

@@ -3,12 +3,14 @@
 // numbers are those of every row of the framework's and the effect's tables,
 // and one the bulk load never reads, so that a new row is planted without an
 // edit here. Every text field must end inside its buffer and the fall speed
-// must be usable; saving what was loaded and loading it again gives the same
-// fields.
+// must be usable; saving what was loaded leaves every stored text too long for
+// its field as it was, and loading again gives the same fields.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "TestEffectServices.h"
@@ -21,11 +23,11 @@ namespace {
 
 constexpr int kUnreadNumber = 6;
 
-std::vector<int> plantedNumbers() {
+// The value numbers of both tables' rows, in table order.
+std::vector<int> rowNumbers() {
   std::vector<int> numbers;
   for (const FrameworkSetting& row : frameworkSettings()) numbers.push_back(row.number);
   for (const GlyphRainSetting& row : glyphRainSettingsTable()) numbers.push_back(row.number);
-  numbers.push_back(kUnreadNumber);
   return numbers;
 }
 
@@ -53,7 +55,12 @@ bool sameValue(const ValueTarget& a, const ValueTarget& b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::vector<int> numbers = plantedNumbers();
+  static const std::vector<int> rows = rowNumbers();
+  static const std::vector<int> numbers = [] {
+    std::vector<int> planted = rowNumbers();
+    planted.push_back(kUnreadNumber);
+    return planted;
+  }();
   MemorySettingsBackend store;
   TestServices services{store};
   auto key = store.createKey(SettingsRoot::CurrentUser, settingsKeyPath(), key_access::kWrite);
@@ -75,7 +82,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const ValueTarget& target : loaded) requireTerminated(target);
   if (!(effect.settings.fallSpeed > 0.0f)) std::abort();
 
+  std::vector<std::optional<StoredValue>> before;
+  for (int number : rows) before.push_back(store.storedValue(SettingsRoot::CurrentUser, settingsKeyPath(), valueName(0, number)));
   effect.loadOrSaveSettings(nullptr, 1, 0);  // whatever was loaded saves again
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (loaded[i].kind != ValueTarget::Kind::Text || !before[i]) continue;
+    const std::vector<unsigned char>& data = before[i]->data;
+    const std::size_t storedLength = static_cast<std::size_t>(std::find(data.begin(), data.end(), 0) - data.begin());
+    if (storedLength < static_cast<std::size_t>(loaded[i].capacity)) continue;
+    const auto after = store.storedValue(SettingsRoot::CurrentUser, settingsKeyPath(), valueName(0, rows[i]));
+    if (!after || after->data != data || after->type != before[i]->type) std::abort();  // cut by a save
+  }
   GlyphRainEffect again(effectServices(services));
   again.loadOrSaveSettings(nullptr, 0, 0);
   const std::vector<ValueTarget> reloaded = targetsOf(again);

@@ -28,3 +28,11 @@ TEST(UnicodeText, MalformedInputIsSkippedNeverReadPastItsEnd) {
   EXPECT_EQ(codePointsOfUtf16(std::u16string{u'a', char16_t(0xD800), u'b', char16_t(0xDC00)}), U"ab");
   EXPECT_EQ(utf8Of(std::u32string{U'a', char32_t(0xD800), char32_t(0x110000)}), "a");
 }
+
+TEST(UnicodeText, ACutFallsBeforeASignThatWouldNotFitWhole) {
+  const std::string text = "a\xE9\x9B\xA8" "b\xF0\x9F\x98\x80";  // a, a three-byte sign, b, a four-byte sign
+  const std::size_t expected[] = {0, 1, 1, 1, 4, 5, 5, 5, 5, 9, 9};  // for each limit from 0
+  for (std::size_t limit = 0; limit < std::size(expected); ++limit)
+    EXPECT_EQ(utf8CutLength(text, limit), expected[limit]) << "limit " << limit;
+  EXPECT_EQ(utf8CutLength("ab\x80\x80\x80\x80", 5), 5u) << "stray continuation bytes cut as bytes";
+}

@@ -90,10 +90,9 @@ TEST_F(GlyphRainStorage, LoadReadsEveryFieldInOrderAndUnpacksTheColours) {
   EXPECT_FLOAT_EQ(s.noiseRgb.blue, 128.0f / 255.0f);
 }
 
-TEST_F(GlyphRainStorage, OverlongMessageLineKeepsTheDefault) {
+TEST_F(GlyphRainStorage, OverlongMessageLineIsReadAsFarAsItFits) {
   plantText("000_114", std::string(260, 'z'));
   GlyphRainEffect effect(effectServices(services));
   effect.loadOrSaveSettings(nullptr, 0, 0);
-  GlyphRainSettings defaults;
-  EXPECT_STREQ(effect.settings.messageLine1, defaults.messageLine1);
+  EXPECT_EQ(std::string(effect.settings.messageLine1), std::string(259, 'z'));
 }

@@ -6,6 +6,7 @@
 #include "../settings/SettingsTestSupport.h"
 #include "TestEffectServices.h"
 #include "effect/GlyphRainEffect.h"
+#include "shell/FrameworkSettings.h"
 
 namespace {
 
@@ -28,6 +29,10 @@ class RecordingBackend : public SettingsBackend {
    public:
     explicit Key(std::vector<std::string>& names) : names_(names) {}
     bool queryValue(const char* name, void*, std::uint32_t, std::uint32_t&, std::uint32_t&) override {
+      names_.push_back(name);
+      return false;
+    }
+    bool queryWholeValue(const char* name, std::vector<unsigned char>&, std::uint32_t&) override {
       names_.push_back(name);
       return false;
     }
@@ -257,15 +262,61 @@ TEST_F(BulkStore, ChoiceValuesLoadAsStoredAndSaveBackUnchanged) {
   }
 }
 
-TEST_F(BulkStore, OverlongMusicPathIsIgnoredAndFullLengthOneIsRead) {
+// Every text of both tables planted longer than its field: each is read as far
+// as it fits (a Unicode one in whole signs), and a save of what was loaded
+// leaves every stored text as it was, byte for byte.
+TEST_F(BulkStore, EveryTextTooLongForItsFieldIsReadAsFarAsItFitsAndSavedBackWhole) {
   GlyphRainEffect effect(effectServices(services));
-  std::strcpy(effect.musicPath.data, "previous");
-  plantText("000_017", std::string(300, 'x'));
-  effect.loadOrSaveSettings(nullptr, 0, 0);
-  EXPECT_STREQ(effect.musicPath.c_str(), "previous");
+  std::vector<ValueTarget> texts;
+  std::vector<int> numbers;
+  for (const FrameworkSetting& row : frameworkSettings())
+    if (row.target(effect).kind == ValueTarget::Kind::Text) texts.push_back(row.target(effect)), numbers.push_back(row.number);
+  for (const GlyphRainSetting& row : glyphRainSettingsTable())
+    if (row.target(effect.settings).kind == ValueTarget::Kind::Text)
+      texts.push_back(row.target(effect.settings)), numbers.push_back(row.number);
+  ASSERT_GE(texts.size(), 8u) << "music, two versions, two message lines, picture, face and signs";
+
+  const std::string rain = "\xE9\x9B\xA8";  // one sign, three bytes
+  std::vector<std::string> planted, expected;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const ValueTarget& target = texts[i];
+    std::string text, kept;
+    if (target.unicode) {
+      while (text.size() < 1000) text += rain;
+      kept = text.substr(0, static_cast<std::size_t>(target.capacity - 1) / 3 * 3);
+    } else {
+      for (int k = 0; k < 1000; ++k) text.push_back(static_cast<char>('A' + (k + i) % 26));
+      kept = text.substr(0, static_cast<std::size_t>(target.capacity - 1));
+    }
+    plant(valueName(0, numbers[i]), target.unicode ? value_type::kBinary : value_type::kText,
+          std::vector<unsigned char>(text.c_str(), text.c_str() + text.size() + 1));
+    planted.push_back(text);
+    expected.push_back(kept);
+  }
+
+  ASSERT_TRUE(effect.loadOrSaveSettings(nullptr, 0, 0));
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    EXPECT_EQ(std::string(static_cast<const char*>(texts[i].field)), expected[i]) << valueName(0, numbers[i]);
+
+  ASSERT_TRUE(effect.loadOrSaveSettings(nullptr, 1, 0));
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const std::string name = valueName(0, numbers[i]);
+    EXPECT_EQ(stored(name)->data, std::vector<unsigned char>(planted[i].c_str(), planted[i].c_str() + planted[i].size() + 1))
+        << name;
+  }
+}
+
+TEST_F(BulkStore, AFullLengthMusicPathIsReadWholeAndAChangedOneReplacesALongerOne) {
+  GlyphRainEffect effect(effectServices(services));
   plantText("000_017", std::string(259, 'y'));
   effect.loadOrSaveSettings(nullptr, 0, 0);
   EXPECT_EQ(std::string(effect.musicPath.c_str()), std::string(259, 'y'));
+
+  plantText("000_017", std::string(300, 'x'));
+  effect.loadOrSaveSettings(nullptr, 0, 0);
+  std::strcpy(effect.musicPath.data, "C:\\song.mp3");
+  effect.loadOrSaveSettings(nullptr, 1, 0);
+  EXPECT_EQ(stored("000_017")->data, (std::vector<unsigned char>{'C', ':', '\\', 's', 'o', 'n', 'g', '.', 'm', 'p', '3', 0}));
 }
 
 TEST_F(BulkStore, ADwordUnderTheReservedFloatReadsItsBits) {

@@ -81,20 +81,88 @@ TEST_F(AccessValue, NoTargetDoesNothingAndSucceeds) {
   EXPECT_TRUE(store.valueNames(SettingsRoot::CurrentUser, keyPath).empty());
 }
 
-TEST_F(AccessValue, TextOfCapacityMinusOneIsReadWholeLongerIsMissing) {
+TEST_F(AccessValue, TextLongerThanItsFieldIsReadAsFarAsItFits) {
   struct Case {
     std::size_t length;
-    bool found;
-  } cases[] = {{0, true}, {259, true}, {260, false}, {300, false}};
+    std::size_t kept;
+  } cases[] = {{0, 0}, {259, 259}, {260, 259}, {300, 259}, {100000, 259}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.length);
-    const std::string text(c.length, 'm');
+    std::string text;
+    for (std::size_t i = 0; i < c.length; ++i) text.push_back(static_cast<char>('a' + i % 26));
     plantText("000_017", text);
     auto key = openForReading();
     char field[260] = "previous";
-    EXPECT_EQ(accessValue(0, *key, 0, 17, ValueTarget::text(field)), c.found);
-    EXPECT_EQ(std::string(field), c.found ? text : "previous");
+    EXPECT_TRUE(accessValue(0, *key, 0, 17, ValueTarget::text(field)));
+    EXPECT_EQ(std::string(field), text.substr(0, c.kept));
   }
+}
+
+// A Unicode text too long for its field keeps its first signs whole: the cut
+// falls before a sign whose bytes would not all fit.
+TEST_F(AccessValue, UnicodeTextTooLongIsCutBetweenSigns) {
+  const std::string rain = "\xE9\x9B\xA8", smile = "\xF0\x9F\x98\x80", accent = "\xC3\xA9";
+  struct Case {
+    std::string stored;
+    std::string kept;
+  } cases[] = {
+      {"abcd" + rain + "z", "abcd" + rain},   // 7 bytes fit: the sign ends at the cut
+      {"abcde" + rain, "abcde"},               // the cut falls after its second byte
+      {"abcdef" + rain, "abcdef"},             // after its first byte
+      {"ab" + smile + smile, "ab" + smile},    // a four-byte sign cut after three bytes
+      {"abcdef" + accent + "x", "abcdef"},     // a two-byte sign cut after one
+      {"abcdefg\x80\x80", "abcdefg"},         // stray continuation bytes are cut as bytes
+      {"abc" + rain, "abc" + rain},            // fits whole with its terminator
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    plant("000_028", value_type::kBinary, std::vector<unsigned char>(c.stored.begin(), c.stored.end()));
+    char field[8];
+    std::memset(field, 'Q', sizeof field);
+    EXPECT_TRUE(accessValue(0, *openForReading(), 0, 28, ValueTarget::unicodeText(field)));
+    EXPECT_EQ(std::string(field), c.kept);
+    for (std::size_t i = c.kept.size(); i < sizeof field; ++i) EXPECT_EQ(field[i], 0) << "nothing after the cut";
+  }
+}
+
+// A save keeps a stored text longer than its field whole as long as the field
+// holds what a read of it gave; a changed field, or a key that cannot see what
+// is stored, writes the field.
+TEST_F(AccessValue, SaveLeavesALongerStoredTextWholeUnlessItsFieldChanged) {
+  const std::string longText(300, 'L');
+  struct Case {
+    const char* what;
+    std::string field;
+    bool canQuery;
+    std::vector<unsigned char> expected;
+  } cases[] = {
+      {"unchanged", std::string(259, 'L'), true, std::vector<unsigned char>(longText.c_str(), longText.c_str() + 301)},
+      {"changed", "short", true, {'s', 'h', 'o', 'r', 't', 0}},
+      {"cut by hand", std::string(258, 'L'), true, std::vector<unsigned char>(259, 'L')},
+      {"write-only key", std::string(259, 'L'), false, std::vector<unsigned char>(260, 'L')},
+  };
+  cases[2].expected.back() = 0;
+  cases[3].expected.back() = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    plantText("000_114", longText);
+    char field[260] = {};
+    std::memcpy(field, c.field.data(), c.field.size());
+    auto key = c.canQuery ? openKeyForSaving(store, SettingsRoot::CurrentUser, keyPath)
+                          : store.createKey(SettingsRoot::CurrentUser, keyPath, key_access::kWrite);
+    ASSERT_NE(key, nullptr);
+    EXPECT_TRUE(accessValue(1, *key, 0, 114, ValueTarget::text(field)));
+    EXPECT_EQ(stored("000_114")->data, c.expected);
+  }
+}
+
+TEST_F(AccessValue, KeyForSavingCreatesTheKeyAndWritesThroughIt) {
+  auto key = openKeyForSaving(store, SettingsRoot::CurrentUser, keyPath);
+  ASSERT_NE(key, nullptr);
+  EXPECT_TRUE(store.hasKey(SettingsRoot::CurrentUser, keyPath));
+  char text[8] = "drop";
+  EXPECT_TRUE(accessValue(1, *key, 0, 3, ValueTarget::text(text)));
+  EXPECT_EQ(stored("000_003")->data, (std::vector<unsigned char>{'d', 'r', 'o', 'p', 0}));
 }
 
 TEST_F(AccessValue, ADwordReadAsFloatKeepsItsBits) {
