@@ -615,6 +615,79 @@ TEST_F(ConfigDialogTest, StoredValuesWithoutAControlOrOutOfRangeAreSavedBackUnch
   EXPECT_EQ(stored::integer(numberOf(&SaverFramework::noVersionNotice)), 1u);
 }
 
+// Every text of both tables planted longer than its field (a Unicode one as
+// UTF-8 signs of three bytes): the boxes show as much as fits, and OK stores
+// each back byte for byte; a box the user changed stores its new text.
+struct PlantedText {
+  int number;
+  bool unicode;
+  int capacity;
+  std::string bytes;  // as stored, terminator included
+};
+
+std::vector<PlantedText> plantEveryTextTooLong() {
+  SaverFramework saver(machineServices());
+  GlyphRainSettings settings;
+  std::vector<PlantedText> planted;
+  auto plant = [&](int number, const ValueTarget& target) {
+    if (target.kind != ValueTarget::Kind::Text) return;
+    std::string text;
+    if (target.unicode) {
+      while (text.size() < 1000) text += "\xE9\x9B\xA8";  // one sign, three bytes
+    } else {
+      for (int k = 0; k < 1000; ++k) text.push_back(static_cast<char>('A' + (k + number) % 26));
+    }
+    text.push_back('\0');
+    stored::putBytes(number, target.unicode ? REG_BINARY : REG_SZ, text);
+    planted.push_back({number, target.unicode, target.capacity, text});
+  };
+  for (const FrameworkSetting& row : frameworkSettings()) plant(row.number, row.target(saver));
+  for (const GlyphRainSetting& row : glyphRainSettingsTable()) plant(row.number, row.target(settings));
+  return planted;
+}
+
+// The first `length` bytes of what was planted under the number.
+std::string plantedStart(const std::vector<PlantedText>& planted, int number, std::size_t length) {
+  for (const PlantedText& text : planted)
+    if (text.number == number) return text.bytes.substr(0, length);
+  ADD_FAILURE() << "nothing planted under " << number;
+  return {};
+}
+
+TEST_F(ConfigDialogTest, TextsTooLongForTheirFieldsShowTheirStartAndOkStoresThemWhole) {
+  const std::vector<PlantedText> planted = plantEveryTextTooLong();
+  ASSERT_GE(planted.size(), 8u) << "music, two versions, two message lines, picture, face and signs";
+  {
+    ConfigDialog dialog;
+    ASSERT_TRUE(dialog.ready());
+    HWND glyph = dialog.glyphPage();
+    const std::size_t lineLength = GlyphRainSettings::kTextCapacity - 1;
+    EXPECT_EQ(itemTextOf(glyph, kMessageLine1), plantedStart(planted, numberOf(&GlyphRainSettings::messageLine1), lineLength));
+    EXPECT_EQ(itemTextOf(glyph, kMessageLine2), plantedStart(planted, numberOf(&GlyphRainSettings::messageLine2), lineLength));
+    EXPECT_EQ(wideItemTextOf(glyph, kFontSigns), std::wstring((GlyphRainSettings::kFontSignsCapacity - 1) / 3, L'\x96E8'))
+        << "the first 96 signs";
+    EXPECT_EQ(itemTextOf(dialog.musicPage(), kMusicPath),
+              plantedStart(planted, numberOf(&SaverFramework::musicPath), lineLength));
+    ASSERT_EQ(dialog.pressOk(), 0u);
+  }
+  for (const PlantedText& text : planted) {
+    SCOPED_TRACE(text.number);
+    EXPECT_EQ(stored::bytes(text.number), std::vector<unsigned char>(text.bytes.begin(), text.bytes.end()));
+  }
+
+  ConfigDialog dialog;
+  ASSERT_TRUE(dialog.ready());
+  typeText(dialog.glyphPage(), kMessageLine1, "Changed");
+  ASSERT_EQ(dialog.pressOk(), 0u);
+  const int changed = numberOf(&GlyphRainSettings::messageLine1);
+  EXPECT_EQ(stored::text(changed), "Changed");
+  for (const PlantedText& text : planted) {
+    if (text.number == changed) continue;
+    SCOPED_TRACE(text.number);
+    EXPECT_EQ(stored::bytes(text.number), std::vector<unsigned char>(text.bytes.begin(), text.bytes.end()));
+  }
+}
+
 TEST_F(ConfigDialogTest, WithTheNoticeSwitchedOffANewerVersionOnlyChangesTheLabel) {
   stored::putText(numberOf(&SaverFramework::latestVersion), "v2.5");
   stored::putInteger(numberOf(&SaverFramework::noVersionNotice), 1);

@@ -141,8 +141,8 @@ TEST(SettingsStore, PlantedMisfitsLoadWithoutHarm) {
     const char* field;
     std::string loaded;
   } plants[] = {
-      {"000_017", "REG_SZ", std::string(300, 'x'), "musicPath", ""},  // too long: missing
-      {"000_075", "REG_SZ", std::string(40, 'v'), "latestVersion", ""},
+      {"000_017", "REG_SZ", std::string(300, 'x'), "musicPath", std::string(259, 'x')},  // too long: as far as it fits
+      {"000_075", "REG_SZ", std::string(40, 'v'), "latestVersion", std::string(31, 'v')},
       {"000_076", "REG_SZ", std::string(31, 'w'), "notifiedVersion", std::string(31, 'w')},
       {"000_005", "REG_DWORD", "0x40000000", "reserved005", "2"},  // the bits of 2.0
       {"000_018", "REG_BINARY", "0500", "targetFrameRate", "5"},   // 2 bytes, zero-extended

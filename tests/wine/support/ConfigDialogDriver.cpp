@@ -122,6 +122,15 @@ void putText(int number, const std::string& text) {
   RegCloseKey(key);
 }
 
+void putBytes(int number, DWORD type, const std::string& bytes) {
+  HKEY key = openSettingsKey(KEY_WRITE);
+  RegSetValueExA(key, valueName(0, number).c_str(), 0, type, reinterpret_cast<const BYTE*>(bytes.data()),
+                 static_cast<DWORD>(bytes.size()));
+  RegCloseKey(key);
+}
+
+std::optional<std::vector<unsigned char>> bytes(int number) { return storedBytes(number); }
+
 void putReal(int number, float value) {
   HKEY key = openSettingsKey(KEY_WRITE);
   RegSetValueExA(key, valueName(0, number).c_str(), 0, REG_BINARY, reinterpret_cast<const BYTE*>(&value), 4);
@@ -280,6 +289,12 @@ std::string textOf(HWND window) {
 }
 
 std::string itemTextOf(HWND page, int id) { return textOf(GetDlgItem(page, id)); }
+
+std::wstring wideItemTextOf(HWND page, int id) {
+  wchar_t wide[2048] = {};
+  SendMessageW(GetDlgItem(page, id), WM_GETTEXT, 2048, reinterpret_cast<LPARAM>(wide));
+  return wide;
+}
 
 int selectionOf(HWND page, int id) { return static_cast<int>(SendDlgItemMessageA(page, id, CB_GETCURSEL, 0, 0)); }
 

@@ -22,6 +22,10 @@ std::optional<DWORD> size(int number);
 std::vector<std::string> valueNames();
 void putInteger(int number, DWORD value);
 void putText(int number, const std::string& text);
+// Exactly these bytes under the type (a text as the tests plant a Unicode one: REG_BINARY).
+void putBytes(int number, DWORD type, const std::string& bytes);
+// A value's bytes as stored (up to 4096); none when missing.
+std::optional<std::vector<unsigned char>> bytes(int number);
 // A float as the store keeps one: 4 bytes of REG_BINARY.
 void putReal(int number, float value);
 }  // namespace stored
@@ -76,6 +80,8 @@ HWND tooltipOf(HWND control);
 // Controls of another process.
 std::string textOf(HWND window);
 std::string itemTextOf(HWND page, int id);
+// What a Unicode box of another process holds, in UTF-16.
+std::wstring wideItemTextOf(HWND page, int id);
 int selectionOf(HWND page, int id);
 std::string listTextOf(HWND page, int id, int index);
 int checkOf(HWND page, int id);
