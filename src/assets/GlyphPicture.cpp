@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <new>
+#include <vector>
 
+#include "assets/FileBytes.h"
 #include "assets/ImageKit.h"
 
 namespace {
@@ -20,51 +22,142 @@ int powerOfTwoCeiling(int side) {
 }
 
 // Rec. 601 brightness of a B, G, R pixel.
-std::uint8_t brightness(const std::uint8_t* bgr) {
-  return static_cast<std::uint8_t>((114 * bgr[0] + 587 * bgr[1] + 299 * bgr[2] + 500) / 1000);
+std::uint32_t brightness(const std::uint8_t* bgr) { return (114 * bgr[0] + 587 * bgr[1] + 299 * bgr[2] + 500) / 1000; }
+
+// The span of layout pixels [first, end) that texel `texel` of `texels` covers
+// on a layout `layoutSide` pixels long: at least one pixel, so that a texture
+// larger than the layout repeats its pixels.
+struct Span {
+  int first, end;
+};
+std::vector<Span> spansOf(int texels, int layoutSide) {
+  std::vector<Span> spans(static_cast<std::size_t>(texels));
+  for (int t = 0; t < texels; ++t) {
+    const int first = static_cast<int>(static_cast<std::int64_t>(t) * layoutSide / texels);
+    const int end = static_cast<int>(static_cast<std::int64_t>(t + 1) * layoutSide / texels);
+    spans[static_cast<std::size_t>(t)] = {first, end > first ? end : first + 1};
+  }
+  return spans;
+}
+
+// Lays the picture's cells out in the 12 x 8 grid of a texture `size`, each
+// texel the average of the layout pixels it covers, colour weighted by alpha
+// (as the texture's smaller levels are made), rows from the bottom.
+std::unique_ptr<std::uint8_t[]> cutCells(const imagekit::KitBitmap& picture, GlyphTextureSize size) {
+  const int cellWidth = picture.width / kGlyphPictureColumns;
+  const int cellHeight = picture.height / kGlyphPictureRows;
+  const std::vector<Span> columns = spansOf(size.width, cellWidth * kTextureColumns);
+  const std::vector<Span> rows = spansOf(size.height, cellHeight * kTextureRows);
+  // Each layout column's cell column and place in its cell, worked out once.
+  std::vector<int> cellColumnOf(static_cast<std::size_t>(cellWidth) * kTextureColumns);
+  std::vector<int> inCellXOf(cellColumnOf.size());
+  for (std::size_t lx = 0; lx < cellColumnOf.size(); ++lx) {
+    cellColumnOf[lx] = static_cast<int>(lx) / cellWidth;
+    inCellXOf[lx] = static_cast<int>(lx) % cellWidth;
+  }
+  std::unique_ptr<std::uint8_t[]> rgba(new (std::nothrow)
+                                           std::uint8_t[static_cast<std::size_t>(size.width) * size.height * 4]);
+  if (!rgba) return nullptr;
+  for (int ty = 0; ty < size.height; ++ty) {
+    const Span rowSpan = rows[static_cast<std::size_t>(ty)];
+    // The texture's rows run from the bottom.
+    std::uint8_t* out = rgba.get() + static_cast<std::size_t>(size.height - 1 - ty) * size.width * 4;
+    for (int tx = 0; tx < size.width; ++tx, out += 4) {
+      const Span columnSpan = columns[static_cast<std::size_t>(tx)];
+      std::uint64_t weighted[3] = {}, plain[3] = {}, alphaSum = 0, count = 0;
+      for (int ly = rowSpan.first; ly < rowSpan.end; ++ly) {
+        const int textureRow = ly / cellHeight, inCellY = ly % cellHeight;
+        for (int lx = columnSpan.first; lx < columnSpan.end; ++lx) {
+          const int cell = textureRow * kTextureColumns + cellColumnOf[static_cast<std::size_t>(lx)];
+          const int fromX = (cell % kGlyphPictureColumns) * cellWidth + inCellXOf[static_cast<std::size_t>(lx)];
+          const int fromY = (cell / kGlyphPictureColumns) * cellHeight + inCellY;
+          const std::uint8_t* in = picture.row(fromY) + static_cast<std::size_t>(fromX) * 4;
+          const std::uint32_t alpha = picture.hasAlpha ? in[3] : brightness(in);
+          for (int c = 0; c < 3; ++c) {
+            weighted[c] += std::uint64_t{in[2 - c]} * alpha;  // B, G, R in; R, G, B out
+            plain[c] += in[2 - c];
+          }
+          alphaSum += alpha;
+          ++count;
+        }
+      }
+      for (int c = 0; c < 3; ++c)
+        out[c] = static_cast<std::uint8_t>(alphaSum ? (weighted[c] + alphaSum / 2) / alphaSum
+                                                    : (plain[c] + count / 2) / count);
+      out[3] = static_cast<std::uint8_t>((alphaSum + count / 2) / count);
+    }
+  }
+  return rgba;
 }
 
 }  // namespace
 
-GlyphPictureResult loadGlyphPicture(const char* path, Texture& texture) {
+GlyphTextureSize glyphPictureTextureSize(int cellWidth, int cellHeight) {
+  GlyphTextureSize size{powerOfTwoCeiling(cellWidth * kTextureColumns), powerOfTwoCeiling(cellHeight * kTextureRows)};
+  while (std::uint64_t(size.width) * std::uint64_t(size.height) > kLargestGlyphPictureTexels) {
+    if (size.width >= size.height) size.width /= 2;
+    else size.height /= 2;
+  }
+  return size;
+}
+
+GlyphPictureLoad loadGlyphPicture(const char* path, Texture& texture) {
   texture.clear();
+  GlyphPictureLoad load;
+  const FileState state = checkFile(path, load.fileBytes);
+  if (state != FileState::Found) {
+    load.result = state == FileState::Missing ? GlyphPictureResult::Missing : GlyphPictureResult::Unreadable;
+    return load;
+  }
+  if (load.fileBytes > kLargestGlyphPictureFileBytes) {
+    load.result = GlyphPictureResult::FileTooLarge;
+    return load;
+  }
   imagekit::KitBitmap picture;
   try {
-    picture = imagekit::decodeFile(path);
-  } catch (...) {
-    return GlyphPictureResult::Unreadable;
-  }
-  if (picture.width % kGlyphPictureColumns != 0 || picture.height % kGlyphPictureRows != 0)
-    return GlyphPictureResult::OffGrid;
-  const int cellWidth = picture.width / kGlyphPictureColumns;
-  const int cellHeight = picture.height / kGlyphPictureRows;
-  const int width = cellWidth * kTextureColumns;
-  const int height = cellHeight * kTextureRows;
-  std::unique_ptr<std::uint8_t[]> rgba(new (std::nothrow) std::uint8_t[static_cast<std::size_t>(width) * height * 4]);
-  if (!rgba) return GlyphPictureResult::Unreadable;
-
-  for (int cell = 0; cell < kCellCount; ++cell) {
-    const int fromX = (cell % kGlyphPictureColumns) * cellWidth;
-    const int fromY = (cell / kGlyphPictureColumns) * cellHeight;
-    const int toX = (cell % kTextureColumns) * cellWidth;
-    const int toY = (cell / kTextureColumns) * cellHeight;
-    for (int y = 0; y < cellHeight; ++y) {
-      const std::uint8_t* in = picture.row(fromY + y) + static_cast<std::size_t>(fromX) * 4;
-      // The texture's rows run from the bottom.
-      std::uint8_t* out = rgba.get() + (static_cast<std::size_t>(height - 1 - toY - y) * width + toX) * 4;
-      for (int x = 0; x < cellWidth; ++x, in += 4, out += 4) {
-        out[0] = in[2];
-        out[1] = in[1];
-        out[2] = in[0];
-        out[3] = picture.hasAlpha ? in[3] : brightness(in);
-      }
+    std::vector<std::uint8_t> contents;
+    if (failed(readWholeFile(path, contents, kLargestGlyphPictureFileBytes))) {
+      load.result = GlyphPictureResult::Unreadable;  // gone, locked or grown past the limit since it was looked at
+      return load;
     }
+    // The header alone tells a picture too large or off the grid, before it is decoded.
+    if (!imagekit::declaredSize(contents.data(), contents.size(), load.width, load.height)) {
+      load.result = GlyphPictureResult::Damaged;
+      return load;
+    }
+    if (load.width < 1 || load.height < 1 ||
+        std::uint64_t(load.width) * std::uint64_t(load.height) > imagekit::kMaxPixels) {
+      load.result = load.width < 1 || load.height < 1 ? GlyphPictureResult::Damaged
+                                                      : GlyphPictureResult::PictureTooLarge;
+      return load;
+    }
+    if (load.width % kGlyphPictureColumns != 0 || load.height % kGlyphPictureRows != 0) {
+      load.result = GlyphPictureResult::OffGrid;
+      return load;
+    }
+    picture = imagekit::decodeMemory(contents.data(), contents.size());
+  } catch (...) {
+    load.result = GlyphPictureResult::Damaged;
+    return load;
   }
-  texture.adoptPixels(std::move(rgba), width, height, 4);
-  const ResultCode stretched = texture.resample(powerOfTwoCeiling(width), powerOfTwoCeiling(height), true, false);
-  if (failed(stretched) || failed(texture.setName(path))) {
+  // A decoder that disagrees with its own header is not trusted either.
+  if (picture.width != load.width || picture.height != load.height) {
+    load.result = GlyphPictureResult::Damaged;
+    return load;
+  }
+  const GlyphTextureSize size =
+      glyphPictureTextureSize(picture.width / kGlyphPictureColumns, picture.height / kGlyphPictureRows);
+  std::unique_ptr<std::uint8_t[]> rgba = cutCells(picture, size);
+  if (!rgba) {
+    load.result = GlyphPictureResult::PictureTooLarge;
+    return load;
+  }
+  texture.adoptPixels(std::move(rgba), size.width, size.height, 4);
+  if (failed(texture.setName(path))) {
     texture.clear();
-    return GlyphPictureResult::Unreadable;
+    load.result = GlyphPictureResult::Damaged;
+    return load;
   }
-  return GlyphPictureResult::Loaded;
+  load.result = GlyphPictureResult::Loaded;
+  return load;
 }

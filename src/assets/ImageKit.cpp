@@ -31,6 +31,12 @@ KitBitmap decodeFile(const char* path) {
   return decodeMemory(contents.data(), contents.size());
 }
 
+bool declaredSize(const std::uint8_t* bytes, std::size_t size, int& width, int& height) {
+  if (!bytes || size == 0) return false;
+  if (looksLikePcx(bytes, size)) return pcxDeclaredSize(bytes, size, width, height);
+  return stbDeclaredSize(bytes, size, width, height);
+}
+
 KitBitmap decodeMemory(const std::uint8_t* bytes, std::size_t size) {
   if (!bytes || size == 0) throw ImageKitError("no image data");
   if (looksLikePcx(bytes, size)) return decodePcx(bytes, size);

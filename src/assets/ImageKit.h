@@ -40,6 +40,10 @@ struct KitBitmap {
   void allocate(int newWidth, int newHeight);
 };
 
+// The width and height an image file held in memory declares, read from its
+// header without decoding; false when the bytes are no picture the kit knows.
+bool declaredSize(const std::uint8_t* bytes, std::size_t size, int& width, int& height);
+
 // Decodes the file `path`.
 KitBitmap decodeFile(const char* path);
 // Decodes a whole image file held in memory.

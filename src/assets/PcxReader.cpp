@@ -61,6 +61,15 @@ bool looksLikePcx(const std::uint8_t* bytes, std::size_t size) {
   return size >= kHeaderBytes && bytes[0] == kManufacturer && bytes[1] <= 5 && bytes[2] <= 1;
 }
 
+bool pcxDeclaredSize(const std::uint8_t* bytes, std::size_t size, int& width, int& height) {
+  if (!looksLikePcx(bytes, size)) return false;
+  const int xMin = u16At(bytes, 4), yMin = u16At(bytes, 6), xMax = u16At(bytes, 8), yMax = u16At(bytes, 10);
+  if (xMax < xMin || yMax < yMin) return false;
+  width = xMax - xMin + 1;
+  height = yMax - yMin + 1;
+  return true;
+}
+
 KitBitmap decodePcx(const std::uint8_t* bytes, std::size_t size) {
   if (!looksLikePcx(bytes, size)) throw ImageKitError("not a PCX file");
   const bool encoded = bytes[2] == 1;

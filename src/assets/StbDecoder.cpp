@@ -73,6 +73,12 @@ std::uint64_t densestPixelsPerByte(const std::uint8_t* bytes, std::size_t size) 
 }
 }  // namespace
 
+bool stbDeclaredSize(const std::uint8_t* bytes, std::size_t size, int& width, int& height) {
+  int channels = 0;
+  return size <= static_cast<std::size_t>(INT_MAX) &&
+         stbi_info_from_memory(bytes, static_cast<int>(size), &width, &height, &channels) != 0;
+}
+
 KitBitmap decodeWithStb(const std::uint8_t* bytes, std::size_t size) {
   if (size > static_cast<std::size_t>(INT_MAX)) throw ImageKitError("image file too large");
   const int length = static_cast<int>(size);

@@ -4,6 +4,8 @@
 
 namespace imagekit {
 
+// The size stb_image reads from the header, or false.
+bool stbDeclaredSize(const std::uint8_t* bytes, std::size_t size, int& width, int& height);
 // Throws ImageKitError when stb_image cannot decode the bytes.
 KitBitmap decodeWithStb(const std::uint8_t* bytes, std::size_t size);
 

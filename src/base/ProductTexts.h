@@ -194,15 +194,38 @@ inline constexpr auto kPictureChooserTitle = packText("Open Glyph Picture");
 inline constexpr auto kPictureFilterSupportedName = packText("Pictures (*.png, *.bmp, *.tga, *.jpg)");
 inline constexpr auto kPictureFilterSupportedPatterns = packText("*.png;*.bmp;*.tga;*.jpg;*.jpeg");
 inline constexpr auto kPictureRefusedCaption = packText("Glyph Picture Not Used");
-inline constexpr auto kPictureRefusedOpening = packText("The glyph picture \"");
-inline constexpr auto kPictureUnreadableClosing = packText(
-    "\" cannot be read as a PNG, BMP, TGA or JPEG picture.");
-inline constexpr auto kPictureOffGridClosing = packText(
-    "\" cannot be cut into glyphs: its width must be a multiple of 16 and its height a multiple of 6, so that it "
-    "holds 16 signs across and 6 down in equal cells.");
+// Why a glyph picture is refused, one sentence each: %1 is the file's full
+// name; the sizes are filled in as the comments say.
+inline constexpr auto kPictureMissing = packText(
+    "The glyph picture \"%1\" cannot be found: the file, its folder or its drive is not there.");
+inline constexpr auto kPictureUnreadable = packText(
+    "The glyph picture \"%1\" cannot be read: the file is there, but it cannot be opened or read.");
+inline constexpr auto kPictureDamaged = packText(
+    "The glyph picture \"%1\" cannot be used: it is damaged, or it is not a PNG, BMP, TGA or JPEG picture.");
+// %2 the file's size, %3 the largest file read, both in megabytes
+inline constexpr auto kPictureFileTooLarge = packText(
+    "The glyph picture \"%1\" is too large: the file holds %2 MB, and a glyph picture's file may hold at most "
+    "%3 MB.");
+// %2 x %3 its size in pixels, %4 the most pixels taken, in millions
+inline constexpr auto kPicturePixelsTooLarge = packText(
+    "The glyph picture \"%1\" is too large: it is %2 x %3 pixels, and a glyph picture may have at most %4 million "
+    "pixels (4096 x 4096).");
+// %2 x %3 its size in pixels, %4 x %5 the nearest size that fits
+inline constexpr auto kPictureOffGrid = packText(
+    "The glyph picture \"%1\" cannot be cut into glyphs: it is %2 x %3 pixels, and it must hold 16 signs across "
+    "and 6 down in equal cells, so its width must be a multiple of 16 and its height a multiple of 6, such as %4 x "
+    "%5.");
 inline constexpr auto kPictureFallbackNote = packText(
     "\n\nThe screen saver shows the Rain1 glyphs instead. The chosen picture stays chosen; choose another one in "
     "the settings.");
+// The line a run shows over its rain for its first seconds when its picture
+// cannot be used (%1 the file's name without its folder), in the overlay
+// font, which has the printable ASCII signs only.
+inline constexpr auto kPictureNoticeMissing = packText("Glyph picture %1 not found: showing Rain1");
+inline constexpr auto kPictureNoticeUnreadable = packText("Glyph picture %1 cannot be read: showing Rain1");
+inline constexpr auto kPictureNoticeDamaged = packText("Glyph picture %1 is damaged: showing Rain1");
+inline constexpr auto kPictureNoticeTooLarge = packText("Glyph picture %1 is too large: showing Rain1");
+inline constexpr auto kPictureNoticeOffGrid = packText("Glyph picture %1 is not 16 x 6 equal cells: showing Rain1");
 inline constexpr auto kPictureNameRefusedClosing = packText(
     "\" cannot be chosen: its name has characters that the screen saver's settings cannot hold on this computer, "
     "and its drive keeps no short name for it.\n\nPlease rename the file or copy it to another drive, then choose it "

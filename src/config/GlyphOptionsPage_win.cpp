@@ -125,9 +125,9 @@ bool GlyphOptionsPage::choosePicture(WindowHandle page) {
       chooseStorableFile(page, pictureChooserTexts(), settings.picturePath, GlyphRainSettings::kTextCapacity);
   if (!chosen) return false;
   Texture signs;
-  const GlyphPictureResult result = loadGlyphPicture(chosen->c_str(), signs);
-  if (result != GlyphPictureResult::Loaded) {
-    const std::string text = glyphPictureRefusal(chosen->c_str(), result, plainText(texts::kPictureKeptNote));
+  const GlyphPictureLoad load = loadGlyphPicture(chosen->c_str(), signs);
+  if (load.result != GlyphPictureResult::Loaded) {
+    const std::string text = glyphPictureRefusal(chosen->c_str(), load, plainText(texts::kPictureKeptNote));
     MessageBoxA(static_cast<HWND>(page), text.c_str(), plainText(texts::kPictureRefusedCaption).c_str(),
                 MB_OK | MB_ICONWARNING);
     return false;

@@ -105,6 +105,7 @@ void GlyphRainEffect::drawOverlays() {
   drawDateTime(overlayFont, true);
   drawFrameRate(overlayFont, true);
   drawIntroMessage();
+  drawRunNotice();
   (void)drawLogo(logo);
 }
 

@@ -5,6 +5,7 @@
 // passes), Overlays.cpp (date and time, frame rate, start-up message, logo).
 #pragma once
 #include <optional>
+#include <string>
 
 #include "assets/GlyphPicture.h"
 #include "assets/Matrix4.h"
@@ -59,10 +60,6 @@ class GlyphRainEffect : public SaverFramework {
   // tapes and glyphs stay in memory.
   int shutDown(WindowHandle window, DeviceContext dc) override;
   void setDefaults(WindowHandle owner, int unused) override { settings.setDefaults(); }
-  // Slot 9, before the run's window is made: reads the picture of the
-  // "Picture..." set, so that a picture that cannot be used is told about
-  // while nothing covers the screen yet.
-  void beforeRun() override;
   // Slot 8, on the saver window's WM_SIZE: the view size and viewport follow the
   // client area; the projection stays until the next glyph pass sets it for the
   // viewport in force.
@@ -92,6 +89,9 @@ class GlyphRainEffect : public SaverFramework {
   void drawFrameRate(Texture& font, bool keepColour);
   // The two message lines and the caption, fading out by the intro clock.
   void drawIntroMessage();
+  // The run's notice, when it has one, centred at the foot of the view in the
+  // overlay font and the highlight colour, fading out with the message.
+  void drawRunNotice();
   // The logo, once per process, fading out by the logo clock; the opacity
   // used, or 0 when nothing was drawn.
   float drawLogo(Texture& texture);
@@ -117,6 +117,10 @@ class GlyphRainEffect : public SaverFramework {
   MeshSet glyphMeshes;
   MeshSet farGlyphMeshes;  // one for each of glyphMeshes, or none (SolidMeshChoice.h)
   FrameClock introClock{services.clock};  // since the scene was initialised
+  // What the run could not use and shows instead, in one line of printable
+  // ASCII, shown over the rain for its first seconds (set by initialize;
+  // empty when all is well). A run never waits for someone to read a box.
+  std::string runNotice;
   Matrix4 camera = Matrix4().setIdentity();
   int viewWidth = 0;   // client size in pixels recorded by the graphics set-up and resize; 0 when released
   int viewHeight = 0;
@@ -132,11 +136,10 @@ class GlyphRainEffect : public SaverFramework {
   // The glyph passes' perspective for the view being drawn (the viewport in
   // force, which paint sets per monitor) and the picture shape.
   GlyphProjection glyphProjectionInView();
-  // The chosen picture into the glyph texture (ownPicture_); tells the user when it cannot serve.
-  void readOwnPicture();
-  // For the "Picture..." set: the picture read by beforeRun (or now, when none
-  // was) and no glyph meshes, true; false for any other set, and for a picture
-  // that cannot be used, which leaves the set's artwork pair to load.
+  // For the "Picture..." set: the chosen picture read into the glyph texture
+  // and no glyph meshes, true; false for any other set, and for a picture that
+  // cannot be used, which leaves the set's artwork pair to load and sets the
+  // run's notice (the debug line gives the whole reason).
   bool loadOwnPicture();
   // Sets the glyphs' projection and loads the base matrix (camera and field offset), which it returns.
   Matrix4 beginGlyphPass(const GlyphProjection& projection);
@@ -169,5 +172,4 @@ class GlyphRainEffect : public SaverFramework {
   FlatGlyphBatch flatBatch;  // the flat pass's arrays, refilled every frame
   SolidGlyphBatch solidBatch;  // the solid pass's arrays, refilled every frame
   std::optional<FrameClock> updateClock;  // started by the first update
-  std::optional<GlyphPictureResult> ownPicture_;  // read by beforeRun for the coming initialize
 };

@@ -66,7 +66,7 @@ void GlyphSample::loadSigns(const GlyphRainSettings& settings) {
     setInUse_ = kRain1;  // as a run that can draw no sign
   }
   if (settings.characterSet == kOwnPicture &&
-      loadGlyphPicture(settings.picturePath, signs_) == GlyphPictureResult::Loaded)
+      loadGlyphPicture(settings.picturePath, signs_).result == GlyphPictureResult::Loaded)
     return;
   if (settings.characterSet == kOwnPicture) setInUse_ = kRain1;
   if (failed(loadFromResource(signs_, glyphArtworkFor(setInUse_).glyphTexture.c_str()))) signs_.clear();

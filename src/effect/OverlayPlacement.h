@@ -21,12 +21,14 @@ struct OverlayLayout {
 // The overlays' grids, in character cells across and up a 4:3 view, with the
 // point of each that keeps its place on other shapes: the right end of the
 // date and time rows, the start of the frame-rate line, the middles of the
-// message, the caption and the logo.
+// message, the caption and the logo, and the middle of the run's notice.
 inline constexpr OverlayLayout kDateTimeLayout{100.0f, 50.0f, 99.0f, 48.0f};
 inline constexpr OverlayLayout kFrameRateLayout{100.0f, 50.0f, 1.0f, 48.5f};
 inline constexpr OverlayLayout kMessageLayout{15.0f, 7.0f, 7.5f, 3.5f};
 inline constexpr OverlayLayout kCaptionLayout{25.0f, 12.0f, 12.5f, 2.5f};
 inline constexpr OverlayLayout kLogoLayout{80.0f, 60.0f, 40.0f, 48.0f};
+// The run's notice: centred on the foot of the view, in the cells of the date and time.
+inline constexpr OverlayLayout kRunNoticeLayout{100.0f, 50.0f, 50.0f, 2.0f};
 
 // The grid of one 2D pass: its extent in cells and the shift that every
 // position of the overlay's layout takes.

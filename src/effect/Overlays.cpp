@@ -1,5 +1,5 @@
 // The overlays over the rain, each in its own 2D pass: the date and time, the
-// frame rate, the start-up message with its caption, and the start-up logo.
+// frame rate, the start-up message with its caption, the run's notice, and the start-up logo.
 // Additive blending (left by begin2D) makes the text brighten what is under it.
 #include <algorithm>
 #include <cstring>
@@ -82,6 +82,19 @@ void GlyphRainEffect::drawIntroMessage() {
   (void)renderContext.bindTexture(&messageFont);
   const OverlayGrid captionGrid = beginOverlay(kCaptionLayout, message.creditScale);
   (void)drawTextLine(renderContext, captionGrid.x(12.5f), captionGrid.y(2.0f), textflags::kCentre, caption.text());
+  renderContext.end2D();
+}
+
+void GlyphRainEffect::drawRunNotice() {
+  if (runNotice.empty()) return;
+  const std::optional<float> opacity = introMessageOpacity(introClock.elapsedSeconds());
+  if (!opacity) return;
+  const ColorRgb& colour = settings.highlightRgb;
+  (void)renderContext.bindTexture(&overlayFont);
+  const OverlayGrid grid = beginOverlay(kRunNoticeLayout);
+  renderContext.setColor(colour.red, colour.green, colour.blue, *opacity);
+  (void)drawTextLine(renderContext, grid.x(kRunNoticeLayout.anchorX), grid.y(kRunNoticeLayout.anchorY),
+                     textflags::kCentre, runNotice);
   renderContext.end2D();
 }
 

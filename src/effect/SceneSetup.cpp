@@ -10,6 +10,7 @@
 #include "effect/SceneView.h"
 #include "shell/PictureShape.h"
 #include "shell/SmoothEdges.h"
+#include "base/DebugOutput.h"
 #include "base/ProductTexts.h"
 
 namespace {
@@ -39,6 +40,7 @@ int GlyphRainEffect::initialize(WindowHandle window, DeviceContext dc) {
   camera.setIdentity();
   camera.translate(0.0f, 0.0f, cameraStartZ(settings.zoomSpeedInUse()));
   random.seed(services.clock.tickCount());
+  runNotice.clear();
 
   // A missing picture only leaves its texture empty: the scene still starts.
   (void)loadFromResource(logo, plainText(texts::kLogoResource).c_str());
@@ -70,28 +72,19 @@ int GlyphRainEffect::initialize(WindowHandle window, DeviceContext dc) {
   return result < 0 ? result : kResultOk;
 }
 
-void GlyphRainEffect::beforeRun() {
-  if (settings.characterSet == kOwnPicture) readOwnPicture();
-}
-
-void GlyphRainEffect::readOwnPicture() {
-  ownPicture_ = loadGlyphPicture(settings.picturePath, glyphTexture);
-  // The run then shows Rain1 (the set's artwork pair); the stored choice stays.
-  if (*ownPicture_ != GlyphPictureResult::Loaded)
-    tellGlyphPictureRefused(
-        glyphPictureRefusal(settings.picturePath, *ownPicture_, plainText(texts::kPictureFallbackNote)));
-}
-
 bool GlyphRainEffect::loadOwnPicture() {
   if (settings.characterSet != kOwnPicture) return false;
-  if (!ownPicture_) readOwnPicture();
-  const bool loaded = *ownPicture_ == GlyphPictureResult::Loaded;
-  ownPicture_.reset();  // a later initialize reads the picture again
-  if (loaded) {  // no solid glyphs: the streams draw flat
-    glyphMeshes.clear();
-    farGlyphMeshes.clear();
+  const GlyphPictureLoad load = loadGlyphPicture(settings.picturePath, glyphTexture);
+  if (load.result != GlyphPictureResult::Loaded) {
+    // The run shows Rain1 (the set's artwork pair) and says so over the rain; the stored choice stays.
+    writeDebugLine(
+        (glyphPictureRefusal(settings.picturePath, load, plainText(texts::kPictureFallbackNote)) + "\n").c_str());
+    runNotice = glyphPictureRunNotice(settings.picturePath, load);
+    return false;
   }
-  return loaded;
+  glyphMeshes.clear();  // no solid glyphs: the streams draw flat
+  farGlyphMeshes.clear();
+  return true;
 }
 
 int GlyphRainEffect::setUpGraphics(WindowHandle window, DeviceContext dc) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -184,68 +185,125 @@ TEST_F(OwnLookRun, AThemeAndAPictureChosenInTheDialogShowInAFullScreenRun) {
   DeleteFileA((folder + "\\preview-9s.ppm").c_str());
 }
 
-// Choosing a picture that cannot serve is refused at once, naming it; the
-// picture chosen before stays.
-TEST_F(OwnLookRun, ChoosingADamagedPictureInTheDialogKeepsTheEarlierOne) {
-  const std::string picture = besideTestProgram("glyph-picture.png");
-  const std::string damaged = besideTestProgram("glyph-picture-damaged.png");
-  stored::putInteger(numberOf(&GlyphRainSettings::characterSet), kOwnPicture);
-  stored::putText(numberOf(&GlyphRainSettings::picturePath), picture);
-  ConfigDialog dialog;
-  ASSERT_TRUE(dialog.ready());
-  HWND glyph = dialog.glyphPage();
-  ASSERT_TRUE(IsWindowEnabled(GetDlgItem(glyph, kChoosePicture)));
-  postClick(glyph, kChoosePicture);
-  ASSERT_EQ(pickInFileChooser(dialog, plainText(texts::kPictureChooserTitle), widened(damaged)), "");
-  HWND message = dialog.waitForOtherDialog(IDOK, 10000);
-  ASSERT_NE(message, nullptr) << "no message about the picture";
-  EXPECT_EQ(textOf(message), plainText(texts::kPictureRefusedCaption));
-  const std::string text = childTexts(message);
-  EXPECT_NE(text.find("\"" + damaged + "\" cannot be read"), std::string::npos) << text;
-  EXPECT_NE(text.find("chosen before is kept"), std::string::npos) << text;
-  PostMessageA(message, WM_COMMAND, IDOK, 0);
-  const DWORD start = GetTickCount();
-  while (IsWindow(message) && GetTickCount() - start < 10000) Sleep(20);
-  ASSERT_EQ(dialog.pressOk(), 0u);
-  EXPECT_EQ(stored::text(numberOf(&GlyphRainSettings::picturePath)), picture);
-  EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::characterSet)), static_cast<DWORD>(kOwnPicture));
+// A file of `bytes` zero bytes (sparse where the file system allows) named `path`.
+bool writeLongFile(const std::string& path, LONGLONG bytes) {
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  LARGE_INTEGER end;
+  end.QuadPart = bytes;
+  const bool written = SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && SetEndOfFile(file);
+  CloseHandle(file);
+  return written;
 }
 
-// A picture that cannot be read: the run names it in a message, then shows
-// Rain1 (white signs in the chosen colours), and the stored choice stays.
-TEST_F(OwnLookRun, ADamagedPictureIsNamedAndTheRunShowsRain1) {
-  const std::string damaged = besideTestProgram("glyph-picture-damaged.png");
-  const ThemeColors& amber = *themeColors(kAmberTheme);
-  stored::putInteger(numberOf(&GlyphRainSettings::characterSet), kOwnPicture);
-  stored::putText(numberOf(&GlyphRainSettings::picturePath), damaged);
-  stored::putInteger(numberOf(&GlyphRainSettings::backgroundColor), amber.background);
-  stored::putInteger(numberOf(&GlyphRainSettings::baseColor), amber.base);
-  stored::putInteger(numberOf(&GlyphRainSettings::highlightColor), amber.highlight);
+// Choosing a picture that cannot serve is refused at once, naming it and the
+// true reason; the picture chosen before stays.
+TEST_F(OwnLookRun, ChoosingAPictureThatCannotServeInTheDialogKeepsTheEarlierOne) {
+  const std::string picture = besideTestProgram("glyph-picture.png");
+  const std::string oversized = besideTestProgram("glyph-picture-oversized.png");
+  ASSERT_TRUE(writeLongFile(oversized, LONGLONG{70} << 20));
+  const struct {
+    std::string chosen;
+    std::vector<std::string> said;
+  } cases[] = {
+      {besideTestProgram("glyph-picture-damaged.png"), {"cannot be used: it is damaged"}},
+      {oversized, {"is too large", "holds 70 MB", "at most 65 MB"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    stored::putInteger(numberOf(&GlyphRainSettings::characterSet), kOwnPicture);
+    stored::putText(numberOf(&GlyphRainSettings::picturePath), picture);
+    ConfigDialog dialog;
+    ASSERT_TRUE(dialog.ready());
+    HWND glyph = dialog.glyphPage();
+    ASSERT_TRUE(IsWindowEnabled(GetDlgItem(glyph, kChoosePicture)));
+    postClick(glyph, kChoosePicture);
+    ASSERT_EQ(pickInFileChooser(dialog, plainText(texts::kPictureChooserTitle), widened(c.chosen)), "");
+    HWND message = dialog.waitForOtherDialog(IDOK, 10000);
+    ASSERT_NE(message, nullptr) << "no message about the picture";
+    EXPECT_EQ(textOf(message), plainText(texts::kPictureRefusedCaption));
+    const std::string text = childTexts(message);
+    EXPECT_NE(text.find("\"" + c.chosen + "\""), std::string::npos) << text;
+    for (const std::string& part : c.said) EXPECT_NE(text.find(part), std::string::npos) << text;
+    EXPECT_NE(text.find("chosen before is kept"), std::string::npos) << text;
+    PostMessageA(message, WM_COMMAND, IDOK, 0);
+    const DWORD start = GetTickCount();
+    while (IsWindow(message) && GetTickCount() - start < 10000) Sleep(20);
+    ASSERT_EQ(dialog.pressOk(), 0u);
+    EXPECT_EQ(stored::text(numberOf(&GlyphRainSettings::picturePath)), picture);
+    EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::characterSet)), static_cast<DWORD>(kOwnPicture));
+  }
+  DeleteFileA(oversized.c_str());
+}
 
-  const std::string folder = captureFolder("glyphrain-capture");
-  SaverProcess run(besideTestProgram("picture_capture.exe"), "fullscreen \"" + folder + "\" 9");
-  ASSERT_TRUE(run.started());
-  HWND message = waitForVisibleWindow(run.processId(), "#32770", 30000);
-  ASSERT_NE(message, nullptr) << "no message about the picture";
-  EXPECT_EQ(windowText(message), plainText(texts::kPictureRefusedCaption));
-  const std::string text = childTexts(message);
-  EXPECT_NE(text.find("\"" + damaged + "\" cannot be read"), std::string::npos) << text;
-  EXPECT_NE(text.find("Rain1"), std::string::npos) << text;
-  PostMessageA(message, WM_COMMAND, IDOK, 0);
-  ASSERT_EQ(run.waitForExit(60000), 0u);
+// A still frame of the full-screen run at 1 s (the notice shown) and at 9 s
+// (faded), with what the run put up in between besides its own window.
+struct NoticeRun {
+  Frame early, late;
+  bool boxShown = false;
+  DWORD exitCode = STILL_ACTIVE;
+};
 
-  const Frame frame = readPpm(folder + "\\fullscreen-9s.ppm");
-  ASSERT_FALSE(frame.rgb.empty());
-  const LookCount look = countLook(frame, amber.background);
-  EXPECT_GT(look.background, look.pixels / 5);
-  EXPECT_EQ(look.pictureOnly, 0u) << "none of the picture's signs";
-  std::set<unsigned> colours;
-  for (std::size_t i = 0; i + 2 < frame.rgb.size(); i += 3)
-    colours.insert(frame.rgb[i] << 16 | frame.rgb[i + 1] << 8 | frame.rgb[i + 2]);
-  EXPECT_GT(colours.size(), 100u) << "a rain of Rain1's signs in many shades";
-  EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::characterSet)), static_cast<DWORD>(kOwnPicture));
-  EXPECT_EQ(stored::text(numberOf(&GlyphRainSettings::picturePath)), damaged);
+NoticeRun runStillForNotice(const std::string& folder) {
+  NoticeRun result;
+  SaverProcess run(besideTestProgram("picture_capture.exe"), "--still=2027 fullscreen \"" + folder + "\" 1 9");
+  if (!run.started()) return result;
+  result.boxShown = waitForVisibleWindow(run.processId(), "#32770", 4000) != nullptr;
+  result.exitCode = run.waitForExit(60000);
+  result.early = readPpm(folder + "\\fullscreen-1s.ppm");
+  result.late = readPpm(folder + "\\fullscreen-9s.ppm");
+  DeleteFileA((folder + "\\fullscreen-1s.ppm").c_str());
   DeleteFileA((folder + "\\fullscreen-9s.ppm").c_str());
+  return result;
+}
+
+// A picture that is missing or damaged: the run never waits for anyone. It
+// shows Rain1 at once, the same still rain that Rain1 chosen gives, with one
+// line at the foot of the screen for its first seconds, and the stored choice
+// stays.
+TEST_F(OwnLookRun, AMissingOrDamagedPictureIsToldOverTheRainWhichShowsRain1) {
+  const ThemeColors& amber = *themeColors(kAmberTheme);
+  const auto storeLook = [&amber](int characterSet, const std::string& path) {
+    deleteSettingsKey();
+    stored::putInteger(numberOf(&GlyphRainSettings::characterSet), characterSet);
+    if (!path.empty()) stored::putText(numberOf(&GlyphRainSettings::picturePath), path);
+    stored::putInteger(numberOf(&GlyphRainSettings::backgroundColor), amber.background);
+    stored::putInteger(numberOf(&GlyphRainSettings::baseColor), amber.base);
+    stored::putInteger(numberOf(&GlyphRainSettings::highlightColor), amber.highlight);
+    // The noise and the lines draw from the randomness every frame: left out, so the frames compare.
+    stored::putInteger(numberOf(&GlyphRainSettings::backgroundNoise), 0);
+    stored::putInteger(numberOf(&GlyphRainSettings::backgroundLines), 0);
+  };
+  const std::string folder = captureFolder("glyphrain-capture");
+  storeLook(kRain1, "");
+  const NoticeRun rain1 = runStillForNotice(folder);
+  ASSERT_EQ(rain1.exitCode, 0u);
+  ASSERT_FALSE(rain1.early.rgb.empty());
+
+  for (const std::string& path : {besideTestProgram("glyph-picture-damaged.png"), std::string("Q:\\gone\\glyphs.png")}) {
+    SCOPED_TRACE(path);
+    storeLook(kOwnPicture, path);
+    const NoticeRun run = runStillForNotice(folder);
+    EXPECT_FALSE(run.boxShown) << "a box that waits for a click";
+    ASSERT_EQ(run.exitCode, 0u);
+    ASSERT_EQ(run.early.rgb.size(), rain1.early.rgb.size());
+    ASSERT_EQ(run.late.rgb.size(), rain1.late.rgb.size());
+    // The notice: pixels changed at the foot of the screen only.
+    std::size_t atFoot = 0, elsewhere = 0;
+    for (std::size_t i = 0; i + 2 < run.early.rgb.size(); i += 3) {
+      if (std::equal(&run.early.rgb[i], &run.early.rgb[i] + 3, &rain1.early.rgb[i])) continue;
+      const std::size_t row = i / 3 / static_cast<std::size_t>(run.early.width);
+      (row * 10 >= static_cast<std::size_t>(run.early.height) * 9 ? atFoot : elsewhere) += 1;
+    }
+    EXPECT_GT(atFoot, 300u) << "a line of text at the foot";
+    EXPECT_EQ(elsewhere, 0u) << "the same Rain1 rain above it";
+    EXPECT_TRUE(run.late.rgb == rain1.late.rgb) << "the notice fades with the message";
+    const LookCount look = countLook(run.late, amber.background);
+    EXPECT_GT(look.background, look.pixels / 5);
+    EXPECT_EQ(look.pictureOnly, 0u) << "none of the picture's signs";
+    EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::characterSet)), static_cast<DWORD>(kOwnPicture));
+    EXPECT_EQ(stored::text(numberOf(&GlyphRainSettings::picturePath)), path);
+  }
 }
 
 }  // namespace
