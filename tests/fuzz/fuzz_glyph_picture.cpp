@@ -3,8 +3,9 @@
 // which way its rows run) whose pixels are the rest of the input, written as
 // an uncompressed TGA file and loaded as the "Picture..." set loads it; or,
 // with its low bit clear, the rest of the input is the file itself. A loaded
-// picture is a 4-byte texture of power-of-two sides; anything else leaves
-// the texture empty, and a picture off the 16 x 6 grid is always refused as such.
+// picture is a 4-byte texture of power-of-two sides within the texel limit;
+// anything else leaves the texture empty, and a picture off the 16 x 6 grid is
+// always refused as such, with its size.
 #include <unistd.h>
 
 #include <cstddef>
@@ -71,10 +72,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (std::fclose(out) != 0 || !written) std::abort();
 
   Texture texture;
-  const GlyphPictureResult result = loadGlyphPicture(picturePath().c_str(), texture);
+  const GlyphPictureLoad load = loadGlyphPicture(picturePath().c_str(), texture);
+  const GlyphPictureResult result = load.result;
   if (result == GlyphPictureResult::Loaded) {
     if (!texture.hasPixels() || texture.bytesPerPixel() != 4 || !isPowerOfTwo(texture.width()) ||
         !isPowerOfTwo(texture.height()) ||
+        std::uint64_t(texture.width()) * std::uint64_t(texture.height()) > kLargestGlyphPictureTexels ||
         texture.pixelBytes() != static_cast<std::size_t>(texture.width()) * texture.height() * 4)
       std::abort();
   } else if (texture.hasPixels() || texture.width() != 0 || texture.height() != 0) {
@@ -83,6 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (synthetic) {
     const bool onGrid = width % kGlyphPictureColumns == 0 && height % kGlyphPictureRows == 0;
     if ((result == GlyphPictureResult::OffGrid) == onGrid) std::abort();
+    if (load.width != width || load.height != height) std::abort();  // the header's size, as refusals name it
   }
   return 0;
 }
