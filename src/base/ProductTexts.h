@@ -291,6 +291,20 @@ inline constexpr auto kCrashOtherClosing = packText(" so we can look into this i
 inline constexpr auto kCrashCaption = packText("Fatal Program Error");
 inline constexpr auto kCrashUncaughtException = packText("The error was an uncaught exception");
 inline constexpr auto kCrashExceptionOfType = packText(" of type ");
+// The crash's facts, one line each, after the report: what failed, where, on
+// which thread, in which version of the program and when.
+inline constexpr auto kCrashExceptionFormat = packText("Exception: 0x%08X %s");
+inline constexpr auto kCrashAccessFormat = packText(", %s address 0x%016llX");
+inline constexpr auto kCrashAccessReading = packText("reading");
+inline constexpr auto kCrashAccessWriting = packText("writing");
+inline constexpr auto kCrashAccessExecuting = packText("executing at");
+inline constexpr auto kCrashAddressInModuleFormat = packText("Address: 0x%016llX, %s + 0x%llX");
+inline constexpr auto kCrashAddressFormat = packText("Address: 0x%016llX, in no module");
+inline constexpr auto kCrashAddressUnknown = packText("Address: not known");
+inline constexpr auto kCrashThreadFormat = packText("Thread: %lu (0x%lX)");
+inline constexpr auto kCrashVersionFormat = packText("Version: %s");
+inline constexpr auto kCrashTimeFormat =
+    packText("Time: %04d-%02d-%02d %02d:%02d:%02d local, %04d-%02d-%02d %02d:%02d:%02d UTC");
 inline constexpr auto kPreviousCrashText = packText(
     "A fatal program error occurred the last time this program was run.  The details of the error are below.");
 inline constexpr auto kPreviousCrashCaption = packText("Fatal Program Warning");

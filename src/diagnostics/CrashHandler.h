@@ -14,14 +14,19 @@ struct _EXCEPTION_POINTERS;
 
 // Makes crashFilter the process's top-level exception filter (for every
 // thread), and sends std::terminate (an uncaught C++ exception) to the same
-// report, with the exception's type and text where known.
+// report, with the exception's type and text where known and, in its dump,
+// the place it was thrown from (kept for each throw by a vectored handler).
 void installCrashFilter();
 
-// The filter: reportCrash, then 1 (EXCEPTION_EXECUTE_HANDLER), so the process ends after it.
+// The filter: reportCrash, then 1 (EXCEPTION_EXECUTE_HANDLER), so the process
+// ends after it. A C++ exception that nothing caught continues instead, so
+// that the runtime calls std::terminate, which reports it.
 long crashFilter(_EXCEPTION_POINTERS* exception);
 
 // Undoes what a saver run had set in the system, then writes the dump and
-// shows or logs the report with `note` appended. A saver run holds still
+// shows or logs the report with `note` and the crash's facts appended (the
+// exception, the address with its module and offset, the thread, the
+// program's version and the time: CrashReport.h). A saver run holds still
 // meanwhile (shell/CrashHold.h); a crash on another thread during a report
 // waits for it instead of writing its own.
 void reportCrash(_EXCEPTION_POINTERS* exception, const std::string& note);

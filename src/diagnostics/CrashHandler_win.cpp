@@ -9,13 +9,16 @@
 #include <vector>
 #if defined(__GNUC__)
 #include <cxxabi.h>
+#include <unwind.h>
 #endif
 
 #include "base/ScopedHandles.h"
+#include "base/VersionNumber.h"
 #include "diagnostics/CrashHandler.h"
 #include "base/ProductTexts.h"
 #include "shell/CrashHold.h"
 #include "shell/RunMode.h"
+#include "shell/SaverFramework.h"
 
 namespace {
 
@@ -96,16 +99,155 @@ std::string currentExceptionNote() {
   }
 }
 
+#if defined(__GNUC__) && defined(_WIN64)
+// NOTE: a GCC build throws a C++ exception as a structured exception with this
+// code (RaiseException from _Unwind_RaiseException). The runtime's own
+// top-level filter, which ours replaces, lets such an exception continue when
+// nothing catches it, so that the throw returns and std::terminate runs.
+constexpr DWORD kGccThrowCode = 0x20474343;
+
+// The entry points of the throw machinery; the first frame above them is the thrower's.
+struct ThrowMachinery {
+  DWORD64 starts[5] = {};
+};
+// Filled once by installCrashFilter, read by the vectored handler: a callback
+// of the system, which leaves no other way to hand it on.
+ThrowMachinery throwMachinery;
+
+DWORD64 functionStart(DWORD64 address) {
+  DWORD64 base = 0;
+  const RUNTIME_FUNCTION* function = RtlLookupFunctionEntry(address, &base, nullptr);
+  return function ? base + function->BeginAddress : 0;
+}
+
+void findThrowMachinery() {
+  const void* entries[] = {reinterpret_cast<const void*>(&abi::__cxa_throw),
+                           reinterpret_cast<const void*>(&abi::__cxa_rethrow),
+                           reinterpret_cast<const void*>(&std::rethrow_exception),
+                           reinterpret_cast<const void*>(&_Unwind_RaiseException),
+                           reinterpret_cast<const void*>(&_Unwind_Resume_or_Rethrow)};
+  for (std::size_t i = 0; i < std::size(entries); ++i)
+    throwMachinery.starts[i] = functionStart(reinterpret_cast<DWORD64>(entries[i]));
+}
+
+bool isThrowMachinery(DWORD64 start) {
+  if (start == 0) return false;
+  for (DWORD64 known : throwMachinery.starts)
+    if (known == start) return true;
+  return false;
+}
+
+// Unwinds `frame` (the context of a GCC throw's RaiseException) frame by frame
+// to the first frame above the throw machinery: the thrower, at the return
+// from its call. False when the walk does not get there within a few frames
+// or leaves the thread's stack.
+bool unwindToThrower(CONTEXT& frame) {
+  const NT_TIB* tib = reinterpret_cast<const NT_TIB*>(NtCurrentTeb());
+  const auto low = reinterpret_cast<DWORD64>(tib->StackLimit), high = reinterpret_cast<DWORD64>(tib->StackBase);
+  bool aboveMachinery = false;
+  for (int depth = 0; depth < 16; ++depth) {
+    DWORD64 base = 0;
+    RUNTIME_FUNCTION* function = RtlLookupFunctionEntry(frame.Rip, &base, nullptr);
+    const bool machinery = function && isThrowMachinery(base + function->BeginAddress);
+    if (aboveMachinery && !machinery) return true;
+    aboveMachinery = aboveMachinery || machinery;
+    if (function) {
+      void* handlerData = nullptr;
+      DWORD64 establisher = 0;
+      RtlVirtualUnwind(UNW_FLAG_NHANDLER, base, frame.Rip, function, &frame, &handlerData, &establisher, nullptr);
+    } else {  // a leaf function: its return address is on top of the stack
+      if (frame.Rsp < low || frame.Rsp + 8 > high) return false;
+      frame.Rip = *reinterpret_cast<const DWORD64*>(frame.Rsp);
+      frame.Rsp += 8;
+    }
+    if (frame.Rip == 0 || frame.Rsp < low || frame.Rsp > high) return false;
+  }
+  return false;
+}
+
+// The last C++ throw of each thread, unwound to its thrower.
+struct ThrowSite {
+  bool known = false;
+  CONTEXT context;
+};
+thread_local ThrowSite lastThrow;
+
+// Sees every exception first; keeps where a C++ exception was thrown, for the
+// report should nothing catch it.
+LONG WINAPI recordThrow(EXCEPTION_POINTERS* exception) {
+  if (exception->ExceptionRecord->ExceptionCode != kGccThrowCode) return EXCEPTION_CONTINUE_SEARCH;
+  CONTEXT frame = *exception->ContextRecord;
+  lastThrow.known = unwindToThrower(frame);
+  if (lastThrow.known) lastThrow.context = frame;
+  return EXCEPTION_CONTINUE_SEARCH;
+}
+
+void watchThrows() {
+  findThrowMachinery();
+  AddVectoredExceptionHandler(0, recordThrow);
+}
+bool isUncaughtThrow(const EXCEPTION_RECORD& record) {
+  return record.ExceptionCode == kGccThrowCode && !(record.ExceptionFlags & EXCEPTION_NONCONTINUABLE);
+}
+// The context of the thrower of the exception being handled, when it is known.
+const CONTEXT* throwerContext() { return std::current_exception() && lastThrow.known ? &lastThrow.context : nullptr; }
+#else
+void watchThrows() {}
+bool isUncaughtThrow(const EXCEPTION_RECORD&) { return false; }
+const CONTEXT* throwerContext() { return nullptr; }
+#endif
+
+CrashClock clockOf(const SYSTEMTIME& time) {
+  return {time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute, time.wSecond};
+}
+
+// The facts of the crash, told by the failing thread itself.
+CrashFacts factsOf(const EXCEPTION_POINTERS* exception) {
+  CrashFacts facts;
+  if (exception && exception->ExceptionRecord) {
+    const EXCEPTION_RECORD& record = *exception->ExceptionRecord;
+    facts.exceptionCode = record.ExceptionCode;
+    facts.address = reinterpret_cast<std::uintptr_t>(record.ExceptionAddress);
+    if (record.ExceptionCode == EXCEPTION_ACCESS_VIOLATION && record.NumberParameters >= 2) {
+      facts.accessKind = static_cast<int>(record.ExceptionInformation[0]);
+      facts.accessAddress = record.ExceptionInformation[1];
+    }
+  }
+  HMODULE module = nullptr;
+  if (facts.address &&
+      GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                         reinterpret_cast<LPCSTR>(static_cast<std::uintptr_t>(facts.address)), &module)) {
+    char path[MAX_PATH + 1] = {};
+    const DWORD length = GetModuleFileNameA(module, path, MAX_PATH);
+    const std::string name(path, length);
+    facts.moduleName = name.substr(name.find_last_of('\\') + 1);
+    facts.moduleOffset = facts.address - reinterpret_cast<std::uintptr_t>(module);
+  }
+  facts.threadId = GetCurrentThreadId();
+  facts.version = versionNumberText(programVersion);
+  SYSTEMTIME local{}, universal{};
+  GetLocalTime(&local);
+  GetSystemTime(&universal);
+  facts.localTime = clockOf(local);
+  facts.universalTime = clockOf(universal);
+  return facts;
+}
+
 // Where std::terminate ends up: an uncaught exception (or a throw while one is
-// thrown) is reported like a structured exception at the place of the call,
-// then the process ends.
+// thrown) is reported like a structured exception at the place it was thrown
+// where that is known, else at the place of the call, then the process ends.
 void reportTermination() {
-  const std::string note = currentExceptionNote();
   CONTEXT context{};
   RtlCaptureContext(&context);
   EXCEPTION_RECORD record{};
   record.ExceptionCode = kUncaughtCppException;
   record.ExceptionFlags = EXCEPTION_NONCONTINUABLE;
+  // Taken first: the note rethrows the exception, which is a throw of its own.
+  if (const CONTEXT* thrower = throwerContext()) {
+    context = *thrower;
+    record.ExceptionAddress = reinterpret_cast<void*>(static_cast<std::uintptr_t>(context.Rip));
+  }
+  const std::string note = currentExceptionNote();
   EXCEPTION_POINTERS pointers{&record, &context};
   reportCrash(&pointers, note);
   TerminateProcess(GetCurrentProcess(), kUncaughtCppException);
@@ -114,11 +256,15 @@ void reportTermination() {
 }  // namespace
 
 void installCrashFilter() {
+  watchThrows();
   SetUnhandledExceptionFilter(topLevelFilter);
   std::set_terminate(reportTermination);
 }
 
 long crashFilter(_EXCEPTION_POINTERS* exception) {
+  // A C++ exception nothing caught: its throw returns and std::terminate reports it.
+  if (exception && exception->ExceptionRecord && isUncaughtThrow(*exception->ExceptionRecord))
+    return EXCEPTION_CONTINUE_EXECUTION;
   reportCrash(exception, {});
   return EXCEPTION_EXECUTE_HANDLER;
 }
@@ -129,13 +275,14 @@ void reportCrash(_EXCEPTION_POINTERS* exception, const std::string& note) {
     holdWhileCrashReportIsWritten();
     return;
   }
+  const CrashFacts facts = factsOf(exception);
   undoRunStateAfterCrash();  // first: the dump can take seconds
   int result = static_cast<int>(DumpResult::InvalidError);
   const std::string dumpPath = makeCrashFile(plainText(texts::kDumpExtension), [&](const std::string& path) {
     result = writeMiniDump(kMiniDumpWithHandleData, path.c_str(), GetCurrentThreadId(), exception);
     return result != static_cast<int>(DumpResult::OpenDumpFailed);
   });
-  const std::string report = crashReportText(result, dumpPath) + note;
+  const std::string report = crashReportText(result, dumpPath) + note + crashFactsText(facts);
 
   if (runMode == Configure) {
     MessageBoxA(GetDesktopWindow(), report.c_str(), plainText(texts::kCrashCaption).c_str(), MB_OK | MB_ICONERROR);

@@ -1,5 +1,7 @@
 #include "diagnostics/CrashReport.h"
 
+#include <cstdio>
+
 #include "base/ProductTexts.h"
 
 namespace {
@@ -10,6 +12,38 @@ constexpr const char* kResultNames[] = {
 };
 
 constexpr const char* kTwoLineBreaks = "\r\n\r\n";
+
+struct NamedCode {
+  std::uint32_t code;
+  const char* name;
+};
+
+// The codes a crash of this program can end with, by the platform's names.
+constexpr NamedCode kExceptionNames[] = {
+    {0xC0000005, "EXCEPTION_ACCESS_VIOLATION"},
+    {0xC0000006, "EXCEPTION_IN_PAGE_ERROR"},
+    {0xC000001D, "EXCEPTION_ILLEGAL_INSTRUCTION"},
+    {0xC0000025, "EXCEPTION_NONCONTINUABLE_EXCEPTION"},
+    {0xC000008C, "EXCEPTION_ARRAY_BOUNDS_EXCEEDED"},
+    {0xC000008E, "EXCEPTION_FLT_DIVIDE_BY_ZERO"},
+    {0xC0000090, "EXCEPTION_FLT_INVALID_OPERATION"},
+    {0xC0000094, "EXCEPTION_INT_DIVIDE_BY_ZERO"},
+    {0xC0000095, "EXCEPTION_INT_OVERFLOW"},
+    {0xC0000096, "EXCEPTION_PRIV_INSTRUCTION"},
+    {0xC00000FD, "EXCEPTION_STACK_OVERFLOW"},
+    {0xC0000374, "STATUS_HEAP_CORRUPTION"},
+    {0xC0000409, "STATUS_STACK_BUFFER_OVERRUN"},
+    {0x80000002, "EXCEPTION_DATATYPE_MISALIGNMENT"},
+    {0x80000003, "EXCEPTION_BREAKPOINT"},
+    {0xE06D7363, "uncaught C++ exception"},
+};
+
+template <typename... Values>
+std::string formatted(const std::string& format, Values... values) {
+  char line[512];
+  std::snprintf(line, sizeof line, format.c_str(), values...);
+  return line;
+}
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
@@ -48,6 +82,46 @@ std::string uncaughtExceptionNote(const std::string& typeName, const std::string
   if (!typeName.empty()) note += plainText(texts::kCrashExceptionOfType) + typeName;
   if (!text.empty()) note += ": " + quoted(text);
   return note + ".";
+}
+
+std::string exceptionCodeName(std::uint32_t code) {
+  for (const NamedCode& named : kExceptionNames)
+    if (named.code == code) return named.name;
+  return "unknown exception";
+}
+
+std::string crashFactsText(const CrashFacts& facts) {
+  std::string exception = formatted(plainText(texts::kCrashExceptionFormat), static_cast<unsigned>(facts.exceptionCode),
+                                    exceptionCodeName(facts.exceptionCode).c_str());
+  if (facts.accessKind == 0 || facts.accessKind == 1 || facts.accessKind == 8) {
+    const std::string access = facts.accessKind == 0   ? plainText(texts::kCrashAccessReading)
+                               : facts.accessKind == 1 ? plainText(texts::kCrashAccessWriting)
+                                                       : plainText(texts::kCrashAccessExecuting);
+    exception += formatted(plainText(texts::kCrashAccessFormat), access.c_str(),
+                           static_cast<unsigned long long>(facts.accessAddress));
+  }
+  std::string address;
+  if (facts.address == 0)
+    address = plainText(texts::kCrashAddressUnknown);
+  else if (facts.moduleName.empty())
+    address = formatted(plainText(texts::kCrashAddressFormat), static_cast<unsigned long long>(facts.address));
+  else
+    address = formatted(plainText(texts::kCrashAddressInModuleFormat), static_cast<unsigned long long>(facts.address),
+                        facts.moduleName.c_str(), static_cast<unsigned long long>(facts.moduleOffset));
+  const CrashClock& local = facts.localTime;
+  const CrashClock& utc = facts.universalTime;
+  const std::string lines[] = {
+      exception,
+      address,
+      formatted(plainText(texts::kCrashThreadFormat), static_cast<unsigned long>(facts.threadId),
+                static_cast<unsigned long>(facts.threadId)),
+      formatted(plainText(texts::kCrashVersionFormat), facts.version.c_str()),
+      formatted(plainText(texts::kCrashTimeFormat), local.year, local.month, local.day, local.hour, local.minute,
+                local.second, utc.year, utc.month, utc.day, utc.hour, utc.minute, utc.second),
+  };
+  std::string text = kTwoLineBreaks;
+  for (const std::string& line : lines) text += (&line == lines ? "" : "\r\n") + line;
+  return text;
 }
 
 std::string previousCrashWarning(const std::string& savedReport) {

@@ -7,11 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "base/VersionNumber.h"
 #include "diagnostics/CrashReport.h"
+#include "shell/SaverFramework.h"
 #include "support/SaverProcess.h"
 #include "support/SaverRunHelpers.h"
 
@@ -54,6 +58,8 @@ struct DumpFacts {
   bool valid = false;
   bool hasThreads = false;
   DWORD exceptionCode = 0;
+  ULONG64 exceptionAddress = 0;
+  DWORD threadId = 0;
 };
 
 DumpFacts readDump(const std::string& data) {
@@ -72,10 +78,83 @@ DumpFacts readDump(const std::string& data) {
       MINIDUMP_EXCEPTION_STREAM exception;
       std::memcpy(&exception, data.data() + entry.Location.Rva, sizeof exception);
       facts.exceptionCode = exception.ExceptionRecord.ExceptionCode;
+      facts.exceptionAddress = exception.ExceptionRecord.ExceptionAddress;
+      facts.threadId = exception.ThreadId;
     }
   }
   facts.valid = true;
   return facts;
+}
+
+// The facts a report ends with (CrashReport.h), read back from its text.
+struct ReportFacts {
+  bool found = false;
+  unsigned code = 0;
+  std::string exceptionLine;
+  unsigned long long address = 0;
+  std::string module;
+  unsigned long thread = 0;
+  std::string version;
+  std::string universalTime;  // "YYYY-MM-DD HH:MM:SS"
+};
+
+ReportFacts factsOfReport(const std::string& report) {
+  ReportFacts facts;
+  const std::size_t at = report.find("\r\n\r\nException: 0x");
+  if (at == std::string::npos) return facts;
+  std::vector<std::string> lines;
+  for (std::size_t from = at + 4;;) {
+    const std::size_t end = report.find("\r\n", from);
+    lines.push_back(report.substr(from, end == std::string::npos ? std::string::npos : end - from));
+    if (end == std::string::npos) break;
+    from = end + 2;
+  }
+  if (lines.size() != 5) return facts;
+  char module[MAX_PATH] = {}, version[64] = {};
+  unsigned long long offset = 0;
+  facts.exceptionLine = lines[0];
+  facts.found = std::sscanf(lines[0].c_str(), "Exception: 0x%X", &facts.code) == 1 &&
+                std::sscanf(lines[1].c_str(), "Address: 0x%llX, %259s + 0x%llX", &facts.address, module, &offset) == 3 &&
+                std::sscanf(lines[2].c_str(), "Thread: %lu", &facts.thread) == 1 &&
+                std::sscanf(lines[3].c_str(), "Version: %63s", version) == 1 && lines[4].rfind("Time: ", 0) == 0;
+  facts.module = module;
+  facts.version = version;
+  const std::size_t utc = lines[4].find(" local, ");
+  if (utc != std::string::npos) facts.universalTime = lines[4].substr(utc + 8, 19);
+  return facts;
+}
+
+std::string universalNow() {
+  SYSTEMTIME now{};
+  GetSystemTime(&now);
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", now.wYear, now.wMonth, now.wDay, now.wHour,
+                now.wMinute, now.wSecond);
+  return text;
+}
+
+// A report is its opening (the dump's result and any note), then its facts:
+// the code, an address in the driver that matches the dump's where there is
+// one, the failing thread, the program's version and a time between `since`
+// and now.
+void expectReport(const std::string& report, const std::string& opening, DWORD code, const std::string& since,
+                  const DumpFacts* dump) {
+  EXPECT_EQ(report.rfind(opening + "\r\n\r\nException: ", 0), 0u) << report;
+  const ReportFacts facts = factsOfReport(report);
+  ASSERT_TRUE(facts.found) << report;
+  EXPECT_EQ(facts.code, code);
+  EXPECT_EQ(facts.module, "crash_driver.exe");
+  EXPECT_NE(facts.address, 0u);
+  EXPECT_EQ(facts.version, versionNumberText(programVersion));
+  EXPECT_GE(facts.universalTime, since);
+  EXPECT_LE(facts.universalTime, universalNow());
+  if (code == kAccessViolation)
+    EXPECT_NE(facts.exceptionLine.find("EXCEPTION_ACCESS_VIOLATION, writing address 0x0000000000000000"), std::string::npos);
+  if (dump) {
+    EXPECT_EQ(facts.address, dump->exceptionAddress);
+    EXPECT_EQ(facts.thread, dump->threadId);
+  }
+  std::printf("report facts:%s\n", report.substr(report.find("\r\n\r\nException: ")).c_str());
 }
 
 struct BoxSearch {
@@ -167,6 +246,7 @@ class CrashHandler : public ::testing::Test {
 TEST_F(CrashHandler, CrashOutsideSettingsLeavesDumpAndLogAndTheNextSettingsShowThemOnce) {
   for (const char* arguments : {"s", "p thread", "a"}) {
     SCOPED_TRACE(arguments);
+    const std::string since = universalNow();
     bool showedWindow = true;
     EXPECT_EQ(crash(besideTestProgram("crash_driver.exe"), arguments, &showedWindow), kAccessViolation);
     EXPECT_FALSE(showedWindow);
@@ -182,7 +262,8 @@ TEST_F(CrashHandler, CrashOutsideSettingsLeavesDumpAndLogAndTheNextSettingsShowT
 
     const std::optional<std::string> log = fileContents(logPath);
     ASSERT_TRUE(log.has_value());
-    EXPECT_EQ(*log, crashReportText(static_cast<int>(DumpResult::DumpSucceeded), dumpPath));
+    expectReport(*log, crashReportText(static_cast<int>(DumpResult::DumpSucceeded), dumpPath), kAccessViolation, since,
+                 &facts);
     EXPECT_EQ(log->rfind("A fatal program error occurred, the file \"" + dumpPath + "\" has been created", 0), 0u);
 
     EXPECT_EQ(warningAtNextSettingsStart(), previousCrashWarning(*log));
@@ -193,11 +274,13 @@ TEST_F(CrashHandler, CrashOutsideSettingsLeavesDumpAndLogAndTheNextSettingsShowT
 }
 
 TEST_F(CrashHandler, CrashInSettingsShowsTheReportAtOnceAndLogsNothing) {
+  const std::string since = universalNow();
   SaverProcess driver(besideTestProgram("crash_driver.exe"), "c");
   ASSERT_TRUE(driver.started());
   HWND box = waitForMessageBox(driver.processId(), "Fatal Program Error", 30000);
   ASSERT_NE(box, nullptr);
-  EXPECT_EQ(messageBoxText(box), crashReportText(static_cast<int>(DumpResult::DumpSucceeded), dumpPath));
+  expectReport(messageBoxText(box), crashReportText(static_cast<int>(DumpResult::DumpSucceeded), dumpPath),
+               kAccessViolation, since, nullptr);
   EXPECT_NE(GetDlgItem(box, IDOK), nullptr);
   pressOk(box);
   EXPECT_EQ(driver.waitForExit(15000), kAccessViolation);
@@ -213,13 +296,16 @@ TEST_F(CrashHandler, ProgramFolderThatCannotTakeTheFilesSendsThemToTheUserFolder
   CreateDirectoryA(crashFileName(locked, ".dmp").c_str(), nullptr);
   CreateDirectoryA(crashFileName(locked, ".log").c_str(), nullptr);
 
+  const std::string since = universalNow();
   bool showedWindow = true;
   EXPECT_EQ(crash(locked + "crash_driver.exe", "s", &showedWindow), kAccessViolation);
   const std::string userDump = crashFileName(userCrashFolder(), ".dmp");
   const std::optional<std::string> log = fileContents(crashFileName(userCrashFolder(), ".log"));
   ASSERT_TRUE(log.has_value());
-  EXPECT_EQ(*log, crashReportText(static_cast<int>(DumpResult::DumpSucceeded), userDump));
-  EXPECT_TRUE(readDump(fileContents(userDump).value_or("")).valid);
+  const DumpFacts facts = readDump(fileContents(userDump).value_or(""));
+  EXPECT_TRUE(facts.valid);
+  expectReport(*log, crashReportText(static_cast<int>(DumpResult::DumpSucceeded), userDump), kAccessViolation, since,
+               &facts);
 
   // The saver in its own folder finds the report in the user's folder.
   EXPECT_EQ(warningAtNextSettingsStart(), previousCrashWarning(*log));
@@ -264,11 +350,12 @@ TEST_F(CrashHandler, MissingOrWrongDebuggingHelperIsNamedInTheReport) {
     SCOPED_TRACE(c.loadOrder);
     if (c.result == DumpResult::DbghelpNotFound) DeleteFileA(helper.c_str());
     DriverDbghelpLoadOrder loadOrder(c.loadOrder);
+    const std::string since = universalNow();
     bool showedWindow = true;
     EXPECT_EQ(crash(besideTestProgram("crash_driver.exe"), "s", &showedWindow), kAccessViolation);
     const std::optional<std::string> log = fileContents(logPath);
     ASSERT_TRUE(log.has_value());
-    EXPECT_EQ(*log, crashReportText(static_cast<int>(c.result), dumpPath));
+    expectReport(*log, crashReportText(static_cast<int>(c.result), dumpPath), kAccessViolation, since, nullptr);
     EXPECT_NE(log->find(c.reason), std::string::npos);
     EXPECT_FALSE(exists(dumpPath));
     DeleteFileA(logPath.c_str());
@@ -278,6 +365,7 @@ TEST_F(CrashHandler, MissingOrWrongDebuggingHelperIsNamedInTheReport) {
 }
 
 TEST_F(CrashHandler, AnUncaughtExceptionInARunIsReportedWithItsTypeAndShownAtTheNextSettingsStart) {
+  const std::string since = universalNow();
   bool showedWindow = false;
   EXPECT_EQ(crash(besideTestProgram("crash_driver.exe"), "run-throw", &showedWindow), kUncaughtCppException);
   EXPECT_TRUE(showedWindow);  // the run's own window, before its tenth frame
@@ -291,13 +379,44 @@ TEST_F(CrashHandler, AnUncaughtExceptionInARunIsReportedWithItsTypeAndShownAtThe
 
   const std::optional<std::string> log = fileContents(logPath);
   ASSERT_TRUE(log.has_value());
-  EXPECT_EQ(*log, crashReportText(static_cast<int>(DumpResult::DumpSucceeded), dumpPath) +
-                      uncaughtExceptionNote("std::bad_alloc", "std::bad_alloc"));
+  expectReport(*log,
+               crashReportText(static_cast<int>(DumpResult::DumpSucceeded), dumpPath) +
+                   uncaughtExceptionNote("std::bad_alloc", "std::bad_alloc"),
+               kUncaughtCppException, since, &facts);
   EXPECT_EQ(warningAtNextSettingsStart(), previousCrashWarning(*log));
   EXPECT_FALSE(exists(logPath));
 }
 
+// The dump of an uncaught C++ exception, and the report's address, point into
+// the function that threw it.
+TEST_F(CrashHandler, AnUncaughtExceptionIsDumpedWhereItWasThrown) {
+  const std::string site = besideTestProgram("crash_driver.throw-site");
+  DeleteFileA(site.c_str());
+  const std::string since = universalNow();
+  bool showedWindow = true;
+  EXPECT_EQ(crash(besideTestProgram("crash_driver.exe"), "throw", &showedWindow), kUncaughtCppException);
+  unsigned long long begin = 0, end = 0;
+  ASSERT_EQ(std::sscanf(fileContents(site).value_or("").c_str(), "%llX %llX", &begin, &end), 2);
+  DeleteFileA(site.c_str());
+
+  const DumpFacts facts = readDump(fileContents(dumpPath).value_or(""));
+  ASSERT_TRUE(facts.valid);
+  EXPECT_EQ(facts.exceptionCode, kUncaughtCppException);
+  EXPECT_GE(facts.exceptionAddress, begin);
+  EXPECT_LE(facts.exceptionAddress, end);
+  std::printf("thrown between 0x%llX and 0x%llX, dumped at 0x%llX\n", begin, end,
+              static_cast<unsigned long long>(facts.exceptionAddress));
+
+  const std::optional<std::string> log = fileContents(logPath);
+  ASSERT_TRUE(log.has_value());
+  expectReport(*log,
+               crashReportText(static_cast<int>(DumpResult::DumpSucceeded), dumpPath) +
+                   uncaughtExceptionNote("std::runtime_error", "thrown on purpose"),
+               kUncaughtCppException, since, &facts);
+}
+
 TEST_F(CrashHandler, AKeyPressedWhileADumpIsWrittenLeavesACompleteDumpAndLogAndTheRunningStateIsCleared) {
+  const std::string since = universalNow();
   const std::string runningReport = besideTestProgram("crash_driver.running");
   DeleteFileA(runningReport.c_str());
   SaverProcess driver(besideTestProgram("crash_driver.exe"), "run-thread");
@@ -324,5 +443,6 @@ TEST_F(CrashHandler, AKeyPressedWhileADumpIsWrittenLeavesACompleteDumpAndLogAndT
   EXPECT_EQ(facts.exceptionCode, kAccessViolation);
   const std::optional<std::string> log = fileContents(logPath);
   ASSERT_TRUE(log.has_value());
-  EXPECT_EQ(*log, crashReportText(static_cast<int>(DumpResult::DumpSucceeded), dumpPath));
+  expectReport(*log, crashReportText(static_cast<int>(DumpResult::DumpSucceeded), dumpPath), kAccessViolation, since,
+               &facts);
 }

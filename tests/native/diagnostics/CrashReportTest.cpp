@@ -83,3 +83,54 @@ TEST(CrashReport, AnUncaughtExceptionIsNamedByTypeAndTextWhereKnown) {
   };
   for (const auto& c : cases) EXPECT_EQ(uncaughtExceptionNote(c.type, c.text), c.note) << c.type;
 }
+
+TEST(CrashReport, FactsNameTheExceptionAddressModuleThreadVersionAndTime) {
+  CrashFacts facts;
+  facts.exceptionCode = 0xC0000005;
+  facts.address = 0x14001A2B3;
+  facts.moduleName = "glyphrain.scr";
+  facts.moduleOffset = 0x1A2B3;
+  facts.accessKind = 1;
+  facts.accessAddress = 0x10;
+  facts.threadId = 420;
+  facts.version = "2.1.0";
+  facts.localTime = {2027, 1, 4, 19, 5, 9};
+  facts.universalTime = {2027, 1, 4, 18, 5, 9};
+  EXPECT_EQ(crashFactsText(facts),
+            "\r\n\r\n"
+            "Exception: 0xC0000005 EXCEPTION_ACCESS_VIOLATION, writing address 0x0000000000000010\r\n"
+            "Address: 0x000000014001A2B3, glyphrain.scr + 0x1A2B3\r\n"
+            "Thread: 420 (0x1A4)\r\n"
+            "Version: 2.1.0\r\n"
+            "Time: 2027-01-04 19:05:09 local, 2027-01-04 18:05:09 UTC");
+}
+
+TEST(CrashReport, FactsSayWhatIsNotKnown) {
+  struct Case {
+    std::uint32_t code;
+    std::uint64_t address;
+    std::string module;
+    int access;
+    const char* exceptionLine;
+    const char* addressLine;
+  } cases[] = {
+      {0xE06D7363, 0, "", -1, "Exception: 0xE06D7363 uncaught C++ exception", "Address: not known"},
+      {0x12345678, 0x5000, "", -1, "Exception: 0x12345678 unknown exception", "Address: 0x0000000000005000, in no module"},
+      {0xC0000005, 0x10, "", 8, "Exception: 0xC0000005 EXCEPTION_ACCESS_VIOLATION, executing at address 0x0000000000000000",
+       "Address: 0x0000000000000010, in no module"},
+      {0xC0000005, 0x7000, "a.dll", 0, "Exception: 0xC0000005 EXCEPTION_ACCESS_VIOLATION, reading address 0x0000000000000000",
+       "Address: 0x0000000000007000, a.dll + 0x0"},
+      {0xC0000094, 0x7001, "a.dll", -1, "Exception: 0xC0000094 EXCEPTION_INT_DIVIDE_BY_ZERO",
+       "Address: 0x0000000000007001, a.dll + 0x0"},
+  };
+  for (const Case& c : cases) {
+    CrashFacts facts;
+    facts.exceptionCode = c.code;
+    facts.address = c.address;
+    facts.moduleName = c.module;
+    facts.accessKind = c.access;
+    const std::string text = crashFactsText(facts);
+    EXPECT_NE(text.find(std::string("\r\n\r\n") + c.exceptionLine + "\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(std::string("\r\n") + c.addressLine + "\r\n"), std::string::npos) << text;
+  }
+}

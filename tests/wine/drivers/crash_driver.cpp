@@ -2,6 +2,10 @@
 //   crash_driver MODE [thread]
 // MODE is the run mode's switch letter (s full screen, p preview, a password,
 // c configure); with "thread" the access violation happens on a second thread.
+//   crash_driver throw
+// lets a C++ exception escape from main in the full-screen mode, thrown by a function whose code's
+// range it first writes to crash_driver.throw-site beside it ("BEGIN END" in
+// hexadecimal).
 //   crash_driver run-throw | run-thread
 // runs a real full-screen saver run (with an effect that only counts frames)
 // whose tenth frame fails: run-throw lets an allocation failure escape from
@@ -13,9 +17,11 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <new>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -30,6 +36,30 @@ namespace {
 void failWithAccessViolation() {
   volatile int* volatile nowhere = nullptr;  // volatile both ways, so the store is made
   *nowhere = 42;
+}
+
+std::string besideDriver(const char* name) {
+  char path[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, path, MAX_PATH);
+  std::string file(path);
+  return file.substr(0, file.find_last_of('\\') + 1) + name;
+}
+
+[[noreturn]] __attribute__((noinline)) void throwOnPurpose() { throw std::runtime_error("thrown on purpose"); }
+
+// The range of throwOnPurpose's code, from its unwinding entry.
+void writeThrowSite() {
+  DWORD64 base = 0;
+  const RUNTIME_FUNCTION* function = RtlLookupFunctionEntry(reinterpret_cast<DWORD64>(&throwOnPurpose), &base, nullptr);
+  if (!function) return;
+  char text[64];
+  std::snprintf(text, sizeof text, "%llX %llX", static_cast<unsigned long long>(base + function->BeginAddress),
+                static_cast<unsigned long long>(base + function->EndAddress));
+  HANDLE out = CreateFileA(besideDriver("crash_driver.throw-site").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+  DWORD written = 0;
+  WriteFile(out, text, static_cast<DWORD>(std::strlen(text)), &written, nullptr);
+  CloseHandle(out);
 }
 
 int modeFromLetter(char letter) {
@@ -51,10 +81,7 @@ int screenSaverRunning() {
 void reportRunningStateDuringTheCrashReport() {
   while (!isCrashReportInProgress()) Sleep(1);
   Sleep(50);
-  char path[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string file(path);
-  file = file.substr(0, file.find_last_of('\\') + 1) + "crash_driver.running";
+  const std::string file = besideDriver("crash_driver.running");
   const std::string text = "running=" + std::to_string(screenSaverRunning());
   HANDLE out = CreateFileA(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
   DWORD written = 0;
@@ -91,6 +118,11 @@ int main(int argc, char** argv) {
   installCrashFilter();
   if (argc < 2) return 2;
   const std::string mode = argv[1];
+  if (mode == "throw") {
+    runMode = FullScreen;  // the report goes to the log
+    writeThrowSite();
+    throwOnPurpose();
+  }
   if (mode == "run-throw" || mode == "run-thread") {
     runMode = FullScreen;
     instanceHandle = GetModuleHandleA(nullptr);
