@@ -102,8 +102,12 @@ TEST_F(SupportMail, EmailButtonOpensAMailWithTheMachineSummary) {
   ASSERT_TRUE(command.has_value()) << "no program was given the mail address";
   std::printf("%s\n", command->c_str());
 
+  // The mail's query encodes every dot of the version, the download page's keeps them.
+  std::string version = "Version%20" GLYPHRAIN_VERSION_TEXT;
+  for (std::size_t dot = version.find('.'); dot != std::string::npos; dot = version.find('.', dot))
+    version.replace(dot, 1, "%2E");
   const std::string start = "mailto:" GLYPHRAIN_SUPPORT_ADDRESS
-                            "?cc=&bcc=&subject=Glyph%20Rain&x-glyphrain-version=Version%202%2E0&body=";
+                            "?cc=&bcc=&subject=Glyph%20Rain&x-glyphrain-version=" + version + "&body=";
   const std::size_t at = command->find(start);
   ASSERT_NE(at, std::string::npos);
   const std::string body = percentDecoded(command->substr(at + start.size()));
@@ -149,7 +153,7 @@ TEST_F(SupportMail, NoticeOpensTheDownloadPageNamingProductVersionAndTag) {
   PostMessageA(GetDlgItem(notice, IDYES), BM_CLICK, 0, 0);
   const std::optional<std::string> command = recordedCommand(30000);
   ASSERT_TRUE(command.has_value());
-  EXPECT_NE(command->find(GLYPHRAIN_DOWNLOAD_PAGE "?product=Glyph%20Rain&version=Version%202.0&from=notice"),
+  EXPECT_NE(command->find(GLYPHRAIN_DOWNLOAD_PAGE "?product=Glyph%20Rain&version=Version%20" GLYPHRAIN_VERSION_TEXT "&from=notice"),
             std::string::npos)
       << *command;
   EXPECT_EQ(dialog.process().waitForExit(15000), 0u);
