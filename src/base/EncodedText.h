@@ -73,3 +73,8 @@ std::string plainText(const PackedText<N>& packed) {
   EncodedText text(packed);
   return text.text();
 }
+// The same for a packed text held by pointer (as tables hold them); null decodes as empty.
+inline std::string plainText(const char* packed) {
+  EncodedText text(packed);
+  return text.text();
+}

@@ -111,8 +111,13 @@ inline constexpr auto kDownloadPage = packText(GLYPHRAIN_DOWNLOAD_PAGE);
 inline constexpr auto kTooltipWindowTitle = packText("Tooltip");
 
 // Configuration dialog: screen options page
-// The entries of the lists, one per line, in list order (the index is the stored value).
-inline constexpr auto kFrameRateEntries = packText("10 fps\n20 fps\n30 fps\n60 fps\n100 fps\nInfinite");
+// The labels of the target frame rates (shell/FramePacing.cpp lists them).
+inline constexpr auto kFrameRate10Label = packText("10 fps");
+inline constexpr auto kFrameRate20Label = packText("20 fps");
+inline constexpr auto kFrameRate30Label = packText("30 fps");
+inline constexpr auto kFrameRate60Label = packText("60 fps");
+inline constexpr auto kFrameRate100Label = packText("100 fps");
+inline constexpr auto kUnpacedFrameRateLabel = packText("Infinite");
 // Every entry ends in a word, so no entry text is the beginning of another and
 // the lists' prefix test for duplicates finds exact duplicates only.
 inline constexpr auto kResolutionEntryFormat = packText("%d x %d pixels");
@@ -134,35 +139,50 @@ inline constexpr auto kTipBlendOnClose = packText("Fades the screen saver out wh
 inline constexpr auto kTipEscapeOnly = packText("Only the Escape key ends the screen saver; mouse and other keys are ignored.");
 inline constexpr auto kTipTargetFrameRate = packText("How many frames per second the screen saver aims for. Lower rates use less power.");
 
-// Configuration dialog: the monitors a full-screen run covers, in list order
-// (the index is the stored value)
-inline constexpr auto kMonitorEntries = packText("Primary monitor only\nEvery monitor");
+// Configuration dialog: the monitors a full-screen run covers (shell/MonitorChoice.cpp)
+inline constexpr auto kPrimaryMonitorOnlyLabel = packText("Primary monitor only");
+inline constexpr auto kEveryMonitorLabel = packText("Every monitor");
 inline constexpr auto kTipMonitors = packText("Shows the rain on the main monitor only, or on every monitor of the desktop.");
 
-// Configuration dialog: how the picture meets the screen's shape, in list order
-// (the index is the stored value)
-inline constexpr auto kPictureShapeEntries = packText("Stretch to the screen\nKeep proportions");
+// Configuration dialog: how the picture meets the screen's shape (shell/PictureShape.cpp)
+inline constexpr auto kStretchToScreenLabel = packText("Stretch to the screen");
+inline constexpr auto kKeepProportionsLabel = packText("Keep proportions");
 inline constexpr auto kTipPictureShape = packText(
     "Keeps glyphs, texts and the logo in their true shape on any screen, so a wide screen shows more rain; "
     "or stretches the 4:3 picture over the screen.");
 
-// Configuration dialog: the frame rate while power is saved, in list order
-// (the index is the stored value)
-inline constexpr auto kOnBatteryEntries = packText("Same frame rate\n30 frames a second at most\n10 frames a second at most");
+// Configuration dialog: the frame rate while power is saved (shell/PowerPacing.cpp)
+inline constexpr auto kSameFrameRateOnBatteryLabel = packText("Same frame rate");
+inline constexpr auto kAtMost30OnBatteryLabel = packText("30 frames a second at most");
+inline constexpr auto kAtMost10OnBatteryLabel = packText("10 frames a second at most");
 inline constexpr auto kTipOnBattery = packText(
     "How fast the screen saver draws while the computer runs on battery or saves energy. It never goes faster than "
     "the target framerate.");
 
-// Configuration dialog: whether edges are smoothed (multisampled), in list
-// order (the index is the stored value)
-inline constexpr auto kSmoothEdgesEntries = packText("Off\nOn\nAutomatic");
+// Configuration dialog: whether edges are smoothed (multisampled) (shell/SmoothEdges.cpp)
+inline constexpr auto kSmoothEdgesOffLabel = packText("Off");
+inline constexpr auto kSmoothEdgesOnLabel = packText("On");
+inline constexpr auto kSmoothEdgesAutomaticLabel = packText("Automatic");
 inline constexpr auto kTipSmoothEdges = packText(
     "Smooths the edges of the solid glyphs. Automatic does so only with a graphics card, where it costs little.");
 
 // Configuration dialog: glyph options page
-inline constexpr auto kCharacterSetEntries = packText(
-    "Rain1\nRain2\nBinary\nAll chars\nNumeric\nSymbols\nAlphabet\nAlpha-numeric\nInvaders\nPicture...\nFont...");
-inline constexpr auto kGlyphMode3DEntries = packText("Disable\nEnabled\nMirrory");
+// The character sets (effect/CharacterSets.cpp)
+inline constexpr auto kRain1Label = packText("Rain1");
+inline constexpr auto kRain2Label = packText("Rain2");
+inline constexpr auto kBinaryLabel = packText("Binary");
+inline constexpr auto kAllCharsLabel = packText("All chars");
+inline constexpr auto kNumericLabel = packText("Numeric");
+inline constexpr auto kSymbolsLabel = packText("Symbols");
+inline constexpr auto kAlphabetLabel = packText("Alphabet");
+inline constexpr auto kAlphaNumericLabel = packText("Alpha-numeric");
+inline constexpr auto kInvadersLabel = packText("Invaders");
+inline constexpr auto kOwnPictureLabel = packText("Picture...");
+inline constexpr auto kInstalledFontLabel = packText("Font...");
+// The 3D glyph modes (effect/GlyphModes.cpp)
+inline constexpr auto kGlyphMode3DDisableLabel = packText("Disable");
+inline constexpr auto kGlyphMode3DEnabledLabel = packText("Enabled");
+inline constexpr auto kGlyphMode3DMirroryLabel = packText("Mirrory");
 inline constexpr auto kTipDensity = packText("How many glyphs fall at the same time.");
 inline constexpr auto kTipFallSpeed = packText("How fast the glyphs step down their columns.");
 inline constexpr auto kTipZoomSpeed = packText("How fast you fly through the rain; negative values fly backwards.");
@@ -179,10 +199,14 @@ inline constexpr auto kTipBackgroundLines = packText("Thin lines fall behind the
 inline constexpr auto kTipHallucinogenic = packText("Every picture fades slowly into the next.");
 inline constexpr auto kTipGlyphRotation = packText("The glyphs turn slowly as they fall.");
 inline constexpr auto kTipResetToDefaults = packText("Puts every option on this page back to its original value.");
-// The colour themes, in list order (the index is the stored value; the last,
-// "Custom", stands for colours chosen one by one).
-inline constexpr auto kColorThemeEntries =
-    packText("Classic\nAmber\nIce blue\nCrimson\nViolet\nWhite on black\nCustom");
+// The colour themes (effect/ColorThemes.cpp); "Custom" stands for colours chosen one by one.
+inline constexpr auto kClassicThemeLabel = packText("Classic");
+inline constexpr auto kAmberThemeLabel = packText("Amber");
+inline constexpr auto kIceBlueThemeLabel = packText("Ice blue");
+inline constexpr auto kCrimsonThemeLabel = packText("Crimson");
+inline constexpr auto kVioletThemeLabel = packText("Violet");
+inline constexpr auto kWhiteOnBlackThemeLabel = packText("White on black");
+inline constexpr auto kCustomThemeLabel = packText("Custom");
 inline constexpr auto kTipColorTheme = packText(
     "Sets all four colors below at once. Changing one of them afterwards makes the theme Custom.");
 inline constexpr auto kTipChoosePicture = packText(

@@ -17,14 +17,15 @@ void addSettingTooltip(WindowHandle page, const SettingControl& control);
 // signs). Other controls need nothing.
 void bindSettingControl(WindowHandle page, const SettingControl& control, ValueTarget value);
 
-// The value into its control: a check box's state, a drop-down's entries and
-// selection (none for a value outside the list), a text box's text. Sliders
+// The value into its control: a check box's state, a drop-down's entries in
+// their places and the selection of the entry that stores the value (none for
+// a number the list does not have), a text box's text. Sliders
 // show their values through applySliders(); other kinds show nothing here.
 void showSetting(WindowHandle page, const SettingControl& control, ValueTarget value);
 
-// The control's state into the value: checked or not, the drop-down's
-// selection (a stored value outside the list is kept until the user picks an
-// entry), the text box's text cut to the value's capacity. Other kinds: nothing.
+// The control's state into the value: checked or not, the number of the
+// drop-down's selected entry (a stored number outside the list is kept until
+// the user picks an entry), the text box's text cut to the value's capacity. Other kinds: nothing.
 void takeSetting(WindowHandle page, const SettingControl& control, ValueTarget value);
 
 // The packed colour 0x00BBGGRR a colour swatch's row holds.

@@ -82,11 +82,9 @@ void showSetting(WindowHandle page, const SettingControl& control, ValueTarget v
     case ControlKind::CheckBox:
       setCheck(page, control.id, integerIn(value));
       return;
-    case ControlKind::DropDown: {
-      EncodedText labels(control.listLabels);
-      fillList(page, control.id, entriesFromLines(labels.text()), integerIn(value));
+    case ControlKind::DropDown:
+      fillList(page, control.id, labelsInPlaceOrder(*control.choices), placeOfNumber(*control.choices, integerIn(value)));
       return;
-    }
     case ControlKind::TextBox:
       if (value.unicode)
         showUnicodeText(page, control.id, value);
@@ -104,8 +102,7 @@ void takeSetting(WindowHandle page, const SettingControl& control, ValueTarget v
       integerIn(value) = isChecked(page, control.id);
       return;
     case ControlKind::DropDown: {
-      const int selection = ComboBoxList(page, control.id).selection();
-      if (selection >= 0) integerIn(value) = selection;
+      (void)numberAtPlace(*control.choices, ComboBoxList(page, control.id).selection(), integerIn(value));
       return;
     }
     case ControlKind::TextBox: {

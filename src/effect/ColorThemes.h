@@ -1,10 +1,12 @@
-// The designed colour themes of the glyph options page's "Theme" list: each
-// gives all four colours at once. The stored theme is the list index; the
-// colours stay stored one by one, and "Custom" (the index after the last
-// theme) stands for colours chosen one by one.
+// The colour themes of the glyph options page's "Theme" list: each designed
+// theme gives all four colours at once, and "Custom" stands for colours chosen
+// one by one. The stored colorTheme is the number of an entry of
+// colorThemeList(); the colours stay stored one by one, and are what a run uses.
 #pragma once
 #include <cstdint>
-#include <span>
+#include <optional>
+
+#include "shell/ChoiceTable.h"
 
 // Four colours as the settings keep them, 0x00BBGGRR.
 struct ThemeColors {
@@ -14,7 +16,6 @@ struct ThemeColors {
   std::uint32_t highlight;  // the head glyphs and the texts
 };
 
-// The stored colorTheme: the index of the list.
 enum ColorTheme : int {
   kClassicTheme = 0,  // the four colours' own defaults
   kAmberTheme = 1,
@@ -25,8 +26,14 @@ enum ColorTheme : int {
   kCustomTheme = 6,   // no theme: colours chosen one by one
 };
 
-// The designed themes, in list order: kClassicTheme up to the one before kCustomTheme.
+using ColorThemeEntry = ListEntry<std::optional<ThemeColors>>;  // no colours: "Custom"
+
+std::span<const ColorThemeEntry> colorThemeList();
+extern const ChoiceTable kColorThemeChoices;
+
+// The designed themes' colours, in the dialog's order ("Custom" left out).
 std::span<const ThemeColors> colorThemes();
 
-// The colours of `theme`; null for kCustomTheme and any other value.
+// The colours of `theme`; null for kCustomTheme and for a number the list
+// does not have (the colours then stay as they are).
 const ThemeColors* themeColors(int theme);

@@ -1,28 +1,20 @@
 #include "effect/GlyphArtwork.h"
 
-#include "effect/GlyphTapes.h"
 #include "base/ProductTexts.h"
+#include "effect/CharacterSets.h"
 
-bool usesCharacterArtwork(int characterSet) {
-  return characterSet != kRain1 && characterSet != kRain2 && characterSet != kInvaders && characterSet != kOwnPicture &&
-         characterSet != kInstalledFont;
-}
+const GlyphArtworkPair kRain1Artwork = {texts::kRain1GlyphsResource.c_str(), texts::kRain1MeshesResource.c_str(),
+                                        texts::kRain1FarMeshesResource.c_str(), false};
+const GlyphArtworkPair kRain2Artwork = {texts::kRain2GlyphsResource.c_str(), texts::kRain2MeshesResource.c_str(),
+                                        texts::kRain2FarMeshesResource.c_str(), false};
+const GlyphArtworkPair kInvaderArtwork = {texts::kInvaderGlyphsResource.c_str(), texts::kInvaderMeshesResource.c_str(),
+                                          texts::kInvaderFarMeshesResource.c_str(), false};
+const GlyphArtworkPair kCharacterArtwork = {texts::kCharGlyphsResource.c_str(), texts::kCharMeshesResource.c_str(),
+                                            texts::kCharFarMeshesResource.c_str(), true};
 
 GlyphArtworkNames glyphArtworkFor(int characterSet) {
-  if (usesCharacterArtwork(characterSet))
-    return {plainText(texts::kCharGlyphsResource), plainText(texts::kCharMeshesResource),
-            plainText(texts::kCharFarMeshesResource)};
-  switch (characterSet) {
-    case kRain1:
-    case kOwnPicture:
-    case kInstalledFont:  // what it runs with when no sign of the font could be drawn
-      return {plainText(texts::kRain1GlyphsResource), plainText(texts::kRain1MeshesResource),
-              plainText(texts::kRain1FarMeshesResource)};
-    case kRain2:
-      return {plainText(texts::kRain2GlyphsResource), plainText(texts::kRain2MeshesResource),
-              plainText(texts::kRain2FarMeshesResource)};
-    default:
-      return {plainText(texts::kInvaderGlyphsResource), plainText(texts::kInvaderMeshesResource),
-              plainText(texts::kInvaderFarMeshesResource)};
-  }
+  const GlyphArtworkPair& pair = *characterSetLook(characterSet).artwork;
+  return {plainText(pair.glyphTexture), plainText(pair.glyphMeshes), plainText(pair.farGlyphMeshes)};
 }
+
+bool usesCharacterArtwork(int characterSet) { return characterSetLook(characterSet).artwork->meshesSpellSigns; }

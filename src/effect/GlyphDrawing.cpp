@@ -7,6 +7,7 @@
 #include "effect/BackgroundDrawing.h"
 #include "effect/BackgroundVeil.h"
 #include "effect/GlyphCells.h"
+#include "effect/GlyphModes.h"
 #include "effect/GlyphQuads.h"
 #include "effect/GlyphRainEffect.h"
 #include "effect/SceneView.h"
@@ -281,7 +282,7 @@ void GlyphRainEffect::drawFlatGlyphsOneByOne(const Matrix4& base) {
 void GlyphRainEffect::drawSolidGlyphs() {
   const GlyphProjection projection = glyphProjectionInView();
   const Matrix4 base = beginGlyphPass(projection);
-  const bool mirrored = settings.glyphMode3D == kGlyphMode3DMirrory;
+  const bool mirrored = glyphModeLook(settings.glyphMode3D).mirrored;
   renderContext.pushAttrib(GL_ENABLE_BIT);
   renderContext.setEnabled(GL_TEXTURE_GEN_S, true);
   renderContext.setEnabled(GL_TEXTURE_GEN_T, true);

@@ -17,7 +17,7 @@ using G = GlyphRainSettings;
 // A new setting is one more row at the end (the bulk order), with its number and control.
 constexpr GlyphRainSetting kGlyphRainSettings[] = {
     {100, [](G& g) { return ValueTarget::integer(g.glyphMode3D); }, {.integer = kGlyphMode3DEnabled},
-     dropDown(kGlyphMode3D, texts::kTipGlyphMode3D.c_str(), texts::kGlyphMode3DEntries.c_str())},
+     dropDown(kGlyphMode3D, texts::kTipGlyphMode3D.c_str(), kGlyphModeChoices)},
     {101, [](G& g) { return ValueTarget::integer(g.sparks); }, {.integer = 1}, checkBox(kSparks, texts::kTipSparks.c_str())},
     {102, [](G& g) { return ValueTarget::integer(g.backgroundNoise); }, {.integer = 1},
      checkBox(kBackgroundNoise, texts::kTipBackgroundNoise.c_str())},
@@ -39,7 +39,7 @@ constexpr GlyphRainSetting kGlyphRainSettings[] = {
     {110, [](G& g) { return ValueTarget::integer(g.glyphRotation); }, {.integer = 0},
      checkBox(kGlyphRotation, texts::kTipGlyphRotation.c_str())},
     {111, [](G& g) { return ValueTarget::integer(g.characterSet); }, {.integer = kRain1},
-     dropDown(kCharacterSet, texts::kTipCharacterSet.c_str(), texts::kCharacterSetEntries.c_str())},
+     dropDown(kCharacterSet, texts::kTipCharacterSet.c_str(), kCharacterSetChoices)},
     {112, [](G& g) { return ValueTarget::real(g.fallSpeed); }, {.real = 1.0f},
      slider(kFallSpeedSlider, kFallSpeedReadOut, kFallSpeedRange, texts::kTipFallSpeed.c_str())},
     {113, [](G& g) { return ValueTarget::real(g.zoomSpeed); }, {.real = 10.0f},
@@ -50,7 +50,7 @@ constexpr GlyphRainSetting kGlyphRainSettings[] = {
      textBox(kMessageLine2, texts::kTipMessageLine2.c_str())},
     // The themes set the four colours above; the page keeps theme and colours in step.
     {23, [](G& g) { return ValueTarget::integer(g.colorTheme); }, {.integer = kClassicTheme},
-     dropDown(kColorTheme, texts::kTipColorTheme.c_str(), texts::kColorThemeEntries.c_str())},
+     dropDown(kColorTheme, texts::kTipColorTheme.c_str(), kColorThemeChoices)},
     {24, [](G& g) { return ValueTarget::text(g.picturePath); }, {}},  // the page's picture chooser
     // The installed font's set; the face, weight and italic come from the "Font..." button's chooser.
     {25, [](G& g) { return ValueTarget::unicodeText(g.fontName); }, {.packedText = texts::kDefaultFontName.c_str()}},

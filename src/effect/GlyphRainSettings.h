@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <span>
 
+#include "effect/CharacterSets.h"
+#include "effect/GlyphModes.h"
 #include "shell/SettingRow.h"
 
 struct ColorRgb {
@@ -22,32 +24,10 @@ inline constexpr SettingRange kDensityRange{0.0f, 30000.0f, 1.0f};
 inline constexpr SettingRange kFallSpeedRange{0.0f, 10.0f, 10.0f};
 inline constexpr SettingRange kZoomSpeedRange{-100.0f, 100.0f, 1.0f};
 
-// The stored glyphMode3D: the index of the glyph options page's list.
-enum GlyphMode3D : int {
-  kGlyphMode3DDisable = 0,  // flat glyphs only
-  kGlyphMode3DEnabled = 1,  // some columns of solid glyphs
-  kGlyphMode3DMirrory = 2,  // solid glyphs with a shiny surface
-};
-
-// The stored characterSet: the index of the glyph options page's list.
-enum CharacterSet : int {
-  kRain1 = 0,
-  kRain2 = 1,
-  kBinary = 2,
-  kAllChars = 3,
-  kNumeric = 4,
-  kSymbols = 5,
-  kAlphabet = 6,
-  kAlphaNumeric = 7,
-  kInvaders = 8,
-  kOwnPicture = 9,  // the signs of a picture file the user chose (picturePath)
-  kInstalledFont = 10,  // "Font...": signs drawn at start from an installed font (FontSigns.h)
-};
-
 struct GlyphRainSettings {
   static constexpr int kTextCapacity = 260;
 
-  int glyphMode3D;            // a GlyphMode3D
+  int glyphMode3D;            // a GlyphMode3D (GlyphModes.h)
   int sparks;
   int backgroundNoise;
   std::uint32_t baseColor;
@@ -58,7 +38,7 @@ struct GlyphRainSettings {
   int backgroundLines;
   int hallucinogenic;
   int glyphRotation;
-  int characterSet;           // a CharacterSet
+  int characterSet;           // a CharacterSet (CharacterSets.h)
   float fallSpeed;
   float zoomSpeed;
   char messageLine1[kTextCapacity];

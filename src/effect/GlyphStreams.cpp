@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <numbers>
 
+#include "effect/GlyphModes.h"
 #include "effect/SceneView.h"
 
 namespace {
@@ -135,7 +136,7 @@ void GlyphStreams::startStream(float cameraZ, FieldScale fieldScale) {
   const int tapeStart = random.randomInt(0, kTapeLength);
   bool solid = random.randomInt(0, 100) < kSolidChancePercent;
   // A set with no solid glyphs of its own draws every stream flat.
-  if (settings.glyphMode3D == kGlyphMode3DDisable || !tapes.hasSolidMeshes) solid = false;
+  if (!glyphModeLook(settings.glyphMode3D).solidStreams || !tapes.hasSolidMeshes) solid = false;
   if (solid) {
     spacing = kSolidSpacing;
     length = random.randomInt(kSolidMinGlyphs, kSolidMaxGlyphs);

@@ -5,28 +5,10 @@
 #include "effect/GlyphArtwork.h"
 #include "effect/RandomGenerator.h"
 
-namespace {
-// Cells of the character texture: code point 32 + cell.
-constexpr int kFirstDigitCell = 16;    // '0'
-constexpr int kFirstCapitalCell = 33;  // 'A'
-constexpr int kCellCount = 96;
-constexpr int kSymbolCount = 16;       // space up to '/'
-constexpr int kInvaderCount = 5;
-
-int digit(RandomGenerator& random) { return kFirstDigitCell + random.randomInt(0, 10); }
-int capital(RandomGenerator& random) { return kFirstCapitalCell + random.randomInt(0, 26); }
-}  // namespace
-
 int drawGlyphCode(int characterSet, RandomGenerator& random) {
-  switch (characterSet) {
-    case kBinary: return random.randomInt(0, 2) == 0 ? kFirstDigitCell : kFirstDigitCell + 1;
-    case kNumeric: return digit(random);
-    case kSymbols: return random.randomInt(0, kSymbolCount);
-    case kAlphabet: return capital(random);
-    case kAlphaNumeric: return random.randomInt(0, 2) == 0 ? digit(random) : capital(random);
-    case kInvaders: return random.randomInt(0, kInvaderCount);
-    default: return random.randomInt(0, kCellCount);
-  }
+  const CharacterSetLook& look = characterSetLook(characterSet);
+  const CellRun& run = look.moreCells.count > 0 && random.randomInt(0, 2) != 0 ? look.moreCells : look.cells;
+  return run.first + random.randomInt(0, run.count);
 }
 
 int GlyphTapes::drawCode(int characterSet, RandomGenerator& random) const {

@@ -9,7 +9,7 @@
 #include <array>
 #include <cstdint>
 
-#include "effect/GlyphRainSettings.h"  // CharacterSet
+#include "effect/CharacterSets.h"
 #include "effect/GlyphRecord.h"
 #include "effect/SolidGlyphSigns.h"  // kNoSolidMesh
 
@@ -17,8 +17,9 @@ class RandomGenerator;
 
 inline constexpr int kTapeLength = 2000;
 
-// A glyph texture cell drawn by the rule of the character set; cell k shows code
-// point 32 + k in the sets made of characters. Unknown sets draw like kAllChars.
+// A glyph texture cell drawn from the character set's cells (CharacterSets.h);
+// cell k shows code point 32 + k in the sets made of characters. Unknown sets
+// draw like kAllChars.
 int drawGlyphCode(int characterSet, RandomGenerator& random);
 
 // The tape place a glyph reads now.

@@ -1,20 +1,26 @@
 #include "shell/FramePacing.h"
 
+#include "base/ProductTexts.h"
+
 namespace {
-// Indexed by TargetFrameRate. Single-precision constants, as the frame periods are compared in float.
-constexpr float kFramePeriods[kUnpacedFrameRate] = {
-    0.1f,          // kFrameRate10
-    0.05f,         // kFrameRate20
-    1.0f / 30.0f,  // kFrameRate30
-    1.0f / 60.0f,  // kFrameRate60
-    0.01f,         // kFrameRate100
+// Single-precision constants, as the frame periods are compared in float.
+constexpr FrameRateEntry kFrameRates[] = {
+    {kFrameRate10, texts::kFrameRate10Label.c_str(), 0, {0.1f}},
+    {kFrameRate20, texts::kFrameRate20Label.c_str(), 1, {0.05f}},
+    {kFrameRate30, texts::kFrameRate30Label.c_str(), 2, {1.0f / 30.0f}},
+    {kFrameRate60, texts::kFrameRate60Label.c_str(), 3, {1.0f / 60.0f}},
+    {kFrameRate100, texts::kFrameRate100Label.c_str(), 4, {0.01f}},
+    {kUnpacedFrameRate, texts::kUnpacedFrameRateLabel.c_str(), 5, {0.0f}},
 };
+static_assert(isWellFormedList(kFrameRates));
 }  // namespace
 
+std::span<const FrameRateEntry> frameRateList() { return kFrameRates; }
+const ChoiceTable kFrameRateChoices = choiceTableOf<kFrameRates>();
+
 float framePeriodSeconds(int targetFrameRate) {
-  if (targetFrameRate < kFrameRate10) return kFramePeriods[kFrameRate10];
-  if (targetFrameRate >= kUnpacedFrameRate) return 0.0f;
-  return kFramePeriods[targetFrameRate];
+  const int fallback = targetFrameRate < 0 ? kFrameRate10 : kUnpacedFrameRate;
+  return entryOr(frameRateList(), targetFrameRate, fallback).data.seconds;
 }
 
 unsigned pacingSleepMilliseconds(float periodSeconds, float elapsedSeconds) {
@@ -23,8 +29,8 @@ unsigned pacingSleepMilliseconds(float periodSeconds, float elapsedSeconds) {
 }
 
 void paceFrame(FrameClock& clock, int targetFrameRate, const PacingWaits& waits) {
-  if (targetFrameRate >= kUnpacedFrameRate) return;
   const float period = framePeriodSeconds(targetFrameRate);
+  if (period == 0.0f) return;  // not paced
   const float elapsed = clock.elapsedSeconds();
   if (elapsed >= period) return;
   waits.sleepMilliseconds(pacingSleepMilliseconds(period, elapsed));

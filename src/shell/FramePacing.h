@@ -3,21 +3,32 @@
 // platform has one, and otherwise spent yielding the time slice and reading
 // the clock again, which lands close to the period but keeps a core busy.
 #pragma once
+#include "shell/ChoiceTable.h"
 #include "shell/FrameClock.h"
 
-// The stored targetFrameRate: the index of the screen options page's list
-// ("10 fps" .. "Infinite"). From kUnpacedFrameRate on, frames are not paced.
+// The stored targetFrameRate: the number of an entry of the frame rates'
+// list (frameRateList()).
 enum TargetFrameRate : int {
   kFrameRate10 = 0,
   kFrameRate20 = 1,
   kFrameRate30 = 2,
   kFrameRate60 = 3,
   kFrameRate100 = 4,
-  kUnpacedFrameRate = 5,
+  kUnpacedFrameRate = 5,  // "Infinite"
 };
 
-// Seconds per frame for kFrameRate10 .. kFrameRate100; values below 0 use the
-// slowest period. Meaningless when unpaced.
+struct FramePeriod {
+  float seconds;  // 0: frames are not paced
+};
+using FrameRateEntry = ListEntry<FramePeriod>;
+
+// The target frame rates, "10 fps" to "Infinite".
+std::span<const FrameRateEntry> frameRateList();
+extern const ChoiceTable kFrameRateChoices;
+
+// Seconds per frame of the entry that stores targetFrameRate; 0 for
+// "Infinite". A number no entry has: below 0 the slowest period ("10 fps"),
+// otherwise not paced, as "Infinite".
 float framePeriodSeconds(int targetFrameRate);
 
 // Milliseconds the first stage sleeps: half of what remains of the period, cut to whole milliseconds.

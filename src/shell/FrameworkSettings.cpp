@@ -47,15 +47,15 @@ constexpr FrameworkSetting kFrameworkSettings[] = {
     {kLatestVersionNumber, [](S& s) { return ValueTarget::text(s.latestVersion); }, {}},
     {kNotifiedVersionNumber, [](S& s) { return ValueTarget::text(s.notifiedVersion); }, {}},
     {18, [](S& s) { return ValueTarget::integer(s.targetFrameRate); }, {.integer = kFrameRate30},
-     dropDown(kTargetFrameRate, texts::kTipTargetFrameRate.c_str(), texts::kFrameRateEntries.c_str())},
+     dropDown(kTargetFrameRate, texts::kTipTargetFrameRate.c_str(), kFrameRateChoices)},
     {19, [](S& s) { return ValueTarget::integer(s.monitors); }, {.integer = kEveryMonitor},
-     dropDown(kMonitors, texts::kTipMonitors.c_str(), texts::kMonitorEntries.c_str())},
+     dropDown(kMonitors, texts::kTipMonitors.c_str(), kMonitorChoices)},
     {20, [](S& s) { return ValueTarget::integer(s.pictureShape); }, {.integer = kKeepProportions},
-     dropDown(kPictureShape, texts::kTipPictureShape.c_str(), texts::kPictureShapeEntries.c_str())},
+     dropDown(kPictureShape, texts::kTipPictureShape.c_str(), kPictureShapeChoices)},
     {21, [](S& s) { return ValueTarget::integer(s.smoothEdges); }, {.integer = kSmoothEdgesAutomatic},
-     dropDown(kSmoothEdges, texts::kTipSmoothEdges.c_str(), texts::kSmoothEdgesEntries.c_str())},
+     dropDown(kSmoothEdges, texts::kTipSmoothEdges.c_str(), kSmoothEdgesChoices)},
     {22, [](S& s) { return ValueTarget::integer(s.onBattery); }, {.integer = kAtMost30OnBattery},
-     dropDown(kOnBattery, texts::kTipOnBattery.c_str(), texts::kOnBatteryEntries.c_str())},
+     dropDown(kOnBattery, texts::kTipOnBattery.c_str(), kOnBatteryChoices)},
 };
 
 }  // namespace

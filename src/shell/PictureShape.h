@@ -1,10 +1,19 @@
 // How the picture meets the shape of its view: the stored "Picture shape"
-// setting. The values are the indexes of the screen options page's list.
+// setting, the number of an entry of pictureShapeList().
 #pragma once
+#include "shell/ChoiceTable.h"
 
 inline constexpr int kStretchToScreen = 0;  // the 4:3 picture stretched over any view
 inline constexpr int kKeepProportions = 1;  // the view's own shape, nothing stretched
 
-// Only 0 stretches; any other stored value (a damaged or future one) keeps the
-// proportions, as the default does.
-inline bool keepsProportions(int pictureShape) { return pictureShape != kStretchToScreen; }
+struct ShapeRule {
+  bool keepsProportions;
+};
+using PictureShapeEntry = ListEntry<ShapeRule>;
+
+std::span<const PictureShapeEntry> pictureShapeList();
+extern const ChoiceTable kPictureShapeChoices;
+
+// Only "Stretch to the screen" stretches; a number the list does not have (a
+// damaged or future one) keeps the proportions, as the default does.
+bool keepsProportions(int pictureShape);

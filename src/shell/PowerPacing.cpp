@@ -1,10 +1,16 @@
 #include "shell/PowerPacing.h"
 
-#include <algorithm>
-
+#include "base/ProductTexts.h"
 #include "shell/FramePacing.h"
 
 namespace {
+constexpr OnBatteryEntry kOnBatteryChoiceList[] = {
+    {kSameFrameRateOnBattery, texts::kSameFrameRateOnBatteryLabel.c_str(), 0, {false, kUnpacedFrameRate}},
+    {kAtMost30OnBattery, texts::kAtMost30OnBatteryLabel.c_str(), 1, {true, kFrameRate30}},
+    {kAtMost10OnBattery, texts::kAtMost10OnBatteryLabel.c_str(), 2, {true, kFrameRate10}},
+};
+static_assert(isWellFormedList(kOnBatteryChoiceList));
+
 constexpr std::uint8_t kLineOffline = 0;
 constexpr std::uint8_t kEnergySaverFlag = 1;
 
@@ -36,9 +42,14 @@ void PowerPacing::apply(PowerReport report) {
   }
 }
 
+std::span<const OnBatteryEntry> onBatteryList() { return kOnBatteryChoiceList; }
+const ChoiceTable kOnBatteryChoices = choiceTableOf<kOnBatteryChoiceList>();
+
 int PowerPacing::pacedFrameRate(int targetFrameRate, int onBatteryChoice) const {
-  if (!savingPower() || onBatteryChoice == kSameFrameRateOnBattery) return targetFrameRate;
-  // Any other stored value (a damaged or future one) caps at 30, as the default does.
-  const int cap = onBatteryChoice == kAtMost10OnBattery ? kFrameRate10 : kFrameRate30;
-  return std::min(targetFrameRate, cap);
+  // A number the list does not have (a damaged or future one) caps at 30, as the default does.
+  const BatteryCap cap = entryOr(onBatteryList(), onBatteryChoice, kAtMost30OnBattery).data;
+  if (!savingPower() || !cap.caps) return targetFrameRate;
+  // The target is faster than the cap when its period is shorter, or when it is not paced at all.
+  const float target = framePeriodSeconds(targetFrameRate);
+  return target < framePeriodSeconds(cap.frameRate) ? cap.frameRate : targetFrameRate;
 }

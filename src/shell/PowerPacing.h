@@ -6,13 +6,24 @@
 #pragma once
 #include <cstdint>
 
-// The stored onBattery choice: the index of the screen options page's list.
-// Values the list does not have cap at 30, as the default does.
+#include "shell/ChoiceTable.h"
+
+// The stored onBattery choice: the number of an entry of onBatteryList().
+// Numbers the list does not have cap at 30, as the default does.
 enum OnBatteryChoice : int {
   kSameFrameRateOnBattery = 0,
   kAtMost30OnBattery = 1,
   kAtMost10OnBattery = 2,
 };
+
+struct BatteryCap {
+  bool caps;      // false: the target frame rate stays
+  int frameRate;  // the slowest of it and the target (a TargetFrameRate)
+};
+using OnBatteryEntry = ListEntry<BatteryCap>;
+
+std::span<const OnBatteryEntry> onBatteryList();
+extern const ChoiceTable kOnBatteryChoices;
 
 // The power settings a run listens to.
 enum class PowerSetting {

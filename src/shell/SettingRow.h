@@ -8,6 +8,7 @@
 #include <span>
 
 #include "settings/SettingsStore.h"
+#include "shell/ChoiceTable.h"
 
 // What the dialog offers for a numeric setting on a slider: its smallest and
 // largest value and the slider steps per unit.
@@ -26,14 +27,14 @@ struct SettingControl {
   ControlKind kind = ControlKind::None;
   int id = 0;                        // the control's id in the resource script (shell/DialogIds.h)
   const char* tooltip = nullptr;     // packed product text; null: no tooltip
-  const char* listLabels = nullptr;  // drop-down: packed product text, one entry a line; the index is the value
+  const ChoiceTable* choices = nullptr;  // drop-down: its list; the value is an entry's number
   SettingRange range{};              // slider
   int readOutId = 0;                 // slider: the text that shows the value; 0: none
 };
 
 constexpr SettingControl checkBox(int id, const char* tooltip) { return {ControlKind::CheckBox, id, tooltip}; }
-constexpr SettingControl dropDown(int id, const char* tooltip, const char* listLabels) {
-  return {ControlKind::DropDown, id, tooltip, listLabels};
+constexpr SettingControl dropDown(int id, const char* tooltip, const ChoiceTable& choices) {
+  return {ControlKind::DropDown, id, tooltip, &choices};
 }
 constexpr SettingControl slider(int id, int readOutId, SettingRange range, const char* tooltip) {
   return {ControlKind::Slider, id, tooltip, nullptr, range, readOutId};

@@ -4,7 +4,17 @@
 #include <cctype>
 #include <string>
 
+#include "base/ProductTexts.h"
+
 namespace {
+constexpr SmoothEdgesEntry kSmoothEdgesChoiceList[] = {
+    {kSmoothEdgesOff, texts::kSmoothEdgesOffLabel.c_str(), 0, {OnRenderers::None, OnRenderers::HardwareOnly}},
+    {kSmoothEdgesOn, texts::kSmoothEdgesOnLabel.c_str(), 1, {OnRenderers::Any, OnRenderers::Any}},
+    {kSmoothEdgesAutomatic, texts::kSmoothEdgesAutomaticLabel.c_str(), 2,
+     {OnRenderers::HardwareOnly, OnRenderers::HardwareOnly}},
+};
+static_assert(isWellFormedList(kSmoothEdgesChoiceList));
+
 constexpr std::string_view kSoftwareRendererNames[] = {"llvmpipe", "softpipe", "software rasterizer", "swiftshader",
                                                        "gdi generic"};
 
@@ -14,7 +24,24 @@ std::string lowerCase(std::string_view text) {
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return lower;
 }
+
+// A number the list does not have (a damaged or future one) is read as the default, "Automatic".
+EdgeSmoothing smoothingOf(int smoothEdges) {
+  return entryOr(smoothEdgesList(), smoothEdges, kSmoothEdgesAutomatic).data;
+}
+
+bool usedOn(OnRenderers renderers, std::string_view renderer) {
+  switch (renderers) {
+    case OnRenderers::Any: return true;
+    case OnRenderers::None: return false;
+    case OnRenderers::HardwareOnly: return !isSoftwareRenderer(renderer);
+  }
+  return false;
+}
 }  // namespace
+
+std::span<const SmoothEdgesEntry> smoothEdgesList() { return kSmoothEdgesChoiceList; }
+const ChoiceTable kSmoothEdgesChoices = choiceTableOf<kSmoothEdgesChoiceList>();
 
 bool isSoftwareRenderer(std::string_view renderer) {
   const std::string lower = lowerCase(renderer);
@@ -23,11 +50,9 @@ bool isSoftwareRenderer(std::string_view renderer) {
 }
 
 bool wantsMultisampling(int smoothEdges, std::string_view renderer) {
-  if (smoothEdges == kSmoothEdgesOn) return true;
-  if (smoothEdges == kSmoothEdgesOff) return false;
-  return !isSoftwareRenderer(renderer);
+  return usedOn(smoothingOf(smoothEdges).multisampling, renderer);
 }
 
 bool wantsMipmaps(int smoothEdges, std::string_view renderer) {
-  return smoothEdges == kSmoothEdgesOn || !isSoftwareRenderer(renderer);
+  return usedOn(smoothingOf(smoothEdges).mipmaps, renderer);
 }

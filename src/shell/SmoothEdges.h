@@ -1,15 +1,29 @@
 // Whether the picture is drawn with multisampled edges, and its glyph textures
 // filtered from their smaller levels too: the stored "Smooth edges" setting,
-// its values the indexes of the screen options page's list, and the rules
-// that turn it and the renderer's name into decisions. Portable;
-// GlContext_win.cpp asks it before it looks for a multisampled format, the
-// effect before it uploads its glyph texture.
+// the number of an entry of smoothEdgesList(), and the rules that turn it and
+// the renderer's name into decisions. Portable; GlContext_win.cpp asks it
+// before it looks for a multisampled format, the effect before it uploads its
+// glyph texture.
 #pragma once
 #include <string_view>
+
+#include "shell/ChoiceTable.h"
 
 inline constexpr int kSmoothEdgesOff = 0;
 inline constexpr int kSmoothEdgesOn = 1;
 inline constexpr int kSmoothEdgesAutomatic = 2;
+
+// Where a smoothing is used: on any renderer, on none, or only on a hardware one.
+enum class OnRenderers { Any, None, HardwareOnly };
+
+struct EdgeSmoothing {
+  OnRenderers multisampling;
+  OnRenderers mipmaps;
+};
+using SmoothEdgesEntry = ListEntry<EdgeSmoothing>;
+
+std::span<const SmoothEdgesEntry> smoothEdgesList();
+extern const ChoiceTable kSmoothEdgesChoices;
 
 // True for the renderers that draw in software (Mesa's llvmpipe, softpipe and
 // software rasterizer, SwiftShader, the system's "GDI Generic"), named as

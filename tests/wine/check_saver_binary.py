@@ -67,8 +67,12 @@ def main():
     if len(checked) < 3:
         failures.append("found almost no product texts to look for (ProductTexts.h format changed?)")
     data = open(scr, "rb").read()
+    # A text kept in plain form is a string of its own. A one-word text may also
+    # sit inside a longer name by chance (a symbol such as kAlphabet, the C
+    # runtime's STRTOG_Infinite), which holds no product text.
     for text in checked:
-        if text.encode("latin-1", "replace") in data:
+        plain = re.escape(text.encode("latin-1", "replace"))
+        if re.search(rb"(?<![A-Za-z0-9_])" + plain + rb"(?![A-Za-z0-9_])", data):
             failures.append(f"plain product text in the binary: {text!r}")
 
     print(f"imports: {', '.join(sorted(imports))}")

@@ -23,15 +23,9 @@ inline std::string decoded(const char* packed) {
   return text.text();
 }
 
-// A drop-down's entries, one a line.
+// A drop-down's labels in the dialog's order.
 inline std::vector<std::string> labelsOf(const SettingControl& control) {
-  std::vector<std::string> labels;
-  const std::string lines = decoded(control.listLabels);
-  std::size_t start = 0;
-  for (std::size_t end; (end = lines.find('\n', start)) != std::string::npos; start = end + 1)
-    labels.push_back(lines.substr(start, end - start));
-  labels.push_back(lines.substr(start));
-  return labels;
+  return labelsInPlaceOrder(*control.choices);
 }
 
 inline int integerOf(ValueTarget value) {
@@ -90,12 +84,12 @@ void expectWellFormedRows(std::span<const SettingRow<Owner>> rows, Owner& owner)
     }
     if (control.kind == ControlKind::DropDown) {
       ASSERT_EQ(value.kind, ValueTarget::Kind::Integer);
+      ASSERT_NE(control.choices, nullptr);
       const std::vector<std::string> labels = labelsOf(control);
       for (const std::string& label : labels) EXPECT_FALSE(label.empty()) << "an empty entry ends the list";
-      EXPECT_GE(byDefault.integer, 0);
-      EXPECT_LT(byDefault.integer, static_cast<int>(labels.size())) << "the default is not in the list";
+      EXPECT_GE(placeOfNumber(*control.choices, byDefault.integer), 0) << "the default is not in the list";
     } else {
-      EXPECT_EQ(control.listLabels, nullptr);
+      EXPECT_EQ(control.choices, nullptr);
     }
     if (control.kind == ControlKind::Slider) {
       EXPECT_NE(control.range.scale, 0.0f);
