@@ -8,8 +8,8 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev
   zlib1g-dev libstb-dev
-  # the installer
-  nsis
+  # the setup program, and the package for administrators (wixl; faketime holds its time stamp)
+  nsis msitools wixl faketime
   libgl1-mesa-dev libglu1-mesa-dev libosmesa6-dev
   libgtest-dev libbenchmark-dev
   # artwork tool

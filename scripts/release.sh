@@ -2,8 +2,11 @@
 # Builds what a Windows user downloads, into DIST (default dist/):
 #   glyphrain.scr        the product build (the product's addresses and delays)
 #   GlyphRainSetup.exe   the installer (NSIS)
+#   GlyphRain.msi        the package for administrators (Windows Installer)
 #   README.txt           for users: install, set up, remove, where things live
+#   LICENSE.txt          the product's own terms
 #   licences/            the notices and licences of the fonts and libraries in it
+#   winget/              the package manager's manifest of both installers
 #   SHA256SUMS           of all the above
 #   scripts/release.sh [BUILD_DIR [DIST [cmake options]]]   (default build/release and dist)
 # Two runs from one commit give the same bytes: the builds get no time stamps
@@ -31,14 +34,19 @@ cmake --build "$build" -j "${GLYPHRAIN_JOBS:-$(nproc)}" --target glyphrain_scr
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [ -n "$version" ] || { echo "release: no project version in $build/CMakeCache.txt" >&2; exit 1; }
 version_quad=$(echo "$version.0.0.0" | cut -d. -f1-4)  # the four numbers of a version block
+cache() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+home_page=$(cache GLYPHRAIN_HOME_PAGE)
+support_address=$(cache GLYPHRAIN_SUPPORT_ADDRESS)
+copyright=$(grep -m1 '^Copyright ' LICENSE)  # the product's terms, with their years
 
 # What the setup program carries, gathered with fixed times.
 stage=$build/stage
 rm -rf "$stage"; mkdir -p "$stage/licences"
 cp "$build/bin/glyphrain.scr" src/resources/glyphrain.ico "$stage/"
 crlf() { sed 's/\r*$/\r/' "$1" >"$2"; }
-sed "s/@VERSION@/$version/g" installer/README.txt | sed 's/\r*$/\r/' >"$stage/README.txt"
-crlf src/resources/NOTICE "$stage/licences/artwork-notice.txt"
+sed -e "s/@VERSION@/$version/g" -e "s/@COPYRIGHT@/$copyright/g" installer/README.txt | sed 's/\r*$/\r/' >"$stage/README.txt"
+crlf LICENSE "$stage/LICENSE.txt"
+crlf installer/artwork-notice.txt "$stage/licences/artwork-notice.txt"
 while read -r name package; do
   crlf "/usr/share/doc/$package/copyright" "$stage/licences/$name.txt"
 done <installer/licences.list
@@ -47,12 +55,41 @@ convert -size 164x314 xc:black \( "src/resources/glyphrain.ico[0]" -resize 128x1
   -gravity center -geometry +0-40 -composite -strip -type TrueColor BMP3:"$stage/wizard.bmp"
 find "$stage" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 
-makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DVERSION_QUAD="$version_quad" -DSTAGE="$stage" -DOUTFILE="$stage/GlyphRainSetup.exe" \
-  installer/GlyphRain.nsi
+makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DVERSION_QUAD="$version_quad" -DCOPYRIGHT="$copyright" \
+  -DHOME_PAGE="$home_page" -DHELP_LINK="mailto:$support_address" \
+  -DSTAGE="$stage" -DOUTFILE="$stage/GlyphRainSetup.exe" installer/GlyphRain.nsi
+
+# The package for administrators (Windows Installer, msitools' wixl). Its codes
+# come from the version and the files, so that the same files give the same
+# package; wixl and msibuild stamp the package with the time, held here at the
+# commit's (faketime), and wixl draws a random package code, which msibuild
+# replaces.
+{
+  echo '<Include>'
+  keypath=yes
+  for file in $(cd "$stage/licences" && ls -- *.txt | LC_ALL=C sort); do
+    echo "  <File Id=\"licence_${file//[^A-Za-z0-9_.]/_}\" Name=\"$file\" Source=\"licences/$file\" KeyPath=\"$keypath\"/>"
+    keypath=no
+  done
+  echo '</Include>'
+} >"$stage/licences.wxi"
+upgrade_code=$(sed -n 's/.*UpgradeCode="\([^"]*\)".*/\1/p' installer/GlyphRain.wxs)
+content=$(cat "$stage"/glyphrain.scr "$stage"/README.txt "$stage"/LICENSE.txt "$stage"/licences/*.txt installer/GlyphRain.wxs | sha256sum | cut -c1-64)
+product_code=$(python3 -c "import uuid,sys; print(uuid.uuid5(uuid.UUID(sys.argv[1]), 'product ' + sys.argv[2]))" "$upgrade_code" "$version")
+package_code=$(python3 -c "import uuid,sys; print(uuid.uuid5(uuid.UUID(sys.argv[1]), 'package ' + sys.argv[2]))" "$upgrade_code" "$version $content")
+stamp=$(date -u -d "@$SOURCE_DATE_EPOCH" '+%Y-%m-%d %H:%M:%S')
+(cd "$stage" && TZ=UTC faketime -f "$stamp" wixl -a x64 -D Version="$version" -D ProductCode="$product_code" \
+  -D PackageCode="$package_code" -D HomePage="$home_page" -D HelpLink="mailto:$support_address" \
+  -o GlyphRain.msi "$root/installer/GlyphRain.wxs")
+TZ=UTC faketime -f "$stamp" msibuild "$stage/GlyphRain.msi" -s "Glyph Rain" "Quillfen Graphics" "x64;1033" "{${package_code^^}}"
 
 rm -rf "$dist"; mkdir -p "$dist/licences"
-cp "$stage/glyphrain.scr" "$stage/GlyphRainSetup.exe" "$stage/README.txt" "$dist/"
+cp "$stage/glyphrain.scr" "$stage/GlyphRainSetup.exe" "$stage/GlyphRain.msi" "$stage/README.txt" "$stage/LICENSE.txt" "$dist/"
 cp "$stage/licences/"*.txt "$dist/licences/"
+# The manifest of Windows' package manager (winget): where the installers will
+# be published is not known here, so their addresses are placeholders under
+# the home page; the checksums are those of the files in dist/.
+scripts/package-manifest.sh "$dist" "$version" "$home_page" "$copyright" "$product_code"
 (cd "$dist" && find . -type f ! -name SHA256SUMS | sed 's|^\./||' | LC_ALL=C sort | xargs sha256sum >SHA256SUMS)
 echo "release $version in $dist:"
 cat "$dist/SHA256SUMS"

@@ -50,8 +50,9 @@ phase "full-screen runs while the display changes, on a virtual desktop"
 scripts/with-wine.sh --virtual-desktop build/windows/wineprefix-virtual-desktop \
   ctest --test-dir build/windows --output-on-failure "${wine_retry[@]}" -R '^DisplayChange\.'
 
-phase "release: dist/, and its setup program installed and removed under Wine"
+phase "release: dist/, its setup program and its package for administrators installed and removed under Wine"
 scripts/release.sh
+tests/wine/make-older-package.sh >/dev/null
 scripts/with-wine.sh build/windows/wineprefix-installer \
   ctest --test-dir build/windows --output-on-failure "${wine_retry[@]}" -R '^Installer\.'
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "BuildConfig.h"
+#include "InstallerFixture.h"
 #include "base/ProductTexts.h"
 #include "support/SaverProcess.h"
 #include "support/SaverRunHelpers.h"
@@ -20,30 +21,10 @@ using namespace wine_test;
 
 namespace {
 
-constexpr DWORD kSetupMs = 60000;
 constexpr int kKeptSetting = 100;  // any stored setting: the installer must never touch the store
 
-std::string setupProgram() { return releaseFolder() + "GlyphRainSetup.exe"; }
-std::string releasedSaver() { return releaseFolder() + "glyphrain.scr"; }
 std::string settingsKey() { return plainText(texts::kSettingsKeyPath); }
-
-// The saver choice in HKCU\Control Panel\Desktop.
-struct SaverChoice {
-  std::optional<std::string> saver;   // SCRNSAVE.EXE
-  std::optional<std::string> active;  // ScreenSaveActive
-};
-
-SaverChoice currentChoice() {
-  return {readText(HKEY_CURRENT_USER, kDesktopKey, "SCRNSAVE.EXE"),
-          readText(HKEY_CURRENT_USER, kDesktopKey, "ScreenSaveActive")};
-}
-
-void setChoice(const SaverChoice& choice) {
-  writeText(HKEY_CURRENT_USER, kDesktopKey, "SCRNSAVE.EXE", choice.saver);
-  writeText(HKEY_CURRENT_USER, kDesktopKey, "ScreenSaveActive", choice.active);
-}
-
-std::string entryText(const char* value) { return readText(HKEY_CURRENT_USER, kUninstallKey, value).value_or(""); }
+std::string entryText(const char* value) { return wine_test::entryText(HKEY_CURRENT_USER, value); }
 
 // A version-information text of a program file ("" when missing).
 std::string versionText(const std::string& path, const char* name) {
@@ -121,32 +102,6 @@ void expectSaverRunsFrom(const std::string& registered) {
   }
 }
 
-class Installer : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(fileExists(setupProgram())) << setupProgram() << " is missing: run scripts/release.sh first";
-    // A failed earlier try (the tier runs a failed test again) may have left it installed.
-    for (HKEY root : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE}) {
-      const auto quiet = readText(root, kUninstallKey, "QuietUninstallString");
-      if (quiet) runUninstaller(*quiet, kSetupMs);
-      ASSERT_FALSE(keyExists(root, kUninstallKey)) << "a leftover install could not be removed";
-    }
-    deleteSettingsKey();
-    saved_ = currentChoice();
-  }
-  void TearDown() override {
-    setChoice(saved_);
-    deleteSettingsKey();
-  }
-
-  const std::string folder_ = perUserInstallFolder();
-  const std::string saver_ = folder_ + "\\glyphrain.scr";
-  const std::string uninstaller_ = folder_ + "\\Uninstall.exe";
-
- private:
-  SaverChoice saved_;
-};
-
 }  // namespace
 
 TEST_F(Installer, InstallsRunsUpdatesInPlaceAndRemovesEverythingItMade) {
@@ -154,7 +109,7 @@ TEST_F(Installer, InstallsRunsUpdatesInPlaceAndRemovesEverythingItMade) {
     const char* what;
     SaverChoice before;
   } cases[] = {
-      {"another saver was chosen, and off", {"C:\\windows\\system32\\other.scr", "0"}},
+      {"another saver was chosen, and off", {otherSaver(), "0"}},
       {"no saver had been chosen", {std::nullopt, std::nullopt}},
   };
   for (const Case& c : cases) {
@@ -162,9 +117,10 @@ TEST_F(Installer, InstallsRunsUpdatesInPlaceAndRemovesEverythingItMade) {
     setChoice(c.before);
 
     // A silent install for the current user.
-    ASSERT_EQ(runToEnd("\"" + setupProgram() + "\" /S", kSetupMs), 0u);
+    ASSERT_EQ(runSetup("/S"), 0u);
     ASSERT_TRUE(sameBytes(saver_, releasedSaver())) << saver_;
     EXPECT_TRUE(fileExists(folder_ + "\\README.txt"));
+    EXPECT_TRUE(sameBytes(folder_ + "\\LICENSE.txt", releaseFolder() + "LICENSE.txt"));
     EXPECT_TRUE(fileExists(folder_ + "\\licences\\artwork-notice.txt"));
     ASSERT_TRUE(fileExists(uninstaller_));
 
@@ -180,7 +136,16 @@ TEST_F(Installer, InstallsRunsUpdatesInPlaceAndRemovesEverythingItMade) {
     EXPECT_EQ(entryText("DisplayIcon"), saver_ + ",0");
     EXPECT_EQ(entryText("InstallLocation"), folder_);
     EXPECT_EQ(entryText("UninstallString"), "\"" + uninstaller_ + "\"");
-    EXPECT_EQ(entryText("QuietUninstallString"), "\"" + uninstaller_ + "\" /S");
+    EXPECT_EQ(entryText("QuietUninstallString"), "\"" + uninstaller_ + "\" /S _?=" + folder_);
+    EXPECT_EQ(readNumber(HKEY_CURRENT_USER, kUninstallKey, "VersionMajor"), GLYPHRAIN_VERSION_MAJOR);
+    EXPECT_EQ(readNumber(HKEY_CURRENT_USER, kUninstallKey, "VersionMinor"), GLYPHRAIN_VERSION_MINOR);
+    EXPECT_EQ(entryText("URLInfoAbout").rfind("http://", 0), 0u) << entryText("URLInfoAbout");
+    EXPECT_EQ(entryText("HelpLink"), "mailto:" GLYPHRAIN_SUPPORT_ADDRESS);
+    SYSTEMTIME today{};
+    GetLocalTime(&today);
+    char date[16];
+    std::snprintf(date, sizeof date, "%04u%02u%02u", today.wYear, today.wMonth, today.wDay);
+    EXPECT_EQ(entryText("InstallDate"), date);
     const DWORD sizeKb = readNumber(HKEY_CURRENT_USER, kUninstallKey, "EstimatedSize").value_or(0);
     WIN32_FILE_ATTRIBUTE_DATA saverFile{};
     ASSERT_TRUE(GetFileAttributesExA(saver_.c_str(), GetFileExInfoStandard, &saverFile));
@@ -195,6 +160,8 @@ TEST_F(Installer, InstallsRunsUpdatesInPlaceAndRemovesEverythingItMade) {
       EXPECT_EQ(versionText(program, "ProductName"), "Glyph Rain");
       EXPECT_EQ(versionText(program, "CompanyName"), "Quillfen Graphics");
       EXPECT_EQ(versionText(program, "ProductVersion"), GLYPHRAIN_VERSION_TEXT);
+      EXPECT_EQ(versionText(program, "FileDescription"), "Glyph Rain setup and uninstaller");
+      EXPECT_EQ(versionText(program, "LegalCopyright"), GLYPHRAIN_COPYRIGHT);
       EXPECT_EQ(iconImages(program), saverIcon);
     }
 
@@ -211,21 +178,25 @@ TEST_F(Installer, InstallsRunsUpdatesInPlaceAndRemovesEverythingItMade) {
       std::fclose(older);
     }
     writeText(HKEY_CURRENT_USER, kUninstallKey, "DisplayVersion", std::string("1.9"));
-    ASSERT_EQ(runToEnd("\"" + setupProgram() + "\" /S", kSetupMs), 0u);
+    ASSERT_EQ(runSetup("/S"), 0u);
     EXPECT_TRUE(sameBytes(saver_, releasedSaver()));
     EXPECT_EQ(entryText("DisplayVersion"), GLYPHRAIN_VERSION_TEXT);
     EXPECT_EQ(readNumber(HKEY_CURRENT_USER, settingsKey().c_str(), "000_100").value_or(0), 4321u);
     EXPECT_EQ(currentChoice().saver.value_or(""), registered);
     // The same version once more changes nothing either.
-    ASSERT_EQ(runToEnd("\"" + setupProgram() + "\" /S", kSetupMs), 0u);
+    ASSERT_EQ(runSetup("/S"), 0u);
     EXPECT_TRUE(sameBytes(saver_, releasedSaver()));
     EXPECT_EQ(readNumber(HKEY_CURRENT_USER, settingsKey().c_str(), "000_100").value_or(0), 4321u);
 
-    // Removal, as the system's Apps list starts it silently.
-    const std::string quiet = entryText("QuietUninstallString");
-    ASSERT_EQ(runUninstaller(quiet, kSetupMs), 0u);
-    EXPECT_FALSE(fileExists(folder_)) << "the install folder is still there";
+    // Removal, as the system's Apps list starts it silently: the process
+    // returns when the removal is done.
+    ASSERT_EQ(runToEnd(entryText("QuietUninstallString"), kSetupMs), 0u);
     EXPECT_FALSE(keyExists(HKEY_CURRENT_USER, kUninstallKey));
+    EXPECT_FALSE(fileExists(saver_));
+    EXPECT_FALSE(fileExists(folder_ + "\\README.txt"));
+    // NOTE: under Wine a running program's file cannot be moved away, so the
+    // uninstaller's own file and the folder go moments after it ended.
+    EXPECT_TRUE(waitUntilGone(folder_, 5000)) << "the install folder is still there";
     EXPECT_EQ(currentChoice().saver, c.before.saver);
     EXPECT_EQ(currentChoice().active, c.before.active);
     // Silently, the settings stay.
@@ -235,57 +206,18 @@ TEST_F(Installer, InstallsRunsUpdatesInPlaceAndRemovesEverythingItMade) {
 }
 
 TEST_F(Installer, RemovalKeepsASaverTheUserChoseSinceTheInstall) {
-  setChoice({"C:\\windows\\system32\\first.scr", "1"});
-  ASSERT_EQ(runToEnd("\"" + setupProgram() + "\" /S", kSetupMs), 0u);
+  setChoice({otherSaver(), "1"});
+  ASSERT_EQ(runSetup("/S"), 0u);
   ASSERT_EQ(currentChoice().saver.value_or(""), shortPath(saver_));
-  setChoice({"C:\\windows\\system32\\chosen-later.scr", "0"});
+  setChoice({laterSaver(), "0"});
 
-  ASSERT_EQ(runUninstaller(entryText("QuietUninstallString"), kSetupMs), 0u);
+  ASSERT_EQ(runQuietRemoval(HKEY_CURRENT_USER), 0u);
   EXPECT_FALSE(keyExists(HKEY_CURRENT_USER, kUninstallKey));
-  EXPECT_EQ(currentChoice().saver.value_or(""), "C:\\windows\\system32\\chosen-later.scr");
+  EXPECT_EQ(currentChoice().saver.value_or(""), laterSaver());
   EXPECT_EQ(currentChoice().active.value_or(""), "0");
 }
 
 namespace {
-// A top-level window of the process that has a button of that id, polled until the time-out.
-HWND waitForWindowWithButton(DWORD processId, int buttonId, DWORD timeoutMs) {
-  struct Search {
-    DWORD processId;
-    int buttonId;
-    HWND found = nullptr;
-  } search{processId, buttonId};
-  const DWORD start = GetTickCount();
-  while (!search.found && GetTickCount() - start < timeoutMs) {
-    EnumWindows(
-        [](HWND window, LPARAM context) -> BOOL {
-          auto* s = reinterpret_cast<Search*>(context);
-          DWORD owner = 0;
-          GetWindowThreadProcessId(window, &owner);
-          if (owner != s->processId || !IsWindowVisible(window) || !GetDlgItem(window, s->buttonId)) return TRUE;
-          s->found = window;
-          return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    if (!search.found) Sleep(50);
-  }
-  return search.found;
-}
-
-// The texts of a window's controls, one after another.
-std::string controlTexts(HWND window) {
-  std::string texts;
-  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-    texts += windowText(child) + "\n";
-  return texts;
-}
-
-void writeFile(const std::string& path, const char* text) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  ASSERT_NE(file, nullptr) << path;
-  std::fputs(text, file);
-  std::fclose(file);
-}
-
 std::string userCrashFolder() {
   char local[MAX_PATH] = {};
   GetEnvironmentVariableA("LOCALAPPDATA", local, MAX_PATH);
@@ -309,22 +241,29 @@ TEST_F(Installer, RemovalAsksBeforeDeletingTheSettingsAndCrashReports) {
   const std::string log = userCrashFolder() + "\\Tolv Glyph Rain.log";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ASSERT_EQ(runToEnd("\"" + setupProgram() + "\" /S", kSetupMs), 0u);
+    setChoice({std::nullopt, std::nullopt});
+    ASSERT_EQ(runSetup("/S"), 0u);
     storeSetting(kKeptSetting, 1);
-    writeFile(dump, "a dump beside the program");
+    ASSERT_TRUE(writeFile(dump, "a dump beside the program"));
     CreateDirectoryA(userCrashFolder().c_str(), nullptr);
-    writeFile(log, "a report in the user's folder");
+    ASSERT_TRUE(writeFile(log, "a report in the user's folder"));
 
     HANDLE copy = startUninstallerCopy(entryText("UninstallString"), kSetupMs);
     ASSERT_NE(copy, nullptr);
     const DWORD processId = GetProcessId(copy);
     const HWND wizard = waitForWindowWithButton(processId, kNextButton, 20000);
     ASSERT_NE(wizard, nullptr);
+    // No saver was chosen before this install: the page promises none back.
+    std::string page;
+    for (int i = 0; i < 100 && page.find("removed from your computer") == std::string::npos; ++i, Sleep(50))
+      page = allControlTexts(wizard);
+    EXPECT_NE(page.find("you will have no screen saver until you choose one"), std::string::npos) << page;
+    EXPECT_EQ(page.find("comes back"), std::string::npos) << page;
     PostMessageA(GetDlgItem(wizard, kNextButton), BM_CLICK, 0, 0);
 
     const HWND question = waitForWindowWithButton(processId, IDYES, 20000);
     ASSERT_NE(question, nullptr);
-    EXPECT_NE(controlTexts(question).find("settings"), std::string::npos) << controlTexts(question);
+    EXPECT_NE(allControlTexts(question).find("settings"), std::string::npos) << allControlTexts(question);
     PostMessageA(GetDlgItem(question, c.answer), BM_CLICK, 0, 0);
 
     // The removal ends with its entry; then Close ends the wizard.
@@ -352,31 +291,37 @@ TEST_F(Installer, RemovalAsksBeforeDeletingTheSettingsAndCrashReports) {
 }
 
 // For all users (as an administrator): the saver goes into the system folder
-// and the entry under HKEY_LOCAL_MACHINE; the saver choice is still the user's.
+// and the entry under HKEY_LOCAL_MACHINE; the administrator's own saver choice
+// changes only when asked to.
 TEST_F(Installer, AllUsersInstallUsesTheSystemFolderAndRemovesItAgain) {
-  char system[MAX_PATH] = {};
-  GetSystemDirectoryA(system, MAX_PATH);
-  const std::string saver = std::string(system) + "\\glyphrain.scr";
-  ASSERT_FALSE(fileExists(saver));
-  setChoice({"C:\\windows\\system32\\other.scr", "1"});
+  const std::string saver = allUsersSaver();
+  const struct Case {
+    const char* switches;
+    bool madeCurrent;
+  } cases[] = {{"/ALLUSERS /S", false}, {"/ALLUSERS /MAKECURRENT /S", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.switches);
+    ASSERT_FALSE(fileExists(saver));
+    setChoice({otherSaver(), "1"});
 
-  ASSERT_EQ(runToEnd("\"" + setupProgram() + "\" /ALLUSERS /S", kSetupMs), 0u);
-  EXPECT_TRUE(sameBytes(saver, releasedSaver()));
-  EXPECT_FALSE(keyExists(HKEY_CURRENT_USER, kUninstallKey));
-  const std::string quiet = readText(HKEY_LOCAL_MACHINE, kUninstallKey, "QuietUninstallString").value_or("");
-  const std::string location = readText(HKEY_LOCAL_MACHINE, kUninstallKey, "InstallLocation").value_or("");
-  ASSERT_FALSE(location.empty());
-  EXPECT_TRUE(fileExists(location + "\\README.txt"));
-  EXPECT_EQ(quiet, "\"" + location + "\\Uninstall.exe\" /ALLUSERS /S");
-  EXPECT_EQ(readText(HKEY_LOCAL_MACHINE, kUninstallKey, "DisplayIcon").value_or(""), saver + ",0");
-  EXPECT_EQ(currentChoice().saver.value_or(""), shortPath(saver));
-  EXPECT_EQ(currentChoice().active.value_or(""), "1");
-  expectSaverRunsFrom(currentChoice().saver.value_or(""));
+    ASSERT_EQ(runSetup(c.switches), 0u);
+    EXPECT_TRUE(sameBytes(saver, releasedSaver()));
+    EXPECT_FALSE(keyExists(HKEY_CURRENT_USER, kUninstallKey));
+    const std::string quiet = entryText(HKEY_LOCAL_MACHINE, "QuietUninstallString");
+    const std::string location = entryText(HKEY_LOCAL_MACHINE, "InstallLocation");
+    ASSERT_FALSE(location.empty());
+    EXPECT_TRUE(fileExists(location + "\\README.txt"));
+    EXPECT_EQ(quiet, "\"" + location + "\\Uninstall.exe\" /ALLUSERS /S _?=" + location);
+    EXPECT_EQ(entryText(HKEY_LOCAL_MACHINE, "DisplayIcon"), saver + ",0");
+    EXPECT_EQ(currentChoice().saver.value_or(""), c.madeCurrent ? shortPath(saver) : otherSaver());
+    EXPECT_EQ(currentChoice().active.value_or(""), "1");
+    expectSaverRunsFrom(shortPath(saver));
 
-  ASSERT_EQ(runUninstaller(quiet, kSetupMs), 0u);
-  EXPECT_FALSE(fileExists(saver));
-  EXPECT_FALSE(fileExists(location));
-  EXPECT_FALSE(keyExists(HKEY_LOCAL_MACHINE, kUninstallKey));
-  EXPECT_EQ(currentChoice().saver.value_or(""), "C:\\windows\\system32\\other.scr");
-  EXPECT_EQ(currentChoice().active.value_or(""), "1");
+    ASSERT_EQ(runToEnd(quiet, kSetupMs), 0u);
+    EXPECT_FALSE(fileExists(saver));
+    EXPECT_FALSE(keyExists(HKEY_LOCAL_MACHINE, kUninstallKey));
+    EXPECT_TRUE(waitUntilGone(location, 5000)) << location;
+    EXPECT_EQ(currentChoice().saver.value_or(""), otherSaver());
+    EXPECT_EQ(currentChoice().active.value_or(""), "1");
+  }
 }

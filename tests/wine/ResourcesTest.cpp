@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <regex>
 #include <string>
 
 #include "BuildConfig.h"
@@ -85,6 +86,11 @@ TEST_F(SaverResources, VersionBlockNamesProductMakerAndVersion) {
   EXPECT_EQ(versionString(block.data(), "ProductName"), plainText(texts::kProductTitle));
   EXPECT_EQ(versionString(block.data(), "FileVersion"), GLYPHRAIN_VERSION_TEXT);
   EXPECT_EQ(versionString(block.data(), "OriginalFilename"), "glyphrain.scr");
+  EXPECT_EQ(versionString(block.data(), "LegalCopyright"), GLYPHRAIN_COPYRIGHT);
+  // with its years: "Copyright (c) 2026-2027 Quillfen Graphics"
+  EXPECT_TRUE(std::regex_match(GLYPHRAIN_COPYRIGHT, std::regex("Copyright \\(c\\) [0-9]{4}(-[0-9]{4})? " +
+                                                                plainText(texts::kMakerName))))
+      << GLYPHRAIN_COPYRIGHT;
 }
 
 TEST_F(SaverResources, ManifestAndSettingsDialogArePresent) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/CapturedProcess.h"
+#include "support/PreviewHost.h"
 #include "support/SaverProcess.h"
 #include "support/SaverRunHelpers.h"
 #include "support/SettingNumbers.h"
@@ -36,38 +37,6 @@ class SaverRunTest : public ::testing::Test {
  protected:
   void SetUp() override { deleteSettingsKey(); }
   void TearDown() override { deleteSettingsKey(); }
-};
-
-// A plain top-level window of this process that hosts a preview, as the
-// display settings do.
-class PreviewHost {
- public:
-  PreviewHost() {
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = DefWindowProcA;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.lpszClassName = "GlyphRainTestPreviewHost";
-    RegisterClassA(&windowClass);
-    window = CreateWindowExA(0, windowClass.lpszClassName, "preview host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 60, 40,
-                             320, 240, nullptr, nullptr, windowClass.hInstance, nullptr);
-  }
-  ~PreviewHost() {
-    if (IsWindow(window)) DestroyWindow(window);
-  }
-  std::string handleText() const { return std::to_string(reinterpret_cast<std::intptr_t>(window)); }
-
-  // The saver's child window once it shows, pumping this thread's messages while waiting.
-  HWND waitForPreview(DWORD timeoutMs) {
-    const DWORD start = GetTickCount();
-    HWND child = nullptr;
-    while (!(child && IsWindowVisible(child)) && GetTickCount() - start < timeoutMs) {
-      pumpMessagesFor(20);
-      child = FindWindowExA(window, nullptr, saverClassName().c_str(), nullptr);
-    }
-    return child;
-  }
-
-  HWND window = nullptr;
 };
 
 // Waits for the process while this thread keeps serving its host window.

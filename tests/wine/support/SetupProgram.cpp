@@ -3,11 +3,13 @@
 #include <shlobj.h>
 #include <tlhelp32.h>
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
 #include "base/ProductTexts.h"
+#include "support/SaverProcess.h"
 
 namespace wine_test {
 
@@ -155,8 +157,94 @@ HANDLE startUninstallerCopy(const std::string& commandLine, DWORD timeoutMs) {
 }
 
 DWORD runUninstaller(const std::string& commandLine, DWORD timeoutMs) {
+  if (commandLine.find(" _?=") != std::string::npos) return runToEnd(commandLine, timeoutMs);
   HANDLE copy = startUninstallerCopy(commandLine, timeoutMs);
   return copy ? waitAndClose(copy, timeoutMs) : STILL_ACTIVE;
+}
+
+bool waitUntilGone(const std::string& path, DWORD timeoutMs) {
+  const DWORD start = GetTickCount();
+  while (fileExists(path)) {
+    if (GetTickCount() - start > timeoutMs) return false;
+    Sleep(50);
+  }
+  return true;
+}
+
+std::string setupProgram() { return releaseFolder() + "GlyphRainSetup.exe"; }
+std::string releasedSaver() { return releaseFolder() + "glyphrain.scr"; }
+
+std::string systemFolder() {
+  char system[MAX_PATH] = {};
+  GetSystemDirectoryA(system, MAX_PATH);
+  return system;
+}
+std::string allUsersSaver() { return systemFolder() + "\\glyphrain.scr"; }
+
+SaverChoice currentChoice() {
+  return {readText(HKEY_CURRENT_USER, kDesktopKey, "SCRNSAVE.EXE"),
+          readText(HKEY_CURRENT_USER, kDesktopKey, "ScreenSaveActive")};
+}
+
+void setChoice(const SaverChoice& choice) {
+  writeText(HKEY_CURRENT_USER, kDesktopKey, "SCRNSAVE.EXE", choice.saver);
+  writeText(HKEY_CURRENT_USER, kDesktopKey, "ScreenSaveActive", choice.active);
+}
+
+std::string entryText(HKEY root, const char* value) { return readText(root, kUninstallKey, value).value_or(""); }
+
+bool writeFile(const std::string& path, const char* text) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return false;
+  std::fputs(text, file);
+  return std::fclose(file) == 0;
+}
+
+ULONGLONG lastWriteTime(const std::string& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return 0;
+  return (static_cast<ULONGLONG>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
+}
+
+HWND waitForWindowWithButton(DWORD processId, int buttonId, DWORD timeoutMs, HWND besides) {
+  struct Search {
+    DWORD processId;
+    int buttonId;
+    HWND besides;
+    HWND found = nullptr;
+  } search{processId, buttonId, besides};
+  const DWORD start = GetTickCount();
+  while (!search.found && GetTickCount() - start < timeoutMs) {
+    EnumWindows(
+        [](HWND window, LPARAM context) -> BOOL {
+          auto* s = reinterpret_cast<Search*>(context);
+          DWORD owner = 0;
+          GetWindowThreadProcessId(window, &owner);
+          if (owner != s->processId || window == s->besides || !IsWindowVisible(window) ||
+              !GetDlgItem(window, s->buttonId))
+            return TRUE;
+          s->found = window;
+          return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    if (!search.found) waitPumpingMessages(nullptr, 50);  // a host window of this thread keeps answering
+  }
+  return search.found;
+}
+
+std::string allControlTexts(HWND window) {
+  std::string texts;
+  EnumChildWindows(
+      window,
+      [](HWND child, LPARAM context) -> BOOL {
+        char text[2048] = {};
+        SendMessageTimeoutA(child, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000,
+                            nullptr);
+        *reinterpret_cast<std::string*>(context) += std::string(text) + "\n";
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&texts));
+  return texts;
 }
 
 }  // namespace wine_test

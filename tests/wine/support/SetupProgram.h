@@ -38,8 +38,39 @@ DWORD waitAndClose(HANDLE process, DWORD timeoutMs);
 // from the temporary folder, which does the work, and ends at once; returns
 // that copy, opened for waiting (null when there was none).
 HANDLE startUninstallerCopy(const std::string& commandLine, DWORD timeoutMs);
-// Runs an uninstaller's command line until its working copy has ended too;
-// returns that copy's exit code (STILL_ACTIVE on time-out).
+// Runs an uninstaller's command line until the removal has ended: run in place
+// (the entry's quiet form, "... _?=FOLDER"), the process itself; otherwise the
+// working copy it starts. Returns that exit code (STILL_ACTIVE on time-out).
 DWORD runUninstaller(const std::string& commandLine, DWORD timeoutMs);
+// Polls until nothing is at the path; false when it is still there after the time-out.
+bool waitUntilGone(const std::string& path, DWORD timeoutMs);
+
+// The setup program of the release and the saver it carries.
+std::string setupProgram();
+std::string releasedSaver();
+// The system folder, and the saver file an install for all users puts there.
+std::string systemFolder();
+std::string allUsersSaver();
+
+// The saver choice in HKCU\Control Panel\Desktop.
+struct SaverChoice {
+  std::optional<std::string> saver;   // SCRNSAVE.EXE
+  std::optional<std::string> active;  // ScreenSaveActive
+};
+SaverChoice currentChoice();
+void setChoice(const SaverChoice& choice);
+// A text value of the uninstall entry under root ("" when missing).
+std::string entryText(HKEY root, const char* value);
+
+// Writes a small file (a stand-in for another screen saver, a dump...).
+bool writeFile(const std::string& path, const char* text);
+// The last time the file was written, as the file system keeps it (0 when missing).
+ULONGLONG lastWriteTime(const std::string& path);
+
+// A top-level visible window of the process that has a child control of that
+// id, other than `besides`; polled until the time-out (null then).
+HWND waitForWindowWithButton(DWORD processId, int buttonId, DWORD timeoutMs, HWND besides = nullptr);
+// The texts of a window's controls and of theirs, one a line.
+std::string allControlTexts(HWND window);
 
 }  // namespace wine_test
