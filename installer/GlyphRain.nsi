@@ -305,9 +305,12 @@ Function WelcomeShow
   ${If} $AllUsers == 1
     StrCpy $1 "for all users of this computer"
   ${Else}
-    StrCpy $1 "for you alone (no administrator rights are needed)"
+    StrCpy $1 "for you alone"
   ${EndIf}
   ${If} $OldLocation == ""
+  ${AndIf} $AllUsers != 1
+    StrCpy $0 "$0Setup installs ${PRODUCT} ${VERSION} $1 (no administrator rights are needed), into $INSTDIR."
+  ${ElseIf} $OldLocation == ""
     StrCpy $0 "$0Setup installs ${PRODUCT} ${VERSION} $1, into $INSTDIR."
   ${Else}
     ${VersionCompare} $OldVersion "${VERSION}" $2

@@ -3,8 +3,10 @@
 # through as a user would (after scripts/release.sh):
 #   scripts/with-wine.sh build/installer-shots/prefix scripts/installer-shots.sh [OUTDIR]
 # Writes OUTDIR (default build/installer-shots) setup-1-welcome.png,
-# setup-2-finish.png, remove-1-confirm.png, remove-2-question.png and
-# remove-3-done.png. Keys go to the window with the focus (xdotool).
+# setup-2-licence.png, setup-3-finish.png, update-1-welcome.png (the same
+# setup started again over its install), remove-1-confirm.png,
+# remove-2-question.png and remove-3-done.png. Keys go to the window with the
+# focus (xdotool).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=$(realpath -m "${1:-build/installer-shots}")
@@ -33,10 +35,21 @@ focus() {
 setup=$!
 focus "Glyph Rain Setup"
 shot setup-1-welcome
+xdotool key Return                    # Next
+shot setup-2-licence
 xdotool key Return                    # Install
-shot setup-2-finish 4
-xdotool key space                     # leave the screen saver settings closed
-xdotool key Return                    # Finish
+shot setup-3-finish 4
+xdotool key Return                    # Finish: Glyph Rain becomes the saver, the settings stay closed
+wait "$setup" || true
+
+# The same setup over its own install names what is there and what it becomes.
+"$wine" dist/GlyphRainSetup.exe &
+setup=$!
+focus "Glyph Rain Setup"
+shot update-1-welcome
+xdotool key Escape                    # Cancel
+focus "Glyph Rain Setup" 2            # "Are you sure you want to quit?"
+xdotool key Return                    # Yes
 wait "$setup" || true
 
 # A stored setting, so that the removal asks about the settings.
