@@ -278,3 +278,23 @@ TEST_F(Installer, OneSetupOrRemovalAtATime) {
   CloseHandle(guard);
   ASSERT_EQ(runQuietRemoval(HKEY_CURRENT_USER), 0u);
 }
+
+// A file of the install that another program holds (not Glyph Rain itself)
+// does not stop a removal: it is marked to go at the next restart, and the
+// exit code says so.
+TEST_F(Installer, AFileHeldDuringARemovalGoesAtTheNextRestart) {
+  constexpr DWORD kExitRestartNeeded = 3010;
+  ASSERT_EQ(runSetup("/S"), 0u);
+  const std::string notes = folder_ + "\\README.txt";
+  HANDLE held = CreateFileA(notes.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(runQuietRemoval(HKEY_CURRENT_USER), kExitRestartNeeded);
+  EXPECT_FALSE(keyExists(HKEY_CURRENT_USER, kUninstallKey));
+  EXPECT_FALSE(fileExists(saver_));
+  EXPECT_TRUE(fileExists(notes));
+  const auto pending = readValueNames(HKEY_LOCAL_MACHINE, "System\\CurrentControlSet\\Control\\Session Manager");
+  EXPECT_NE(pending.find("PendingFileRenameOperations"), std::string::npos) << pending;
+  CloseHandle(held);
+  DeleteFileA(notes.c_str());
+  RemoveDirectoryA(folder_.c_str());
+}

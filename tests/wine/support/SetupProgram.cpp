@@ -80,6 +80,20 @@ bool keyExists(HKEY root, const char* key) {
   return true;
 }
 
+std::string readValueNames(HKEY root, const char* key) {
+  HKEY opened = nullptr;
+  if (RegOpenKeyExA(root, key, 0, KEY_READ, &opened) != ERROR_SUCCESS) return {};
+  std::string names;
+  char name[512];
+  for (DWORD i = 0;; ++i) {
+    DWORD size = sizeof name;
+    if (RegEnumValueA(opened, i, name, &size, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+    names += std::string(name) + "\n";
+  }
+  RegCloseKey(opened);
+  return names;
+}
+
 bool fileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 bool sameBytes(const std::string& pathA, const std::string& pathB) {

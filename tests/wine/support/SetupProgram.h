@@ -24,6 +24,8 @@ std::optional<DWORD> readNumber(HKEY root, const char* key, const char* value);
 // Stores (a value) or deletes (nothing) a REG_SZ value, creating the key when needed.
 void writeText(HKEY root, const char* key, const char* value, const std::optional<std::string>& text);
 bool keyExists(HKEY root, const char* key);
+// The names of a key's values, one a line ("" when the key is missing).
+std::string readValueNames(HKEY root, const char* key);
 
 bool fileExists(const std::string& path);
 bool sameBytes(const std::string& pathA, const std::string& pathB);
