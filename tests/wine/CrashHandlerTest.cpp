@@ -390,29 +390,33 @@ TEST_F(CrashHandler, AnUncaughtExceptionInARunIsReportedWithItsTypeAndShownAtThe
 // The dump of an uncaught C++ exception, and the report's address, point into
 // the function that threw it.
 TEST_F(CrashHandler, AnUncaughtExceptionIsDumpedWhereItWasThrown) {
-  const std::string site = besideTestProgram("crash_driver.throw-site");
-  DeleteFileA(site.c_str());
-  const std::string since = universalNow();
-  bool showedWindow = true;
-  EXPECT_EQ(crash(besideTestProgram("crash_driver.exe"), "throw", &showedWindow), kUncaughtCppException);
-  unsigned long long begin = 0, end = 0;
-  ASSERT_EQ(std::sscanf(fileContents(site).value_or("").c_str(), "%llX %llX", &begin, &end), 2);
-  DeleteFileA(site.c_str());
+  for (const char* arguments : {"throw", "throw thread"}) {
+    SCOPED_TRACE(arguments);
+    const std::string site = besideTestProgram("crash_driver.throw-site");
+    DeleteFileA(site.c_str());
+    const std::string since = universalNow();
+    bool showedWindow = true;
+    EXPECT_EQ(crash(besideTestProgram("crash_driver.exe"), arguments, &showedWindow), kUncaughtCppException);
+    unsigned long long begin = 0, end = 0;
+    ASSERT_EQ(std::sscanf(fileContents(site).value_or("").c_str(), "%llX %llX", &begin, &end), 2);
+    DeleteFileA(site.c_str());
 
-  const DumpFacts facts = readDump(fileContents(dumpPath).value_or(""));
-  ASSERT_TRUE(facts.valid);
-  EXPECT_EQ(facts.exceptionCode, kUncaughtCppException);
-  EXPECT_GE(facts.exceptionAddress, begin);
-  EXPECT_LE(facts.exceptionAddress, end);
-  std::printf("thrown between 0x%llX and 0x%llX, dumped at 0x%llX\n", begin, end,
-              static_cast<unsigned long long>(facts.exceptionAddress));
+    const DumpFacts facts = readDump(fileContents(dumpPath).value_or(""));
+    ASSERT_TRUE(facts.valid);
+    EXPECT_EQ(facts.exceptionCode, kUncaughtCppException);
+    EXPECT_GE(facts.exceptionAddress, begin);
+    EXPECT_LE(facts.exceptionAddress, end);
+    std::printf("thrown between 0x%llX and 0x%llX, dumped at 0x%llX\n", begin, end,
+                static_cast<unsigned long long>(facts.exceptionAddress));
 
-  const std::optional<std::string> log = fileContents(logPath);
-  ASSERT_TRUE(log.has_value());
-  expectReport(*log,
-               crashReportText(static_cast<int>(DumpResult::DumpSucceeded), dumpPath) +
-                   uncaughtExceptionNote("std::runtime_error", "thrown on purpose"),
-               kUncaughtCppException, since, &facts);
+    const std::optional<std::string> log = fileContents(logPath);
+    ASSERT_TRUE(log.has_value());
+    expectReport(*log,
+                 crashReportText(static_cast<int>(DumpResult::DumpSucceeded), dumpPath) +
+                     uncaughtExceptionNote("std::runtime_error", "thrown on purpose"),
+                 kUncaughtCppException, since, &facts);
+    removeCrashFiles(programFolder);
+  }
 }
 
 TEST_F(CrashHandler, AKeyPressedWhileADumpIsWrittenLeavesACompleteDumpAndLogAndTheRunningStateIsCleared) {

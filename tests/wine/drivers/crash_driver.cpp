@@ -2,8 +2,9 @@
 //   crash_driver MODE [thread]
 // MODE is the run mode's switch letter (s full screen, p preview, a password,
 // c configure); with "thread" the access violation happens on a second thread.
-//   crash_driver throw
-// lets a C++ exception escape from main in the full-screen mode, thrown by a function whose code's
+//   crash_driver throw [thread]
+// lets a C++ exception escape from main (with "thread", from the function of
+// a thread made by CreateThread) in the full-screen mode, thrown by a function whose code's
 // range it first writes to crash_driver.throw-site beside it ("BEGIN END" in
 // hexadecimal).
 //   crash_driver run-throw | run-thread
@@ -121,6 +122,11 @@ int main(int argc, char** argv) {
   if (mode == "throw") {
     runMode = FullScreen;  // the report goes to the log
     writeThrowSite();
+    if (argc > 2 && std::strcmp(argv[2], "thread") == 0) {
+      // A thread of the system's own, which no C++ runtime code starts.
+      HANDLE thread = CreateThread(nullptr, 0, [](void*) -> DWORD { throwOnPurpose(); }, nullptr, 0, nullptr);
+      WaitForSingleObject(thread, INFINITE);
+    }
     throwOnPurpose();
   }
   if (mode == "run-throw" || mode == "run-thread") {
