@@ -1,18 +1,19 @@
 #include "app/EntrySequence.h"
 
 #include "base/ResultCode.h"
-#include "shell/RunMode.h"
+#include "shell/RunState.h"
 #include "shell/SaverFramework.h"
 
-int runEntrySequence(int mode, WindowHandle parentWindow, int showCommand, EntryPlatform& platform) {
+int runEntrySequence(RunState& run, WindowHandle parentWindow, int showCommand, EntryPlatform& platform) {
   std::unique_ptr<SaverFramework> effect = platform.createEffect();
   if (!effect) {
     platform.reportCreationFailure(parentWindow);
     return kResultOutOfMemory;
   }
-  activeSaver = effect.get();
+  run.activeSaver = effect.get();
+  effect->runState = &run;
 
-  switch (mode) {
+  switch (run.runMode) {
     case ChangePassword:
       platform.changePassword(parentWindow);
       break;
@@ -28,6 +29,6 @@ int runEntrySequence(int mode, WindowHandle parentWindow, int showCommand, Entry
   }
 
   effect.reset();  // through the virtual destructor
-  activeSaver = nullptr;
+  run.activeSaver = nullptr;
   return 0;
 }

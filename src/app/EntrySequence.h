@@ -8,6 +8,7 @@
 #include "base/PlatformTypes.h"
 
 class SaverFramework;
+struct RunState;
 
 class EntryPlatform {
  public:
@@ -24,7 +25,7 @@ class EntryPlatform {
   virtual void runSaver(SaverFramework& saver, WindowHandle parentWindow, int showCommand) = 0;
 };
 
-// Serves mode (a RunMode value) with activeSaver set to the effect object for the
-// whole time. Returns the process exit code: 0, or kResultOutOfMemory when the
-// object could not be made (then nothing else runs).
-int runEntrySequence(int mode, WindowHandle parentWindow, int showCommand, EntryPlatform& platform);
+// Serves run.runMode with the effect object in run.activeSaver, and run as the
+// object's runState, for the whole time. Returns the process exit code: 0, or
+// kResultOutOfMemory when the object could not be made (then nothing else runs).
+int runEntrySequence(RunState& run, WindowHandle parentWindow, int showCommand, EntryPlatform& platform);

@@ -13,7 +13,7 @@
 #include "app/EntrySequence.h"
 #include "app/PlatformServices.h"
 #include "base/ProductTexts.h"
-#include "shell/RunMode.h"
+#include "shell/RunState.h"
 #include "base/ScopedHandles.h"
 
 namespace {
@@ -29,6 +29,8 @@ HWND ownerOrNone(HWND owner) { return owner && IsWindow(owner) ? owner : nullptr
 
 class Win32EntryPlatform final : public EntryPlatform {
  public:
+  explicit Win32EntryPlatform(const RunState& run) : run_(run) {}
+
   std::unique_ptr<SaverFramework> createEffect() override {
     try {
       auto effect = std::make_unique<GlyphRainEffect>(platformServices().effect);
@@ -58,7 +60,7 @@ class Win32EntryPlatform final : public EntryPlatform {
     InitCommonControls();  // the dialog's controls; the library loads here, as no other mode needs it
     showPreviousCrash();
     ConfigDialog dialog(*effect_, platformServices().processor);
-    dialog.run(instanceHandle, kSettingsDialogTemplate, ownerOrNone(owner));
+    dialog.run(run_.instanceHandle, kSettingsDialogTemplate, ownerOrNone(owner));
   }
 
   void runSaver(SaverFramework& saver, HWND parentWindow, int showCommand) override {
@@ -66,20 +68,22 @@ class Win32EntryPlatform final : public EntryPlatform {
   }
 
  private:
+  const RunState& run_;
   GlyphRainEffect* effect_ = nullptr;  // the object createEffect made; the sequence owns it
 };
 
 // The entry operation: parse the switches, create the one effect object, run
 // the mode's part of the program, destroy the object. Returns the exit code.
 int runEntry(HINSTANCE instance, int showCommand) {
-  installCrashFilter();  // before anything else runs, so every failure is reported
-  instanceHandle = instance;
+  RunState run;
+  installCrashFilter(run);  // before anything else runs, so every failure is reported
+  run.instanceHandle = instance;
 
   const ParsedCommandLine parsed = parseCommandLine(GetCommandLineA(), foregroundWindowValue);
-  runMode = parsed.runMode;
+  run.runMode = parsed.runMode;
 
-  Win32EntryPlatform platform;
-  return runEntrySequence(runMode, windowFromCommandLine(parsed.parentWindow), showCommand, platform);
+  Win32EntryPlatform platform(run);
+  return runEntrySequence(run, windowFromCommandLine(parsed.parentWindow), showCommand, platform);
 }
 }  // namespace
 

@@ -9,23 +9,23 @@ namespace {
 constexpr std::size_t kSmallestMeshRecord = Mesh::kRecordHeaderBytes + 7 * ByteArray::kBlockHeaderBytes;
 }  // namespace
 
-MeshSet::~MeshSet() { clear(); }
+MeshSet::~MeshSet() = default;
 
 Mesh* MeshSet::mesh(std::int32_t index) const {
-  return index >= 0 && index < meshes_.size() ? meshes_.data()[index] : nullptr;
+  return index >= 0 && index < count() ? meshes_[static_cast<std::size_t>(index)].get() : nullptr;
 }
 
 ResultCode MeshSet::append(std::unique_ptr<Mesh> mesh) {
   if (!mesh) return kResultPointer;
-  const ResultCode result = meshes_.append(mesh.get());
-  if (succeeded(result)) mesh.release();
-  return result;
+  try {
+    meshes_.push_back(std::move(mesh));
+  } catch (const std::bad_alloc&) {
+    return kResultOutOfMemory;
+  }
+  return kResultOk;
 }
 
-void MeshSet::clear() {
-  for (std::int32_t i = 0; i < meshes_.size(); ++i) delete meshes_[i];
-  (void)meshes_.setCapacity(0, false);
-}
+void MeshSet::clear() { meshes_.clear(); }
 
 ResultCode MeshSet::serialize(SerializeDirection direction, std::uint8_t* buffer, std::size_t length,
                               std::size_t* sizeCounter, bool measureOnly) {
@@ -37,7 +37,7 @@ ResultCode MeshSet::serialize(SerializeDirection direction, std::uint8_t* buffer
   stream.u8(magic);
   stream.u8(version);
   stream.u32(meshCount);
-  for (std::int32_t i = 0; i < meshes_.size() && !stream.isFailed(); ++i) {
+  for (std::size_t i = 0; i < meshes_.size() && !stream.isFailed(); ++i) {
     const ResultCode result = stream.nested(*meshes_[i]);
     if (failed(result)) return result;
   }

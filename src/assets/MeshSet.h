@@ -6,6 +6,7 @@
 // it kept and the damaged one dropped.
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "assets/Mesh.h"
 
@@ -20,7 +21,7 @@ class MeshSet : public Serializable {
   MeshSet(const MeshSet&) = delete;
   MeshSet& operator=(const MeshSet&) = delete;
 
-  std::int32_t count() const { return meshes_.size(); }
+  std::int32_t count() const { return static_cast<std::int32_t>(meshes_.size()); }
   // The mesh at `index`, or null outside 0 .. count − 1.
   Mesh* mesh(std::int32_t index) const;
   // Takes ownership of `mesh` and puts it last.
@@ -34,5 +35,5 @@ class MeshSet : public Serializable {
  private:
   ResultCode read(std::uint8_t* buffer, std::size_t length, std::size_t* sizeCounter);
 
-  PointerArray<Mesh> meshes_;
+  std::vector<std::unique_ptr<Mesh>> meshes_;
 };

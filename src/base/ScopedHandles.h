@@ -1,12 +1,16 @@
 // Owners for every platform handle the program holds: a kernel object (file,
 // process, thread, timer), a registry key, a library loaded from the system
 // folder, a GDI object and its selection into a device context, a memory or
-// a window's device context, a window and a registration for power
-// notifications. Each releases its handle
+// a window's device context, a window's paint, a window and a registration
+// for power notifications. Each releases its handle
 // when it goes out of scope; raw release calls live only here
 // (ScopedHandles_win.cpp, Windows only).
 #pragma once
+#include <memory>
+
 #include "base/PlatformTypes.h"
+
+struct tagPAINTSTRUCT;  // PAINTSTRUCT
 
 // A kernel object handle; both "no handle" values (null and INVALID_HANDLE_VALUE) mean none.
 class ScopedHandle {
@@ -136,6 +140,23 @@ class WindowDeviceContext {
  private:
   WindowHandle window_ = nullptr;
   DeviceContext dc_ = nullptr;
+};
+
+// A window's paint (BeginPaint), ended with EndPaint: the device context of the
+// part of the window that needs painting, for the owner's lifetime.
+class WindowPaint {
+ public:
+  explicit WindowPaint(WindowHandle window);
+  ~WindowPaint();
+  WindowPaint(const WindowPaint&) = delete;
+  WindowPaint& operator=(const WindowPaint&) = delete;
+
+  DeviceContext get() const { return dc_; }
+
+ private:
+  WindowHandle window_;
+  std::unique_ptr<tagPAINTSTRUCT> paint_;
+  DeviceContext dc_;
 };
 
 // A window of ours, destroyed with DestroyWindow.

@@ -89,6 +89,13 @@ void WindowDeviceContext::reset(WindowHandle window) {
   dc_ = window ? GetDC(window) : nullptr;
 }
 
+WindowPaint::WindowPaint(WindowHandle window)
+    : window_(window), paint_(std::make_unique<PAINTSTRUCT>()), dc_(BeginPaint(window, paint_.get())) {}
+
+WindowPaint::~WindowPaint() {
+  if (dc_) EndPaint(window_, paint_.get());
+}
+
 ScopedWindow::~ScopedWindow() { reset(); }
 
 ScopedWindow& ScopedWindow::operator=(ScopedWindow&& other) noexcept {

@@ -33,6 +33,8 @@ class ConfigDialog {
   GlyphOptionsPage glyphOptions;  // the effect's own page, added with the framework's
 
  private:
+  ModuleHandle instance_ = nullptr;          // whose resources the dialog and its pages come from, while it runs
+  WindowHandle forcedTipControl_ = nullptr;  // whose tooltip the context-help button forced open
   // The setup once the dialog exists: the framework's pages, the settings, the
   // open count, the version notice and label.
   void setUp(WindowHandle dialog);

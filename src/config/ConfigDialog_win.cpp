@@ -4,6 +4,7 @@
 #include <commctrl.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "config/ConfigDialog.h"
@@ -17,7 +18,7 @@
 #include "effect/GlyphRainEffect.h"
 #include "settings/SettingsStore.h"
 #include "base/ProductTexts.h"
-#include "shell/RunMode.h"
+#include "base/ScopedHandles.h"
 #include "shell/SaverFramework.h"
 
 namespace {
@@ -41,13 +42,15 @@ bool isPageControl(HWND dialog, HWND control) {
   return control && IsChild(dialog, control) && GetParent(control) != dialog;
 }
 
-void setDialogIcon(HWND dialog) {
-  HICON icon = LoadIconA(instanceHandle, MAKEINTRESOURCEA(kDialogIcon));
+void setDialogIcon(HWND dialog, HINSTANCE instance) {
+  HICON icon = LoadIconA(instance, MAKEINTRESOURCEA(kDialogIcon));
   SendMessageA(dialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
   SendMessageA(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
 }
 
-// The dialog that runs: the platform's procedure has no room for an object.
+// The dialog that runs: the platform calls the dialog procedure with the window
+// alone, and the dialog's creation parameter is kept 0, so the procedure finds
+// its object here (run() sets it, and puts back an outer dialog's at the end).
 ConfigDialog* runningDialog = nullptr;
 
 }  // namespace
@@ -62,6 +65,7 @@ MessageResult configureDialogProcedure(WindowHandle window, MessageId message, M
 void ConfigDialog::run(ModuleHandle instance, int templateId, WindowHandle owner) {
   ConfigDialog* const outer = runningDialog;
   runningDialog = this;
+  instance_ = instance;
   DialogBoxParamA(instance, MAKEINTRESOURCEA(templateId), owner, reinterpret_cast<DLGPROC>(configureDialogProcedure), 0);
   runningDialog = outer;
 }
@@ -137,14 +141,14 @@ void ConfigDialog::onCommand(WindowHandle window, int id, int code) {
 }
 
 MessageResult ConfigDialog::handleMessage(WindowHandle window, MessageId message, MessageWParam w, MessageLParam l) {
-  tooltipRelay(pages.currentPage(), message, w, l);
+  tooltipRelay(forcedTipControl_, pages.currentPage(), message, w, l);
   pages.onNotify(message, l);
 
-  PAINTSTRUCT paint{};
-  if (message == WM_PAINT) saver.dialogPaintDc = BeginPaint(window, &paint);
+  std::optional<WindowPaint> painting;
+  if (message == WM_PAINT) saver.dialogPaintDc = painting.emplace(window).get();
   auto endPainting = [&] {
-    if (message != WM_PAINT) return;
-    EndPaint(window, &paint);
+    if (!painting) return;
+    painting.reset();
     saver.dialogPaintDc = nullptr;
   };
 
@@ -157,9 +161,9 @@ MessageResult ConfigDialog::handleMessage(WindowHandle window, MessageId message
     showArrowUnlessBusy();
   } else if (message == WM_INITDIALOG && !pages.dialog) {  // the Settings dialog's own; pages come later
     InitCommonControls();
-    setDialogIcon(window);
+    setDialogIcon(window, instance_);
     PostMessageA(window, kDialogSetupMessage, 0, 0);
-    pages.init(instanceHandle, window, kTabControl, configureDialogProcedure);
+    pages.init(instance_, window, kTabControl, configureDialogProcedure);
     watchDialogKeys(pages);
   } else if (message == kVersionNoticeMessage && window == pages.dialog) {
     runVersionNotice(window);

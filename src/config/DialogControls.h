@@ -19,8 +19,11 @@ WindowHandle addTooltip(WindowHandle control, const char* text, int id);
 WindowHandle addItemTooltip(WindowHandle dialog, int id, const char* text);
 // Sees every dialog message: a context-help request shows the control's tooltip
 // at once; the next key press, or a mouse move away from that control, puts the
-// tooltip's delays back. Returns whether it acted.
-bool tooltipRelay(WindowHandle currentPage, MessageId message, MessageWParam w, MessageLParam l);
+// tooltip's delays back. `forcedTipControl` is the dialog's note of the control
+// whose tooltip was forced open (none at first), kept between messages. Returns
+// whether it acted.
+bool tooltipRelay(WindowHandle& forcedTipControl, WindowHandle currentPage, MessageId message, MessageWParam w,
+                  MessageLParam l);
 
 // --- cursor and click -------------------------------------------------------------
 // Whether the mouse cursor lies inside the window's client area.

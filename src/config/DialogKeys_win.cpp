@@ -5,35 +5,38 @@
 
 namespace {
 
-// The watched dialog's pages and the thread's message-filter hook.
-PageContainer* watchedPages = nullptr;
-HHOOK keyHook = nullptr;
+// The thread's message-filter hook and the watched dialog's pages: the system
+// calls the hook with the message alone, so what it works on is kept here.
+struct KeyWatch {
+  PageContainer* pages = nullptr;
+  HHOOK hook = nullptr;
+} keyWatch;
 
 bool isDown(int virtualKey) { return (GetKeyState(virtualKey) & 0x8000) != 0; }
 
 // Sees every message of the modal dialog's loop before the dialog manager does.
 LRESULT CALLBACK dialogKeyFilter(int code, WPARAM w, LPARAM l) {
   const auto* message = reinterpret_cast<const MSG*>(l);
-  if (code == MSGF_DIALOGBOX && watchedPages && message && message->message == WM_KEYDOWN &&
-      (message->hwnd == watchedPages->dialog || IsChild(watchedPages->dialog, message->hwnd))) {
+  if (code == MSGF_DIALOGBOX && keyWatch.pages && message && message->message == WM_KEYDOWN &&
+      (message->hwnd == keyWatch.pages->dialog || IsChild(keyWatch.pages->dialog, message->hwnd))) {
     const int step = pageStepForKey(static_cast<unsigned>(message->wParam), isDown(VK_CONTROL), isDown(VK_SHIFT));
     if (step != 0) {
-      watchedPages->showNeighbourPage(step);
+      keyWatch.pages->showNeighbourPage(step);
       return 1;  // taken: neither the dialog manager nor the control sees it
     }
   }
-  return CallNextHookEx(keyHook, code, w, l);
+  return CallNextHookEx(keyWatch.hook, code, w, l);
 }
 
 }  // namespace
 
 void watchDialogKeys(PageContainer& pages) {
-  watchedPages = &pages;
-  if (!keyHook) keyHook = SetWindowsHookExA(WH_MSGFILTER, dialogKeyFilter, nullptr, GetCurrentThreadId());
+  keyWatch.pages = &pages;
+  if (!keyWatch.hook) keyWatch.hook = SetWindowsHookExA(WH_MSGFILTER, dialogKeyFilter, nullptr, GetCurrentThreadId());
 }
 
 void stopWatchingDialogKeys() {
-  if (keyHook) UnhookWindowsHookEx(keyHook);
-  keyHook = nullptr;
-  watchedPages = nullptr;
+  if (keyWatch.hook) UnhookWindowsHookEx(keyWatch.hook);
+  keyWatch.hook = nullptr;
+  keyWatch.pages = nullptr;
 }

@@ -8,6 +8,9 @@
 // paints the sample of the chosen signs in the chosen colours.
 #pragma once
 #include <memory>
+#include <vector>
+
+#include "config/SliderBinding.h"
 
 
 class ConfigDialog;
@@ -47,5 +50,6 @@ class GlyphOptionsPage {
   GlyphRainEffect& effect_;
   ConfigDialog& dialog_;
   std::unique_ptr<GlyphSample> sample_;  // what the sample shows, with the signs it last loaded
+  std::vector<SliderBinding> sliders_;  // the page's sliders, bound at setup in row order
   bool writingMessageLines_ = false;  // set while refresh() writes the message lines itself
 };

@@ -81,7 +81,7 @@ void GlyphOptionsPage::refresh() {
   GlyphRainSettings& settings = effect_.settings;
   HWND page = dialog_.pages.findPage(pageCaption().c_str());
   writingMessageLines_ = true;
-  applySliders();
+  applySliders(sliders_);
   for (const GlyphRainSetting& setting : glyphRainSettingsTable())
     showSetting(page, setting.control, setting.target(settings));
   EnableWindow(GetDlgItem(page, kChoosePicture), settings.characterSet == kOwnPicture);
@@ -169,7 +169,7 @@ int GlyphOptionsPage::dialogMessage(WindowHandle window, MessageId message, Mess
   if (message == kDialogSetupMessage && window == pages.dialog) {
     // The sliders in row order, as applySliders() walks them.
     for (const GlyphRainSetting& setting : glyphRainSettingsTable())
-      bindSettingControl(page, setting.control, setting.target(settings));
+      bindSettingControl(page, setting.control, setting.target(settings), sliders_);
     addOptionsTooltips(page);
     forEachControl(ControlKind::ColorSwatch,
                    [&](const SettingControl& control, ValueTarget) { addSwatchKeys(page, control.id); });
@@ -180,8 +180,8 @@ int GlyphOptionsPage::dialogMessage(WindowHandle window, MessageId message, Mess
 
   switch (message) {
     case WM_HSCROLL:
-      readSlider(reinterpret_cast<HWND>(l));
-      applySliders();
+      readSlider(sliders_, reinterpret_cast<HWND>(l));
+      applySliders(sliders_);
       return 1;
     case WM_PAINT:
       if (pageShown) {

@@ -4,18 +4,21 @@
 // rows' controls, so a new row needs no code of its page.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "base/PlatformTypes.h"
+#include "config/SliderBinding.h"
 #include "shell/SettingRow.h"
 
 // Gives the control the row's tooltip; nothing when the row has none.
 void addSettingTooltip(WindowHandle page, const SettingControl& control);
 
-// Once per dialog: a slider is bound to its value (SliderBinding.h), a text box
+// Once per dialog: a slider is bound to its value in `sliders` (SliderBinding.h), a text box
 // takes no more than the value holds, and one for a Unicode text becomes a
 // Unicode window (the ANSI template's box would keep only the code page's
 // signs). Other controls need nothing.
-void bindSettingControl(WindowHandle page, const SettingControl& control, ValueTarget value);
+void bindSettingControl(WindowHandle page, const SettingControl& control, ValueTarget value,
+                        std::vector<SliderBinding>& sliders);
 
 // The value into its control: a check box's state, a drop-down's entries in
 // their places and the selection of the entry that stores the value (none for

@@ -7,6 +7,7 @@
 #include "config/SettingControls.h"
 #include "config/SliderBinding.h"
 #include "base/EncodedText.h"
+#include "base/ScopedHandles.h"
 #include "base/UnicodeText.h"
 
 namespace {
@@ -33,9 +34,9 @@ void remakeAsUnicodeEdit(HWND page, int id) {
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                               reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(page, GWLP_HINSTANCE)), nullptr);
   if (!edit) return;
+  const ScopedWindow replaced(old);
   SendMessageW(edit, WM_SETFONT, SendMessageW(old, WM_GETFONT, 0, 0), FALSE);
   SetWindowPos(edit, old, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  DestroyWindow(old);
 }
 
 void showUnicodeText(HWND page, int id, ValueTarget value) {
@@ -59,11 +60,12 @@ void addSettingTooltip(WindowHandle page, const SettingControl& control) {
   addItemTooltip(page, control.id, text.text());
 }
 
-void bindSettingControl(WindowHandle page, const SettingControl& control, ValueTarget value) {
+void bindSettingControl(WindowHandle page, const SettingControl& control, ValueTarget value,
+                        std::vector<SliderBinding>& sliders) {
   switch (control.kind) {
     case ControlKind::Slider: {
       const bool isFloat = value.kind == ValueTarget::Kind::Float;
-      addSlider(page, control.id, control.readOutId, control.range.minimum, control.range.maximum, control.range.scale,
+      addSlider(sliders, page, control.id, control.readOutId, control.range.minimum, control.range.maximum, control.range.scale,
                 isFloat ? static_cast<float*>(value.field) : nullptr, isFloat ? nullptr : &integerIn(value), nullptr);
       return;
     }

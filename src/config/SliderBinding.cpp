@@ -70,12 +70,7 @@ std::string sliderReadOut(const SliderBinding& binding) {
   return readOut.substr(0, sizeof text - 1);
 }
 
-std::vector<SliderBinding>& sliderBindingList() {
-  static std::vector<SliderBinding> bindings;
-  return bindings;
-}
-
-void addSlider(WindowHandle window, int trackBarId, int readOutId, float minimum, float maximum, float scale,
+void addSlider(std::vector<SliderBinding>& list, WindowHandle window, int trackBarId, int readOutId, float minimum, float maximum, float scale,
                float* floatTarget, int* intTarget, const char* suffix) {
   assert((floatTarget != nullptr) != (intTarget != nullptr) && "a slider binds exactly one setting");
   assert(scale != 0.0f && "a slider needs steps per unit");
@@ -89,5 +84,5 @@ void addSlider(WindowHandle window, int trackBarId, int readOutId, float minimum
   binding.floatTarget = floatTarget;
   binding.intTarget = intTarget;
   if (suffix) binding.suffix = suffix;
-  sliderBindingList().push_back(binding);
+  list.push_back(binding);
 }

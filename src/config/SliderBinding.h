@@ -1,9 +1,9 @@
 // Slider bindings: a track bar and an optional read-out text tied to one numeric
 // setting. The arithmetic (range, thumb position, value read back, read-out text)
 // is portable; applying and reading the track bars is in SliderBinding_win.cpp.
-// The process keeps one list of bindings, in the order they were added; bindings
-// are never removed (they refer to a page and to fields of the effect object,
-// both of which live until the process ends).
+// The page that holds the sliders keeps their list, in the order they were
+// added, for as long as it lives (the bindings refer to its window and to
+// fields of the effect object, which outlives it).
 #pragma once
 #include <string>
 #include <vector>
@@ -47,18 +47,15 @@ void storeSliderPosition(const SliderBinding& binding, int position);
 // with scale 1, "%d" for an int; then the suffix. At most 255 characters.
 std::string sliderReadOut(const SliderBinding& binding);
 
-// The process-wide list, in the order the bindings were added.
-std::vector<SliderBinding>& sliderBindingList();
-
-// Appends a binding; suffix may be null.
-void addSlider(WindowHandle window, int trackBarId, int readOutId, float minimum, float maximum, float scale,
+// Appends a binding to `list`; suffix may be null.
+void addSlider(std::vector<SliderBinding>& list, WindowHandle window, int trackBarId, int readOutId, float minimum, float maximum, float scale,
                float* floatTarget, int* intTarget, const char* suffix);
 
 // For every binding in list order: range and thumb from the target, then the read-out.
-void applySliders();
+void applySliders(const std::vector<SliderBinding>& list);
 // The thumb of this track bar (the one the user moved) into its binding's
 // target, then its read-out; the other bindings keep their values, even ones
 // their thumbs cannot show.
-void readSlider(WindowHandle trackBar);
+void readSlider(const std::vector<SliderBinding>& list, WindowHandle trackBar);
 // Sets one binding's read-out text (nothing when it has no read-out).
 void showSliderValue(const SliderBinding& binding);

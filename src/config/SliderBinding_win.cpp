@@ -8,8 +8,8 @@ void showSliderValue(const SliderBinding& binding) {
   SetDlgItemTextA(binding.window, binding.readOutId, sliderReadOut(binding).c_str());
 }
 
-void applySliders() {
-  for (const SliderBinding& binding : sliderBindingList()) {
+void applySliders(const std::vector<SliderBinding>& list) {
+  for (const SliderBinding& binding : list) {
     HWND trackBar = GetDlgItem(binding.window, binding.trackBarId);
     const SliderRange range = sliderRange(binding);
     SendMessageA(trackBar, TBM_SETRANGE, FALSE, MAKELPARAM(range.low, range.high));
@@ -18,8 +18,8 @@ void applySliders() {
   }
 }
 
-void readSlider(WindowHandle trackBar) {
-  for (const SliderBinding& binding : sliderBindingList()) {
+void readSlider(const std::vector<SliderBinding>& list, WindowHandle trackBar) {
+  for (const SliderBinding& binding : list) {
     if (!trackBar || GetDlgItem(binding.window, binding.trackBarId) != trackBar) continue;
     storeSliderPosition(binding, static_cast<int>(SendMessageA(trackBar, TBM_GETPOS, 0, 0)));
     showSliderValue(binding);

@@ -10,9 +10,6 @@ constexpr int kTipWidthPixels = 300;  // at 96 DPI
 constexpr int kDefaultDpi = 96;
 constexpr int kAutoPopDelayMs = 30000;
 
-// The control whose tooltip the context-help button forced open, or none.
-HWND forcedTipControl = nullptr;
-
 HWND tooltipOf(HWND control) {
   if (!control || !IsWindow(control)) return nullptr;
   HWND tip = reinterpret_cast<HWND>(GetWindowLongPtrA(control, GWLP_USERDATA));
@@ -59,7 +56,8 @@ WindowHandle addItemTooltip(WindowHandle dialog, int id, const char* text) {
   return addTooltip(GetDlgItem(dialog, id), text, id);
 }
 
-bool tooltipRelay(WindowHandle currentPage, MessageId message, MessageWParam, MessageLParam l) {
+bool tooltipRelay(WindowHandle& forcedTipControl, WindowHandle currentPage, MessageId message, MessageWParam,
+                  MessageLParam l) {
   const bool keyPress = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
   if (keyPress || (message == WM_MOUSEMOVE && isOutsideForcedControl(forcedTipControl))) {
     HWND tip = tooltipOf(forcedTipControl);

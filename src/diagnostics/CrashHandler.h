@@ -11,12 +11,15 @@
 #include "diagnostics/CrashReport.h"
 
 struct _EXCEPTION_POINTERS;
+struct RunState;
 
 // Makes crashFilter the process's top-level exception filter (for every
 // thread), and sends std::terminate (an uncaught C++ exception) to the same
 // report, with the exception's type and text where known and, in its dump,
 // the place it was thrown from (kept for each throw by a vectored handler).
-void installCrashFilter();
+// A report reads the mode of `run`, which must outlive the filter (the
+// process's own).
+void installCrashFilter(const RunState& run);
 
 // The filter: reportCrash, then 1 (EXCEPTION_EXECUTE_HANDLER), so the process
 // ends after it. A C++ exception that nothing caught continues instead, so

@@ -17,7 +17,7 @@
 #include "diagnostics/CrashHandler.h"
 #include "base/ProductTexts.h"
 #include "shell/CrashHold.h"
-#include "shell/RunMode.h"
+#include "shell/RunState.h"
 #include "shell/SaverFramework.h"
 
 namespace {
@@ -65,6 +65,10 @@ bool writeLog(const std::string& path, const std::string& text) {
   return WriteFile(file.get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
          written == text.size();
 }
+
+// The run a report is about: the system calls the filter with the exception
+// alone, so installCrashFilter() leaves the process's run state here.
+const RunState* reportedRun = nullptr;
 
 LONG WINAPI topLevelFilter(EXCEPTION_POINTERS* exception) { return crashFilter(exception); }
 
@@ -255,7 +259,8 @@ void reportTermination() {
 
 }  // namespace
 
-void installCrashFilter() {
+void installCrashFilter(const RunState& run) {
+  reportedRun = &run;
   watchThrows();
   SetUnhandledExceptionFilter(topLevelFilter);
   std::set_terminate(reportTermination);
@@ -284,7 +289,8 @@ void reportCrash(_EXCEPTION_POINTERS* exception, const std::string& note) {
   });
   const std::string report = crashReportText(result, dumpPath) + note + crashFactsText(facts);
 
-  if (runMode == Configure) {
+  const int mode = reportedRun ? reportedRun->runMode : RunState{}.runMode;
+  if (mode == Configure) {
     MessageBoxA(GetDesktopWindow(), report.c_str(), plainText(texts::kCrashCaption).c_str(), MB_OK | MB_ICONERROR);
   } else {
     makeCrashFile(plainText(texts::kLogExtension), [&](const std::string& path) { return writeLog(path, report); });

@@ -59,23 +59,13 @@ std::optional<std::string> glString(GLenum name) {
 // The strings of a context made on a hidden window of our own, so the caller's
 // window never gets a pixel format (a window keeps its first one for good).
 std::optional<OpenGlStrings> openGlStrings(WindowHandle owner) {
-  HWND window = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 16, 16, owner, nullptr, GetModuleHandleA(nullptr),
-                                nullptr);
-  if (!window) return std::nullopt;
-  std::optional<OpenGlStrings> strings;
-  if (HDC dc = GetDC(window)) {
-    GlRenderContext context = nullptr;
-    if (createGlContext(dc, &context)) {
-      const auto vendor = glString(GL_VENDOR);
-      const auto renderer = glString(GL_RENDERER);
-      const auto version = glString(GL_VERSION);
-      if (vendor && renderer && version) strings = OpenGlStrings{*vendor, *renderer, *version};
-      destroyGlContext(dc, context);
-    }
-    ReleaseDC(window, dc);
-  }
-  DestroyWindow(window);
-  return strings;
+  const ProbeGlContext probe(owner);
+  if (!probe.isCurrent()) return std::nullopt;
+  const auto vendor = glString(GL_VENDOR);
+  const auto renderer = glString(GL_RENDERER);
+  const auto version = glString(GL_VERSION);
+  if (!vendor || !renderer || !version) return std::nullopt;
+  return OpenGlStrings{*vendor, *renderer, *version};
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 GlyphRecord* GlyphAllocator::newRecord() { return new (std::nothrow) GlyphRecord(); }
 void GlyphAllocator::deleteRecord(GlyphRecord* record) { delete record; }
@@ -15,19 +16,17 @@ GlyphAllocator& GlyphAllocator::system() {
 
 GlyphList::~GlyphList() {
   for (int i = 0; i < used; ++i) allocator.deleteRecord(slots[i]);
-  allocator.deleteSlots(slots);
 }
 
 bool GlyphList::append(GlyphRecord* record) {
   if (used == slotCount) {
-    GlyphRecord** grown = allocator.newSlots(slotCount + kGrowthStep);
-    if (grown == nullptr) {
+    OwnedSlots grown(allocator.newSlots(slotCount + kGrowthStep), SlotsRelease(allocator));
+    if (!grown) {
       allocator.deleteRecord(record);
       return false;
     }
-    std::copy(slots, slots + used, grown);
-    allocator.deleteSlots(slots);
-    slots = grown;
+    std::copy(slots.get(), slots.get() + used, grown.get());
+    slots = std::move(grown);
     slotCount += kGrowthStep;
   }
   slots[used++] = record;
@@ -44,28 +43,28 @@ bool keyBefore(const GlyphRecord* a, const GlyphRecord* b) {
 }  // namespace
 
 void GlyphList::sortByKey() {
-  GlyphRecord** const end = slots + used;
-  GlyphRecord** const ordered = slots + sortedCount;
+  GlyphRecord** const begin = slots.get();
+  GlyphRecord** const end = begin + used;
+  GlyphRecord** const ordered = begin + sortedCount;
   const int added = used - sortedCount;
   sortedCount = used;
   if (added == 0) return;
   std::sort(ordered, end, keyBefore);
-  GlyphRecord** newcomers = allocator.newSlots(added);
-  if (newcomers == nullptr) {
-    std::inplace_merge(slots, ordered, end, keyBefore);  // slower, but needs no array of ours
+  const OwnedSlots newcomers(allocator.newSlots(added), SlotsRelease(allocator));
+  if (!newcomers) {
+    std::inplace_merge(begin, ordered, end, keyBefore);  // slower, but needs no array of ours
     return;
   }
   // Merge from the back: each newcomer, largest first, finds its place in the
   // ordered part by binary search, and the block above that place moves up as
   // a whole. Far fewer key reads than a full merge when few records are new.
-  std::copy(ordered, end, newcomers);
+  std::copy(ordered, end, newcomers.get());
   GlyphRecord** orderedEnd = ordered;
   GlyphRecord** write = end;
   for (int n = added - 1; n >= 0; --n) {
-    GlyphRecord** place = std::upper_bound(slots, orderedEnd, newcomers[n], keyBefore);
+    GlyphRecord** place = std::upper_bound(begin, orderedEnd, newcomers[n], keyBefore);
     write = std::move_backward(place, orderedEnd, write);
     *--write = newcomers[n];
     orderedEnd = place;
   }
-  allocator.deleteSlots(newcomers);
 }

@@ -4,6 +4,7 @@
 // Memory comes through a GlyphAllocator so that tests can make it run out.
 #pragma once
 #include <algorithm>
+#include <memory>
 
 #include "effect/GlyphRecord.h"
 
@@ -24,6 +25,17 @@ class GlyphAllocator {
   // The process heap.
   static GlyphAllocator& system();
 };
+
+// Gives an array of record pointers back to the allocator that made it.
+class SlotsRelease {
+ public:
+  explicit SlotsRelease(GlyphAllocator& allocator) : allocator_(&allocator) {}
+  void operator()(GlyphRecord** slots) const { allocator_->deleteSlots(slots); }
+
+ private:
+  GlyphAllocator* allocator_;
+};
+using OwnedSlots = std::unique_ptr<GlyphRecord*[], SlotsRelease>;
 
 class GlyphList {
  public:
@@ -102,7 +114,7 @@ class GlyphList {
   }
 
   GlyphAllocator& allocator;
-  GlyphRecord** slots = nullptr;
+  OwnedSlots slots{nullptr, SlotsRelease(allocator)};  // the records, owned one by one through the allocator
   int used = 0;
   int slotCount = 0;
   int sortedCount = 0;  // the leading records that are in key order
@@ -120,7 +132,7 @@ template <class Light, class Heavy>
 void GlyphList::updateInTwoPasses(Light light, Heavy heavy) {
   // The list's fields are held in locals: the passes write bytes of records,
   // which the compiler must otherwise assume may overwrite the list's fields.
-  GlyphRecord** const all = slots;
+  GlyphRecord** const all = slots.get();
   const int count = used;
   const int inOrder = sortedCount;
   // Closes the gaps block by block: the same result as removing each record on

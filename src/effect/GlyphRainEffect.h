@@ -130,7 +130,10 @@ class GlyphRainEffect : public SaverFramework {
   // same picture.
   enum class GlyphDrawingPath { Batched, PerGlyph };
   GlyphDrawingPath glyphDrawingPath = GlyphDrawingPath::Batched;
-  ProcessOverlays* overlayState = &processOverlays();      // tests give an effect its own
+  // The overlay state of the process, whose one effect object this is; tests
+  // that make several effects point them at one of their own.
+  ProcessOverlays ownOverlays;
+  ProcessOverlays* overlayState = &ownOverlays;
 
  private:
   // The glyph passes' perspective for the view being drawn (the viewport in

@@ -37,8 +37,3 @@ int FrameRateCounter::countFrame(const ClockSource& source) {
   }
   return shownRate;
 }
-
-ProcessOverlays& processOverlays() {
-  static ProcessOverlays overlays;
-  return overlays;
-}

@@ -47,11 +47,10 @@ class FrameRateCounter {
   int shownRate = 0;
 };
 
-// The overlay state that lives as long as the process, whichever scene draws:
-// the frame-rate count, and the logo clock, started by the first logo drawn
-// and never restarted, so the logo shows once per process.
+// The overlay state that lives as long as the process's effect object,
+// whichever scene draws: the frame-rate count, and the logo clock, started by
+// the first logo drawn and never restarted, so the logo shows once per process.
 struct ProcessOverlays {
   FrameRateCounter frameRate;
   std::optional<FrameClock> logoClock;
 };
-ProcessOverlays& processOverlays();

@@ -2,7 +2,9 @@
 // to every mesh that names it. The cache owns its textures. Names compare
 // exactly (letter case matters).
 #pragma once
-#include "assets/GrowableArray.h"
+#include <memory>
+#include <vector>
+
 #include "assets/Texture.h"
 
 class TextureCache {
@@ -10,7 +12,7 @@ class TextureCache {
   TextureCache() = default;
   // Destroys the textures still cached. Their OpenGL textures are not deleted
   // here (there may be no context any more): remove() them while one exists.
-  ~TextureCache();
+  ~TextureCache() = default;
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
@@ -27,13 +29,13 @@ class TextureCache {
   // no texture has that name.
   [[nodiscard]] ResultCode remove(const char* name);
 
-  std::int32_t count() const { return textures_.size(); }
+  std::int32_t count() const { return static_cast<std::int32_t>(textures_.size()); }
   Texture* at(std::int32_t index) const {
-    return index >= 0 && index < textures_.size() ? textures_.data()[index] : nullptr;
+    return index >= 0 && index < count() ? textures_[static_cast<std::size_t>(index)].get() : nullptr;
   }
 
  private:
   std::int32_t find(const char* name) const;
 
-  PointerArray<Texture> textures_;
+  std::vector<std::unique_ptr<Texture>> textures_;
 };

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "shell/RunMode.h"
+#include "shell/RunState.h"
 
 namespace {
 const char* skipBlanksAndColons(const char* p) {

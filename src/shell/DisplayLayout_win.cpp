@@ -28,5 +28,5 @@ void followDisplayLayout(SaverFramework& saver, WindowHandle window) {
   // The cursor stayed where it was; only its place in the moved window changed.
   POINT cursor{};
   if (GetCursorPos(&cursor) && ScreenToClient(window, &cursor))
-    ExitRules(exitRuleState, true, saver.exitOnEscapeOnly != 0).onWindowMoved(cursor.x, cursor.y);
+    ExitRules(saver.exitRuleState, true, saver.exitOnEscapeOnly != 0).onWindowMoved(cursor.x, cursor.y);
 }

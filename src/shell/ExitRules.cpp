@@ -1,7 +1,5 @@
 #include "shell/ExitRules.h"
 
-ExitRuleState exitRuleState;
-
 void ExitRules::onWindowCreated(std::uint32_t nowTick) {
   if (state_.windowCreated) return;
   state_.windowCreated = true;

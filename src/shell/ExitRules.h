@@ -2,7 +2,8 @@
 // counts, how much mouse movement is needed, what "Exit on Escape key only"
 // changes, when the password is asked, which system commands are swallowed.
 // Kept apart from the window procedure (SaverWindow_win.cpp) so they are
-// tested natively; the state is process-wide, like the window procedure.
+// tested natively; their state is the framework's (SaverFramework::exitRuleState),
+// shared by every saver window of the process.
 #pragma once
 #include <cstdint>
 
@@ -50,9 +51,6 @@ struct ExitRuleState {
   int lastMouseX = -1;                  // last counted position, client coordinates
   int lastMouseY = -1;
 };
-
-// The process's one state, shared by every saver window.
-extern ExitRuleState exitRuleState;
 
 class ExitRules {
  public:

@@ -7,4 +7,6 @@
 // libraries were loaded) to now; negative when the system cannot tell.
 double processAgeMilliseconds();
 
-void noteFrameShown();
+// After each frame shown: writes the line unless `noted` (the process's own
+// flag, SaverFramework::firstFrameNoted) says it was written, and sets it.
+void noteFrameShown(bool& noted);

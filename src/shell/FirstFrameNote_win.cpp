@@ -18,8 +18,7 @@ double processAgeMilliseconds() {
   return fileTimeMilliseconds(now) - fileTimeMilliseconds(created);
 }
 
-void noteFrameShown() {
-  static bool noted = false;
+void noteFrameShown(bool& noted) {
   if (noted) return;
   noted = true;
   char line[96];

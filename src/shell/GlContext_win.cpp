@@ -34,64 +34,6 @@ int bestScoredFormat(HDC dc) {
   });
 }
 
-// A hidden window of our own, destroyed with its owner.
-class HiddenWindow {
- public:
-  HiddenWindow()
-      : window_(CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 16, 16, nullptr, nullptr, GetModuleHandleA(nullptr),
-                                nullptr)) {}
-  ~HiddenWindow() {
-    if (window_) DestroyWindow(window_);
-  }
-  HiddenWindow(const HiddenWindow&) = delete;
-  HiddenWindow& operator=(const HiddenWindow&) = delete;
-  HWND get() const { return window_; }
-
- private:
-  HWND window_;
-};
-
-// A context of the best scored format (`scoredFormat`, the caller's) on a
-// hidden window, current while it lives: the platform hands out the pixel-format extension's functions only
-// with a context current, and a window keeps its first pixel format for good,
-// so the caller's window must not be the one probed. Whatever was current
-// before is current again afterwards.
-class ProbeContext {
- public:
-  explicit ProbeContext(int scoredFormat) : previousDc_(wglGetCurrentDC()), previousContext_(wglGetCurrentContext()) {
-    if (!window_.get()) return;
-    dc_.emplace(window_.get());
-    const HDC dc = dc_->get();
-    if (!dc) return;
-    const int format = scoredFormat;
-    PIXELFORMATDESCRIPTOR descriptor = emptyDescriptor();
-    if (format == 0 || !DescribePixelFormat(dc, format, sizeof descriptor, &descriptor) ||
-        !SetPixelFormat(dc, format, &descriptor))
-      return;
-    context_ = wglCreateContext(dc);
-    if (context_ && !wglMakeCurrent(dc, context_)) {
-      wglDeleteContext(context_);
-      context_ = nullptr;
-    }
-  }
-  ~ProbeContext() {
-    if (!context_) return;
-    wglMakeCurrent(previousDc_, previousContext_);
-    wglDeleteContext(context_);
-  }
-  ProbeContext(const ProbeContext&) = delete;
-  ProbeContext& operator=(const ProbeContext&) = delete;
-
-  bool isCurrent() const { return context_ != nullptr; }
-
- private:
-  HDC previousDc_;
-  HGLRC previousContext_;
-  HiddenWindow window_;                       // destroyed last,
-  std::optional<WindowDeviceContext> dc_;     // after its device context is released
-  HGLRC context_ = nullptr;
-};
-
 std::string currentRenderer() {
   const GLubyte* text = glGetString(GL_RENDERER);
   return text ? reinterpret_cast<const char*>(text) : "";
@@ -123,7 +65,7 @@ Function extensionFunction(const char* name) {
 // format with a sample buffer and reading back what each one is.
 int multisampledFormat(HDC dc, int smoothEdges, int scoredFormat) {
   if (smoothEdges == kSmoothEdgesOff) return 0;
-  ProbeContext probe(scoredFormat);
+  const ProbeGlContext probe(nullptr, scoredFormat);
   if (!probe.isCurrent() || !wantsMultisampling(smoothEdges, currentRenderer())) return 0;
   const auto extensionsOf = extensionFunction<PFNWGLGETEXTENSIONSSTRINGARBPROC>("wglGetExtensionsStringARB");
   if (!extensionsOf) return 0;
@@ -208,6 +150,37 @@ bool setScoredFormat(HDC dc, int scoredFormat, int& format) {
   return true;
 }
 }  // namespace
+
+ProbeGlContext::ProbeGlContext(WindowHandle owner, std::optional<int> scoredFormat)
+    : previousDc_(wglGetCurrentDC()),
+      previousContext_(wglGetCurrentContext()),
+      window_(CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 16, 16, owner, nullptr, GetModuleHandleA(nullptr),
+                              nullptr)) {
+  if (!window_.get()) return;
+  dc_.reset(window_.get());
+  const HDC dc = dc_.get();
+  if (!dc) return;
+  if (scoredFormat) {
+    PIXELFORMATDESCRIPTOR descriptor = emptyDescriptor();
+    if (*scoredFormat == 0 || !DescribePixelFormat(dc, *scoredFormat, sizeof descriptor, &descriptor) ||
+        !SetPixelFormat(dc, *scoredFormat, &descriptor))
+      return;
+  } else {
+    int format = 0;
+    if (!setScoredFormat(dc, bestScoredFormat(dc), format)) return;
+  }
+  context_ = wglCreateContext(dc);
+  if (context_ && !wglMakeCurrent(dc, context_)) {
+    wglDeleteContext(context_);
+    context_ = nullptr;
+  }
+}
+
+ProbeGlContext::~ProbeGlContext() {
+  if (!context_) return;
+  wglMakeCurrent(previousDc_, previousContext_);
+  wglDeleteContext(context_);
+}
 
 bool createGlContext(DeviceContext dc, GlRenderContext* context, int smoothEdges, int* pixelFormatIndex) {
   // The formats are the display's, the same for the probe's window and this

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <new>
 #include <string_view>
+#include <utility>
 
 #include "settings/SettingsStore.h"
 #include "base/ProductTexts.h"
-#include "shell/RunMode.h"
 #include "shell/SaverFramework.h"
 #include "shell/VersionFile.h"
 
@@ -45,11 +45,10 @@ bool growBuffer(DownloadSlot& slot, std::uint32_t needed) {
   if (needed <= slot.capacity) return true;
   const std::uint64_t capacity = static_cast<std::uint64_t>(needed) + kInitialUnknownSize;
   if (capacity > kMaxFileBytes) return false;
-  char* grown = new (std::nothrow) char[capacity + 1];
+  std::unique_ptr<char[]> grown(new (std::nothrow) char[capacity + 1]);
   if (!grown) return false;
-  std::memcpy(grown, slot.buffer, slot.received);
-  delete[] slot.buffer;
-  slot.buffer = grown;
+  std::memcpy(grown.get(), slot.buffer.get(), slot.received);
+  slot.buffer = std::move(grown);
   slot.capacity = static_cast<std::uint32_t>(capacity);
   return true;
 }
@@ -75,7 +74,8 @@ void runDownload(void* context) {
     slot.sizeUnknown = true;
     slot.capacity = kInitialUnknownSize;
   }
-  if (slot.capacity > kMaxFileBytes || !(slot.buffer = new (std::nothrow) char[slot.capacity + 1])) {
+  if (slot.capacity <= kMaxFileBytes) slot.buffer.reset(new (std::nothrow) char[slot.capacity + 1]);
+  if (!slot.buffer) {
     slot.capacity = 0;
     failWorker(slot, kNoMemory);
     return;
@@ -105,7 +105,7 @@ void runDownload(void* context) {
       failWorker(slot, kNoMemory);
       return;
     }
-    std::memcpy(slot.buffer + slot.received, block, got);
+    std::memcpy(slot.buffer.get() + slot.received, block, got);
     slot.received += got;
     slot.lastDataTime = platform.timeSeconds();
     slot.buffer[slot.received] = '\0';
@@ -114,8 +114,7 @@ void runDownload(void* context) {
 }
 
 void clearSlot(DownloadSlot& slot) {
-  delete[] slot.buffer;
-  slot.buffer = nullptr;
+  slot.buffer.reset();
   slot.index = 0;
   slot.connection = nullptr;
   slot.request = nullptr;
@@ -190,17 +189,18 @@ void OnlineCheck::setTimer(std::uint32_t delayMs) {
   timerDueTick_ = platform_.tickMs() + delayMs;
 }
 
-void OnlineCheck::handleCheckMessage(WindowHandle window, MessageId message, MessageWParam w, MessageLParam l) {
+void OnlineCheck::handleCheckMessage(WindowHandle window, MessageId message, MessageWParam w, MessageLParam l,
+                                     WindowHandle runWindow) {
   if (!notifyWindow_ || window != notifyWindow_) return;
   if (message == kTimerMessage && w == kTimerId) {
     onTimer();
   } else if (message == kDownloadMessage) {
     onDownloadMessage(static_cast<int>(w), static_cast<int>(l));
-  } else if (message == kDestroyMessage && timerPending_ && mainWindow && mainWindow != window) {
+  } else if (message == kDestroyMessage && timerPending_ && runWindow && runWindow != window) {
     // The opening fade replaces the saver window; the pending timer moves to the new one.
     const std::int32_t remaining = static_cast<std::int32_t>(timerDueTick_ - platform_.tickMs());
     platform_.killTimer(notifyWindow_, kTimerId);
-    notifyWindow_ = mainWindow;
+    notifyWindow_ = runWindow;
     setTimer(remaining > 0 ? static_cast<std::uint32_t>(remaining) : 0);
   }
 }
@@ -264,7 +264,7 @@ void OnlineCheck::onDownloadMessage(int code, int slotIndex) {
 void OnlineCheck::storeResult(const DownloadSlot& slot) {
   if (std::strcmp(slot.address, plainText(texts::kCheckAddress).c_str()) != 0 || !slot.buffer) return;
   // The data is read as the text it is meant to be: up to its first zero byte.
-  const std::string_view data(slot.buffer, strnlen(slot.buffer, slot.received));
+  const std::string_view data(slot.buffer.get(), strnlen(slot.buffer.get(), slot.received));
   const std::optional<std::string> version = latestVersionInFile(data);
   if (!version) return;
   TextBuffer<kVersionTextCapacity> text;

@@ -54,7 +54,7 @@ struct DownloadSlot {
   bool sizeUnknown = false;
   std::uint32_t received = 0;
   std::uint32_t capacity = 0;  // bytes in buffer without its terminating zero
-  char* buffer = nullptr;      // received data, always followed by a zero byte; owned
+  std::unique_ptr<char[]> buffer;  // received data, always followed by a zero byte
   char address[1024] = {};
   std::uint32_t openFlags = 0;
   std::atomic<int> state{online_check::kFree};
@@ -83,8 +83,11 @@ class OnlineCheck {
   // check was done for this user or the machine is offline, sets the timer.
   void scheduleVersionCheck(WindowHandle window);
   // Every message of the saver window; reacts to its timer and its download
-  // message and never consumes a message.
-  void handleCheckMessage(WindowHandle window, MessageId message, MessageWParam w, MessageLParam l);
+  // message and never consumes a message. `runWindow` is the run's saver window
+  // now (RunState::mainWindow): a pending timer moves to it when the window it
+  // was set on, replaced by the opening fade, is destroyed.
+  void handleCheckMessage(WindowHandle window, MessageId message, MessageWParam w, MessageLParam l,
+                          WindowHandle runWindow);
 
   // Starts a download of `address` reporting to window with `message`; the slot's
   // index, or -1 without a connection or a free slot.

@@ -4,12 +4,6 @@
 
 #include "base/ProductTexts.h"
 #include "shell/FrameworkSettings.h"
-#include "shell/RunMode.h"
-
-int runMode = Configure;
-ModuleHandle instanceHandle = nullptr;
-SaverFramework* activeSaver = nullptr;
-WindowHandle mainWindow = nullptr;
 
 SaverFramework::SaverFramework(const SaverServices& services) : services(services) {
   applyDefaults(frameworkSettings(), *this);

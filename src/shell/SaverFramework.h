@@ -10,6 +10,7 @@
 #include "BuildConfig.h"
 #include "base/TextBuffer.h"
 #include "base/VersionNumber.h"
+#include "shell/ExitRules.h"
 #include "shell/FrameClock.h"
 #include "shell/MonitorChoice.h"
 #include "shell/MonitorLayout.h"
@@ -19,6 +20,7 @@
 #include "base/PlatformTypes.h"
 
 class SettingsKey;  // an open settings-store key (settings/SettingsStore.h)
+struct RunState;    // shell/RunState.h
 
 // The program's version (the project's, set in the top CMakeLists.txt), compared
 // with the online version text and shown as its text.
@@ -66,9 +68,10 @@ class SaverFramework {
   // Posts the quit message (exit code 0) that ends the frame loop.
   void quit();
 
-  // One run of the saver in Preview (inside parentWindow) or FullScreen: loads
-  // the settings, makes the window, drives the effect in the paced frame loop
-  // until the window closes, then undoes what it changed (SaverRun_win.cpp).
+  // One run of the saver in Preview (inside parentWindow) or FullScreen, the
+  // mode of runState (which must be set): loads the settings, makes the window
+  // (runState->mainWindow), drives the effect in the paced frame loop until
+  // the window closes, then undoes what it changed (SaverRun_win.cpp).
   void runSaver(WindowHandle parentWindow, int showCommand);
 
   // The saver window procedure's body: the exit rules, paint and power changes
@@ -125,4 +128,10 @@ class SaverFramework {
   int primaryViewport = 0;
   // What the system told a full-screen run about its display and power supply.
   PowerPacing power;
+  // The process's run state, handed on by the entry sequence (or a test driver)
+  // for the object's life; not owned. Null in a framework that never runs.
+  RunState* runState = nullptr;
+  // What the exit rules remember across the saver windows of the process.
+  ExitRuleState exitRuleState;
+  bool firstFrameNoted = false;  // the start-up line about the first frame shown is written (FirstFrameNote.h)
 };

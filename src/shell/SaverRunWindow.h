@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/PlatformTypes.h"
+#include "base/ScopedHandles.h"
 
 struct SaverRunWindow {
   char className[256] = {};
@@ -12,5 +13,5 @@ struct SaverRunWindow {
   std::uint32_t extendedStyle = 0;
   WindowHandle parent = nullptr;
   int showCommand = 0;
-  DeviceContext deviceContext = nullptr;  // of mainWindow; released by the run's teardown
+  WindowDeviceContext deviceContext;  // of the run's mainWindow; released by the run's teardown
 };

@@ -5,6 +5,7 @@
 
 #include <shellapi.h>
 
+#include <cassert>
 #include <cstring>
 
 #include "settings/SettingsStore.h"
@@ -15,7 +16,7 @@
 #include "shell/FramePacing.h"
 #include "shell/PowerNotifications.h"
 #include "base/ProductTexts.h"
-#include "shell/RunMode.h"
+#include "shell/RunState.h"
 #include "shell/SaverFramework.h"
 #include "shell/SaverRunWindow.h"
 #include "shell/SaverWindow.h"
@@ -49,11 +50,7 @@ class RunRestorations {
   void screenSaverRunningWasSet() { screenSaverRunningSet_ = true; }
 
   void freeLayeredLibrary() { saver_.layeredLibrary = nullptr; }  // the library itself stays for the process
-  void releaseDeviceContext() {
-    if (!run_.deviceContext) return;
-    ReleaseDC(mainWindow, run_.deviceContext);
-    run_.deviceContext = nullptr;
-  }
+  void releaseDeviceContext() { run_.deviceContext.reset(); }
   void endScreenSaverRunning() {
     if (!screenSaverRunningSet_) return;
     BOOL previous = FALSE;
@@ -86,11 +83,11 @@ void addToTotalShownSeconds(SettingsBackend& settings, float seconds) {
 
 // A preview host may change its size (a settings window the user resizes): the
 // child keeps covering the host's client area, and its WM_SIZE resizes the picture.
-void followPreviewHost(HWND host) {
+void followPreviewHost(HWND host, HWND preview) {
   RECT hostClient{}, ownClient{};
-  if (!GetClientRect(host, &hostClient) || !GetClientRect(mainWindow, &ownClient)) return;
+  if (!GetClientRect(host, &hostClient) || !GetClientRect(preview, &ownClient)) return;
   if (EqualRect(&hostClient, &ownClient)) return;
-  SetWindowPos(mainWindow, nullptr, 0, 0, hostClient.right, hostClient.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(preview, nullptr, 0, 0, hostClient.right, hostClient.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 enum class LoopEnd {
@@ -106,7 +103,8 @@ bool framesWait(const SaverFramework& saver) {
 }
 
 LoopEnd runFrameLoop(SaverFramework& saver, SaverRunWindow& run, PowerNotifications& notifications) {
-  bool versionCheckScheduled = runMode == Preview;  // a preview never checks
+  const RunState& state = *saver.runState;
+  bool versionCheckScheduled = state.runMode == Preview;  // a preview never checks
   for (;;) {
     // A crash report under way on another thread: no input, no frames, until it ends the process.
     holdWhileCrashReportIsWritten();
@@ -117,7 +115,7 @@ LoopEnd runFrameLoop(SaverFramework& saver, SaverRunWindow& run, PowerNotificati
       DispatchMessageA(&message);
       // The check loads the network libraries: only once the first frame is on the screen, not before it.
       if (message.message == WM_PAINT && !versionCheckScheduled) {
-        saver.onlineCheck.scheduleVersionCheck(mainWindow);
+        saver.onlineCheck.scheduleVersionCheck(state.mainWindow);
         versionCheckScheduled = true;
       }
       continue;  // one message per pass; frames only on an empty queue
@@ -126,26 +124,28 @@ LoopEnd runFrameLoop(SaverFramework& saver, SaverRunWindow& run, PowerNotificati
       WaitMessage();  // sleeps until a message, such as the display's coming back, arrives
       continue;
     }
-    if (runMode == FullScreen) {
+    if (state.runMode == FullScreen) {
       if (saver.blendOnOpen && saver.currentAlpha < kOpaque) {
         if (!openingFadeStep(saver, run)) return LoopEnd::WindowReplaceFailed;
-        notifications.follow(mainWindow);  // the fade's last step puts a twin in the layered window's place
+        notifications.follow(state.mainWindow);  // the fade's last step puts a twin in the layered window's place
       }
       if (saver.closingFade && !closingFadeStep(saver)) return LoopEnd::Finished;
     }
-    if (runMode == Preview) followPreviewHost(run.parent);
+    if (state.runMode == Preview) followPreviewHost(run.parent, state.mainWindow);
     if (!saver.pacingClock) saver.pacingClock.emplace(saver.services.clock);
     paceFrame(*saver.pacingClock, saver.power.pacedFrameRate(saver.targetFrameRate, saver.onBattery),
               saver.services.pacingWaits);
     saver.pacingClock->reset();
-    if (saver.runFrame(mainWindow, run.deviceContext) < 0) return LoopEnd::Finished;
-    noteFrameShown();
+    if (saver.runFrame(state.mainWindow, run.deviceContext.get()) < 0) return LoopEnd::Finished;
+    noteFrameShown(saver.firstFrameNoted);
     Sleep(0);
   }
 }
 }  // namespace
 
 void SaverFramework::runSaver(WindowHandle parentWindow, int showCommand) {
+  assert(runState && "a run needs the process's run state");
+  RunState& state = *runState;
   SaverRunWindow run;
   copyText(run.className, plainText(texts::kSaverClassName));
   copyText(run.title, plainText(texts::kProductTitle));
@@ -157,13 +157,13 @@ void SaverFramework::runSaver(WindowHandle parentWindow, int showCommand) {
   runClock.reset();
   beforeRun();
 
-  if (!registerSaverWindowClass(run.className)) {
+  if (!registerSaverWindowClass(run.className, state)) {
     showRunError(nullptr, plainText(texts::kClassErrorText), plainText(texts::kRunErrorCaption));
     return;
   }
 
   int x = 0, y = 0, width = 0, height = 0;
-  if (runMode == Preview) {
+  if (state.runMode == Preview) {
     if (!parentWindow || !IsWindow(parentWindow)) return;
     RECT client{};
     GetClientRect(parentWindow, &client);
@@ -188,7 +188,7 @@ void SaverFramework::runSaver(WindowHandle parentWindow, int showCommand) {
 
   RunRestorations restorations(*this, run);
   PowerNotifications powerNotifications;  // full screen only; undone when the run ends
-  if (runMode == FullScreen && useOtherMode == 1) {
+  if (state.runMode == FullScreen && useOtherMode == 1) {
     switch (switchDisplayMode(modeWidth, modeHeight, modeDepth, modeRefresh)) {
       case ModeSwitchResult::Failed:
         showRunError(parentWindow, plainText(texts::kModeErrorText), plainText(texts::kProductTitle));
@@ -203,7 +203,7 @@ void SaverFramework::runSaver(WindowHandle parentWindow, int showCommand) {
   // Laid out after the switch, which changes the primary monitor and can move
   // the others, from the mode in force, which a fallback may have made other
   // than the request.
-  if (runMode == FullScreen) {
+  if (state.runMode == FullScreen) {
     const ScreenLayout layout = currentFullScreenLayout(coversEveryMonitor(monitors));
     x = layout.window.left;
     y = layout.window.top;
@@ -217,9 +217,9 @@ void SaverFramework::runSaver(WindowHandle parentWindow, int showCommand) {
 
   displayAsleep = true;  // until the first paint
   power = PowerPacing{};  // a display in sight and mains power, until the system tells otherwise
-  mainWindow = CreateWindowExA(run.extendedStyle, run.className, run.title, run.style, x, y, width, height,
-                               parentWindow, nullptr, instanceHandle, nullptr);
-  if (!mainWindow) {
+  state.mainWindow = CreateWindowExA(run.extendedStyle, run.className, run.title, run.style, x, y, width, height,
+                                     parentWindow, nullptr, state.instanceHandle, nullptr);
+  if (!state.mainWindow) {
     showRunError(nullptr, plainText(texts::kWindowErrorText), plainText(texts::kRunErrorCaption));
     return;
   }
@@ -228,20 +228,20 @@ void SaverFramework::runSaver(WindowHandle parentWindow, int showCommand) {
     layeredLibrary = layeredWindowLibrary();
     if (layeredLibrary) {
       currentAlpha = kOpacityAtCreation;
-      setWindowAlpha(layeredLibrary, mainWindow, currentAlpha);
+      setWindowAlpha(layeredLibrary, state.mainWindow, currentAlpha);
     } else {
       blendOnOpen = 0;
       currentAlpha = kOpaque;
     }
   }
 
-  if (runMode == FullScreen) {
+  if (state.runMode == FullScreen) {
     // The supply now, then the display's state and the supply as the system reports them.
     startFromSystemPowerStatus(power);
-    powerNotifications.follow(mainWindow);
+    powerNotifications.follow(state.mainWindow);
   }
 
-  if (runMode == FullScreen) {
+  if (state.runMode == FullScreen) {
     noteScreenSaverRunning(true);  // first, so that a crash from here on clears it
     BOOL previous = FALSE;
     SystemParametersInfoA(SPI_SETSCREENSAVERRUNNING, 1, &previous, 0);
@@ -252,16 +252,16 @@ void SaverFramework::runSaver(WindowHandle parentWindow, int showCommand) {
     ShellExecuteA(nullptr, plainText(texts::kOpenVerb).c_str(), musicPath.data, nullptr, nullptr, SW_MINIMIZE);
   }
 
-  run.deviceContext = GetDC(mainWindow);
-  if (initialize(mainWindow, run.deviceContext) < 0) return;
+  run.deviceContext.reset(state.mainWindow);
+  if (initialize(state.mainWindow, run.deviceContext.get()) < 0) return;
   notReady = false;
-  if (runMode != Preview) SetForegroundWindow(mainWindow);
-  ShowWindow(mainWindow, showCommand);
+  if (state.runMode != Preview) SetForegroundWindow(state.mainWindow);
+  ShowWindow(state.mainWindow, showCommand);
 
   if (runFrameLoop(*this, run, powerNotifications) == LoopEnd::WindowReplaceFailed) return;
 
   restorations.freeLayeredLibrary();
-  shutDown(mainWindow, run.deviceContext);
+  shutDown(state.mainWindow, run.deviceContext.get());
   restorations.releaseDeviceContext();
   restorations.endScreenSaverRunning();
   restorations.restoreDisplayMode();

@@ -9,7 +9,7 @@
 #include "shell/FirstFrameNote.h"
 #include "shell/PowerNotifications.h"
 #include "base/ProductTexts.h"
-#include "shell/RunMode.h"
+#include "shell/RunState.h"
 #include "shell/SaverFramework.h"
 #include "shell/SaverWindow.h"
 #include "base/ScopedHandles.h"
@@ -18,14 +18,19 @@
 namespace {
 constexpr WORD kProgramIcon = 100;
 
+// The run state of the run that registered the class: the window procedure is
+// a plain function the system calls with the window alone, and every message of
+// every saver window goes to that state's activeSaver.
+const RunState* windowClassRun = nullptr;
+
 LRESULT CALLBACK saverWindowProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
-  if (!activeSaver) return DefWindowProcA(window, message, w, l);
-  return activeSaver->handleWindowMessage(window, message, w, l);
+  if (!windowClassRun || !windowClassRun->activeSaver) return DefWindowProcA(window, message, w, l);
+  return windowClassRun->activeSaver->handleWindowMessage(window, message, w, l);
 }
 
 // Marks that input asked to close and lets the close message apply the password rule.
-void requestClose(HWND window) {
-  exitRuleState.closeRequested = true;
+void requestClose(ExitRuleState& state, HWND window) {
+  state.closeRequested = true;
   PostMessageA(window, WM_CLOSE, 0, 0);
 }
 
@@ -42,12 +47,13 @@ bool platformVerifiesPasswords() {
 }
 }  // namespace
 
-bool registerSaverWindowClass(const char* className) {
+bool registerSaverWindowClass(const char* className, const RunState& run) {
+  windowClassRun = &run;
   WNDCLASSA windowClass{};
   windowClass.style = CS_HREDRAW | CS_VREDRAW | CS_OWNDC;
   windowClass.lpfnWndProc = saverWindowProcedure;
-  windowClass.hInstance = instanceHandle;
-  windowClass.hIcon = LoadIconA(instanceHandle, MAKEINTRESOURCEA(kProgramIcon));
+  windowClass.hInstance = run.instanceHandle;
+  windowClass.hIcon = LoadIconA(run.instanceHandle, MAKEINTRESOURCEA(kProgramIcon));
   windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
   windowClass.lpszClassName = className;
   return RegisterClassA(&windowClass) != 0;
@@ -70,10 +76,11 @@ MessageResult SaverFramework::handleWindowMessage(WindowHandle window, MessageId
                                                   MessageLParam l) {
   if (windowMessageHook(window, message, w, l) == 1) return 1;
 
+  const RunState& run = *runState;
   // The online version check reacts to its timer and its download results only.
-  onlineCheck.handleCheckMessage(window, message, w, l);
+  onlineCheck.handleCheckMessage(window, message, w, l, run.mainWindow);
 
-  const bool fullScreen = runMode == FullScreen;
+  const bool fullScreen = run.runMode == FullScreen;
   ExitRules rules(exitRuleState, fullScreen, exitOnEscapeOnly != 0);
   switch (message) {
     case WM_CREATE:
@@ -82,22 +89,22 @@ MessageResult SaverFramework::handleWindowMessage(WindowHandle window, MessageId
 
     case WM_DESTROY:
       // The layered window replaced at the end of the opening fade is not mainWindow any more.
-      if (window == mainWindow) quit();
+      if (window == run.mainWindow) quit();
       break;
 
     case WM_ACTIVATE:
       // Deactivated in favour of the window that is mainWindow now: the hand-over to the twin.
       if (rules.activationLossClosesSaver(LOWORD(w) != WA_INACTIVE,
-                                          window != mainWindow && reinterpret_cast<HWND>(l) == mainWindow))
-        requestClose(window);
+                                          window != run.mainWindow && reinterpret_cast<HWND>(l) == run.mainWindow))
+        requestClose(exitRuleState, window);
       break;
     case WM_ACTIVATEAPP:
-      if (rules.activationLossClosesSaver(w != 0, false)) requestClose(window);
+      if (rules.activationLossClosesSaver(w != 0, false)) requestClose(exitRuleState, window);
       break;
 
     case WM_DISPLAYCHANGE:
     case WM_DPICHANGED:  // the run's own layout, not the platform's suggested rectangle
-      if (fullScreen && window == mainWindow && !notReady) {
+      if (fullScreen && window == run.mainWindow && !notReady) {
         followDisplayLayout(*this, window);
         return 0;
       }
@@ -105,17 +112,17 @@ MessageResult SaverFramework::handleWindowMessage(WindowHandle window, MessageId
 
     case WM_SIZE:  // a preview that follows its host, a full-screen window re-laid over a new display layout;
                    // the twin's own creation is not the run's size
-      if (window == mainWindow && !notReady) resize(window);
+      if (window == run.mainWindow && !notReady) resize(window);
       break;
 
     case WM_PAINT:
       if (notReady) return 0;
       displayAsleep = false;
       {
-        WindowDeviceContext dc(mainWindow);
-        paint(mainWindow, dc.get());
+        WindowDeviceContext dc(run.mainWindow);
+        paint(run.mainWindow, dc.get());
       }
-      noteFrameShown();
+      noteFrameShown(firstFrameNoted);
       break;
 
     case WM_CLOSE:
@@ -151,13 +158,13 @@ MessageResult SaverFramework::handleWindowMessage(WindowHandle window, MessageId
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
-      if (rules.keyOrButtonClosesSaver()) requestClose(window);
+      if (rules.keyOrButtonClosesSaver()) requestClose(exitRuleState, window);
       break;
 
     case WM_KEYUP:
     case WM_SYSKEYUP:
       switch (rules.onKeyUp(w)) {
-        case KeyUpAction::RequestClose: requestClose(window); break;
+        case KeyUpAction::RequestClose: requestClose(exitRuleState, window); break;
         case KeyUpAction::Quit: quit(); break;
         case KeyUpAction::None: break;
       }
@@ -187,7 +194,7 @@ MessageResult SaverFramework::handleWindowMessage(WindowHandle window, MessageId
     case WM_MOUSEMOVE:
       if (rules.onMouseMove(l)) {
         displayAsleep = false;
-        requestClose(window);
+        requestClose(exitRuleState, window);
       }
       break;
 

@@ -1,7 +1,9 @@
 #include <windows.h>
 
+#include <utility>
+
 #include "base/ProductTexts.h"
-#include "shell/RunMode.h"
+#include "shell/RunState.h"
 #include "shell/SaverFramework.h"
 #include "shell/SaverRunWindow.h"
 #include "base/ScopedHandles.h"
@@ -39,49 +41,50 @@ void addLayeredStyle(WindowHandle window) {
 }
 
 bool openingFadeStep(SaverFramework& saver, SaverRunWindow& run) {
+  RunState& state = *saver.runState;
   if (!saver.openFadeClock) saver.openFadeClock.emplace(saver.services.clock);
   saver.currentAlpha = openingFadeAlpha(saver.openFadeClock->elapsedSeconds());
   if (saver.currentAlpha < kOpaque) {
-    setWindowAlpha(saver.layeredLibrary, mainWindow, saver.currentAlpha);
+    setWindowAlpha(saver.layeredLibrary, state.mainWindow, saver.currentAlpha);
     return true;
   }
 
   saver.currentAlpha = kOpaque;
   saver.blendOnOpen = 0;
-  setWindowAlpha(saver.layeredLibrary, mainWindow, kOpaque);
-  removeLayeredStyle(mainWindow);
+  setWindowAlpha(saver.layeredLibrary, state.mainWindow, kOpaque);
+  removeLayeredStyle(state.mainWindow);
 
   // Replace the layered window by an ordinary twin at the same place, so the
   // effect no longer draws through the window system's alpha path.
-  HWND oldWindow = mainWindow;
-  HDC oldDc = run.deviceContext;
   RECT bounds{};
-  GetWindowRect(oldWindow, &bounds);
+  GetWindowRect(state.mainWindow, &bounds);
   run.extendedStyle &= ~static_cast<std::uint32_t>(WS_EX_LAYERED);
   HWND newWindow = CreateWindowExA(run.extendedStyle, run.className, run.title, run.style, bounds.left, bounds.top,
                                    bounds.right - bounds.left, bounds.bottom - bounds.top, run.parent, nullptr,
-                                   instanceHandle, nullptr);
+                                   state.instanceHandle, nullptr);
   if (!newWindow) {
     MessageBoxA(nullptr, plainText(texts::kWindowErrorText).c_str(), plainText(texts::kRunErrorCaption).c_str(),
                 MB_OK | MB_ICONEXCLAMATION);
     return false;
   }
-  mainWindow = newWindow;
-  run.deviceContext = GetDC(newWindow);
-  saver.setUpGraphics(newWindow, run.deviceContext);
-  saver.runFrame(newWindow, run.deviceContext);
+  // The old window and its device context go at the end, the context first;
+  // the window is no longer mainWindow then, so its destruction does not end the run.
+  const ScopedWindow oldWindow(state.mainWindow);
+  const WindowDeviceContext oldDc(std::move(run.deviceContext));
+  state.mainWindow = newWindow;
+  run.deviceContext.reset(newWindow);
+  saver.setUpGraphics(newWindow, run.deviceContext.get());
+  saver.runFrame(newWindow, run.deviceContext.get());
   ShowWindow(newWindow, run.showCommand);
-  // No longer mainWindow, so its destruction does not end the run.
-  ReleaseDC(oldWindow, oldDc);
-  DestroyWindow(oldWindow);
   return true;
 }
 
 bool closingFadeStep(SaverFramework& saver) {
   saver.currentAlpha = closingFadeAlpha(saver.closeFadeClock.elapsedSeconds());
-  setWindowAlpha(saver.layeredLibrary, mainWindow, saver.currentAlpha);
+  const WindowHandle window = saver.runState->mainWindow;
+  setWindowAlpha(saver.layeredLibrary, window, saver.currentAlpha);
   if (saver.currentAlpha > 0) return true;
-  ShowWindow(mainWindow, SW_HIDE);
+  ShowWindow(window, SW_HIDE);
   return false;
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "shell/CommandLine.h"
-#include "shell/RunMode.h"
+#include "shell/RunState.h"
 
 namespace {
 std::int32_t foregroundWindow() { return 1; }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/ResultCode.h"
-#include "shell/RunMode.h"
+#include "shell/RunState.h"
 #include "TestServices.h"
 #include "shell/SaverFramework.h"
 
@@ -26,6 +26,7 @@ class RecordingPlatform : public EntryPlatform {
   bool canCreate = true;
   SaverFramework* created = nullptr;
   TestServices services;
+  RunState run;
 
   std::unique_ptr<SaverFramework> createEffect() override {
     events.push_back("create");
@@ -45,8 +46,9 @@ class RecordingPlatform : public EntryPlatform {
 
  private:
   void note(const char* step, WindowHandle window) {
-    // The effect object is in activeSaver for every step after its creation.
-    const bool active = activeSaver != nullptr && activeSaver == created;
+    // The effect object is the run's activeSaver, and has the run as its
+    // runState, for every step after its creation.
+    const bool active = run.activeSaver != nullptr && run.activeSaver == created && created->runState == &run;
     events.push_back(std::string(step) + " " + std::to_string(reinterpret_cast<std::intptr_t>(window)) +
                      (active ? " active" : ""));
   }
@@ -71,9 +73,10 @@ TEST(EntrySequence, EachRunModeServesItsPartBetweenCreationAndDestruction) {
   for (const auto& c : cases) {
     events.clear();
     RecordingPlatform platform;
-    EXPECT_EQ(runEntrySequence(c.mode, window(c.parent), 5, platform), 0) << "mode " << c.mode;
+    platform.run.runMode = c.mode;
+    EXPECT_EQ(runEntrySequence(platform.run, window(c.parent), 5, platform), 0) << "mode " << c.mode;
     EXPECT_EQ(events, c.expected) << "mode " << c.mode;
-    EXPECT_EQ(activeSaver, nullptr);
+    EXPECT_EQ(platform.run.activeSaver, nullptr);
   }
 }
 
@@ -82,9 +85,10 @@ TEST(EntrySequence, CreationFailureReportsAndEndsWithOutOfMemory) {
     events.clear();
     RecordingPlatform platform;
     platform.canCreate = false;
-    EXPECT_EQ(runEntrySequence(mode, window(99), 1, platform), kResultOutOfMemory);
+    platform.run.runMode = mode;
+    EXPECT_EQ(runEntrySequence(platform.run, window(99), 1, platform), kResultOutOfMemory);
     EXPECT_EQ(events, (std::vector<std::string>{"create", "report 99"})) << "mode " << mode;
-    EXPECT_EQ(activeSaver, nullptr);
+    EXPECT_EQ(platform.run.activeSaver, nullptr);
   }
   EXPECT_EQ(static_cast<std::uint32_t>(kResultOutOfMemory), 0x8007000Eu);
 }

@@ -137,20 +137,19 @@ TEST(SliderBinding, StoredValuesBeyondIntPutTheThumbAtTheirEnd) {
 }
 
 TEST(SliderBinding, AddSliderAppendsInOrderAndCopiesTheSuffix) {
-  const std::size_t before = sliderBindingList().size();
+  std::vector<SliderBinding> list;
   float speed = 1.0f;
   int count = 3;
-  addSlider(nullptr, 1113, 1025, 0, 10, 10, &speed, nullptr, nullptr);
-  addSlider(nullptr, 1114, 0, 0, 30000, 1, nullptr, &count, "x");
-  ASSERT_EQ(sliderBindingList().size(), before + 2);
-  const SliderBinding& first = sliderBindingList()[before];
-  const SliderBinding& second = sliderBindingList()[before + 1];
+  addSlider(list, nullptr, 1113, 1025, 0, 10, 10, &speed, nullptr, nullptr);
+  addSlider(list, nullptr, 1114, 0, 0, 30000, 1, nullptr, &count, "x");
+  ASSERT_EQ(list.size(), 2u);
+  const SliderBinding& first = list[0];
+  const SliderBinding& second = list[1];
   EXPECT_EQ(first.trackBarId, 1113);
   EXPECT_EQ(first.floatTarget, &speed);
   EXPECT_TRUE(first.suffix.empty());
   EXPECT_EQ(second.intTarget, &count);
   EXPECT_EQ(second.suffix, "x");
-  sliderBindingList().resize(before);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "shell/RunMode.h"
+#include "shell/RunState.h"
 
 namespace {
 constexpr std::int32_t kForeground = 777;

@@ -10,7 +10,6 @@
 #include "BuildConfig.h"
 #include "settings/MemorySettingsBackend.h"
 #include "settings/SettingsStore.h"
-#include "shell/RunMode.h"
 
 using namespace online_check;
 
@@ -126,7 +125,7 @@ class FakePlatform : public OnlineCheckPlatform {
       const Posted p = posted.front();
       posted.pop_front();
       if (p.message == kDownloadMessage) codesSeen.push_back(static_cast<int>(p.w));
-      check.handleCheckMessage(p.window, p.message, p.w, p.l);
+      check.handleCheckMessage(p.window, p.message, p.w, p.l, nullptr);
     }
   }
   void runHeldWorkers() {
@@ -135,7 +134,7 @@ class FakePlatform : public OnlineCheckPlatform {
   }
   void fireTimer(OnlineCheck& check) {
     ASSERT_FALSE(timersSet.empty());
-    check.handleCheckMessage(timersSet.back().window, kTimerMessage, kTimerId, 0);
+    check.handleCheckMessage(timersSet.back().window, kTimerMessage, kTimerId, 0, nullptr);
   }
 
  private:
@@ -212,8 +211,8 @@ TEST_F(OnlineCheckTest, RunEndingBeforeTheTimerOpensNothingAndLeavesAutodialAlon
     EXPECT_EQ(platform.timersSet[0].delayMs, kFirstDelay);
     EXPECT_TRUE(check.isBusy());
     // Other messages and other windows' timers are not the check's.
-    check.handleCheckMessage(kWindow, kTimerMessage, kTimerId + 1, 0);
-    check.handleCheckMessage(reinterpret_cast<WindowHandle>(0x2000), kTimerMessage, kTimerId, 0);
+    check.handleCheckMessage(kWindow, kTimerMessage, kTimerId + 1, 0, nullptr);
+    check.handleCheckMessage(reinterpret_cast<WindowHandle>(0x2000), kTimerMessage, kTimerId, 0, nullptr);
     EXPECT_TRUE(platform.sessions.empty());
   }
   EXPECT_TRUE(platform.sessions.empty());
@@ -339,7 +338,7 @@ TEST_F(OnlineCheckTest, ResultMessagesForSlotsThatAreNotDoneAreIgnored) {
   platform.fireTimer(check);
   // The worker has not run: a forged completion for its slot, or for a free or invalid slot, does nothing.
   for (MessageLParam slot : {0, 1, -1, 16})
-    check.handleCheckMessage(kWindow, kDownloadMessage, kComplete, slot);
+    check.handleCheckMessage(kWindow, kDownloadMessage, kComplete, slot, nullptr);
   EXPECT_EQ(check.slot(0).state, kStarted);
   EXPECT_EQ(storedVersion(), "<none>");
   platform.runHeldWorkers();
@@ -350,7 +349,7 @@ TEST_F(OnlineCheckTest, ResultMessagesForSlotsThatAreNotDoneAreIgnored) {
 TEST_F(OnlineCheckTest, DownloadsNeedAConnectionAndAFreeSlot) {
   OnlineCheck check(platform, store);
   EXPECT_EQ(check.startDownload("http://x.example/", kWindow, kDownloadMessage, true), -1);
-  check.handleCheckMessage(kWindow, kTimerMessage, kTimerId, 0);  // no timer was set: nothing happens
+  check.handleCheckMessage(kWindow, kTimerMessage, kTimerId, 0, nullptr);  // no timer was set: nothing happens
   EXPECT_TRUE(platform.sessions.empty());
   check.scheduleVersionCheck(kWindow);
   platform.runWorkers = false;  // workers stay busy
@@ -367,9 +366,7 @@ TEST_F(OnlineCheckTest, PendingTimerFollowsTheReplacementWindow) {
   check.scheduleVersionCheck(kWindow);
   platform.tick += 1000;
   const auto replacement = reinterpret_cast<WindowHandle>(0x3000);
-  mainWindow = replacement;
-  check.handleCheckMessage(kWindow, kDestroyMessage, 0, 0);
-  mainWindow = nullptr;
+  check.handleCheckMessage(kWindow, kDestroyMessage, 0, 0, replacement);
   ASSERT_EQ(platform.timersSet.size(), 2u);
   EXPECT_EQ(platform.timersSet[1].window, replacement);
   EXPECT_EQ(platform.timersSet[1].delayMs, kFirstDelay - 1000);

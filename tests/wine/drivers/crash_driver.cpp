@@ -28,7 +28,7 @@
 
 #include "diagnostics/CrashHandler.h"
 #include "shell/CrashHold.h"
-#include "shell/RunMode.h"
+#include "shell/RunState.h"
 #include "shell/SaverFramework.h"
 #include "support/MachineServices.h"
 
@@ -116,11 +116,12 @@ class FailingRun : public SaverFramework {
 }  // namespace
 
 int main(int argc, char** argv) {
-  installCrashFilter();
+  RunState run;
+  installCrashFilter(run);
   if (argc < 2) return 2;
   const std::string mode = argv[1];
   if (mode == "throw") {
-    runMode = FullScreen;  // the report goes to the log
+    run.runMode = FullScreen;  // the report goes to the log
     writeThrowSite();
     if (argc > 2 && std::strcmp(argv[2], "thread") == 0) {
       // A thread of the system's own, which no C++ runtime code starts.
@@ -130,15 +131,16 @@ int main(int argc, char** argv) {
     throwOnPurpose();
   }
   if (mode == "run-throw" || mode == "run-thread") {
-    runMode = FullScreen;
-    instanceHandle = GetModuleHandleA(nullptr);
+    run.runMode = FullScreen;
+    run.instanceHandle = GetModuleHandleA(nullptr);
     FailingRun saver(mode == "run-thread");
-    activeSaver = &saver;
+    run.activeSaver = &saver;
+    saver.runState = &run;
     saver.runSaver(nullptr, SW_SHOWNORMAL);
-    activeSaver = nullptr;
+    run.activeSaver = nullptr;
     return 0;
   }
-  runMode = modeFromLetter(argv[1][0]);
+  run.runMode = modeFromLetter(argv[1][0]);
   if (argc > 2 && std::strcmp(argv[2], "thread") == 0) {
     std::thread worker(failWithAccessViolation);
     worker.join();

@@ -19,7 +19,7 @@
 
 #include "effect/GlyphRainEffect.h"
 #include "effect/GraphicsHost.h"
-#include "shell/RunMode.h"
+#include "shell/RunState.h"
 #include "support/MachineServices.h"
 #include "support/ProcessTimes.h"
 
@@ -81,11 +81,10 @@ int main(int argc, char** argv) {
   PacedRain effect(host, frameRate);
   if (argc > 3 && std::strcmp(argv[3], "per-glyph") == 0)
     effect.glyphDrawingPath = GlyphRainEffect::GlyphDrawingPath::PerGlyph;
-  runMode = FullScreen;
-  instanceHandle = GetModuleHandleA(nullptr);
-  activeSaver = &effect;
+  RunState run{.runMode = FullScreen, .instanceHandle = GetModuleHandleA(nullptr), .activeSaver = &effect};
+  effect.runState = &run;
   effect.runSaver(nullptr, SW_SHOWNORMAL);
-  activeSaver = nullptr;
+  run.activeSaver = nullptr;
 
   // In hallucinogenic mode a frame presents twice: count every other present.
   const std::size_t step = effect.settings.hallucinogenic ? 2 : 1;

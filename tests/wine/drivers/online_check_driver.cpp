@@ -16,7 +16,7 @@ OnlineCheck* check = nullptr;
 LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
   if (check) {
     if (message == online_check::kDownloadMessage) std::printf("code %d\n", static_cast<int>(w));
-    check->handleCheckMessage(window, message, w, l);
+    check->handleCheckMessage(window, message, w, l, window);
   }
   return DefWindowProcA(window, message, w, l);
 }

@@ -27,7 +27,7 @@
 
 #include "effect/GlyphRainEffect.h"
 #include "effect/GraphicsHost.h"
-#include "shell/RunMode.h"
+#include "shell/RunState.h"
 #include "support/MachineServices.h"
 
 namespace {
@@ -181,11 +181,10 @@ int main(int argc, char** argv) {
   const HWND previewHost = preview ? createPreviewHost() : nullptr;
   if (resized) host.resizedAfterFirstFrame = previewHost;
   host.effect = &effect;
-  runMode = preview ? Preview : FullScreen;
-  instanceHandle = GetModuleHandleA(nullptr);
-  activeSaver = &effect;
+  RunState run{.runMode = preview ? Preview : FullScreen, .instanceHandle = GetModuleHandleA(nullptr), .activeSaver = &effect};
+  effect.runState = &run;
   effect.runSaver(previewHost, SW_SHOWNORMAL);
-  activeSaver = nullptr;
+  run.activeSaver = nullptr;
   if (previewHost) DestroyWindow(previewHost);
   return host.written > 0 ? 0 : 1;
 }

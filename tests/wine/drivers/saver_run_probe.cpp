@@ -28,7 +28,7 @@
 #include <string>
 
 #include "shell/GlContext.h"
-#include "shell/RunMode.h"
+#include "shell/RunState.h"
 #include "shell/SaverFramework.h"
 #include "support/MachineServices.h"
 #include "support/ProcessTimes.h"
@@ -176,11 +176,10 @@ int main(int argc, char** argv) {
   const HWND host = preview ? reinterpret_cast<HWND>(std::strtoll(argv[2], nullptr, 10)) : nullptr;
   ProbeSaver saver(static_cast<float>(std::atof(argv[preview ? 3 : 2])), failInitialize);
 
-  runMode = preview ? Preview : FullScreen;
-  instanceHandle = GetModuleHandleA(nullptr);
-  activeSaver = &saver;
+  RunState run{.runMode = preview ? Preview : FullScreen, .instanceHandle = GetModuleHandleA(nullptr), .activeSaver = &saver};
+  saver.runState = &run;
   saver.runSaver(host, SW_SHOWNORMAL);
-  activeSaver = nullptr;
+  run.activeSaver = nullptr;
 
   std::printf("frames=%d seconds=%.3f readback=%s pixelFormat=%d initialized=%d shutDown=%d longestGap=%.3f "
               "depthDuring=%d depthAfter=%d setUps=%d saverRunningDuring=%d saverRunningAfter=%d window=%dx%d screen=%dx%d "
