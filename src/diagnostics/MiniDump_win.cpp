@@ -17,11 +17,13 @@ using MiniDumpWriteDumpFunction = BOOL(WINAPI*)(HANDLE, DWORD, HANDLE, MINIDUMP_
                                                 PMINIDUMP_EXCEPTION_INFORMATION, PMINIDUMP_USER_STREAM_INFORMATION,
                                                 PMINIDUMP_CALLBACK_INFORMATION);
 
-// Resolved once per process; the library stays loaded.
-MiniDumpWriteDumpFunction dumpFunction = nullptr;
-int resolveStatus = 0;
+// The dump function, or why there is none (a DumpResult).
+struct DumpFunctionLookup {
+  MiniDumpWriteDumpFunction function = nullptr;
+  int status = 0;
+};
 
-void resolveDumpFunction() {
+DumpFunctionLookup lookUpDumpFunction() {
   HMODULE library = GetModuleHandleA("DBGHELP.DLL");
   if (!library) {
     static const LoadedLibrary toolsCopy("C:\\Program Files\\Debugging Tools for Windows\\dbghelp.dll");
@@ -31,13 +33,16 @@ void resolveDumpFunction() {
     static const LoadedLibrary systemCopy("DBGHELP.DLL");
     library = systemCopy.handle();
   }
-  if (!library) {
-    resolveStatus = static_cast<int>(DumpResult::DbghelpNotFound);
-    return;
-  }
-  dumpFunction = reinterpret_cast<MiniDumpWriteDumpFunction>(
+  if (!library) return {nullptr, static_cast<int>(DumpResult::DbghelpNotFound)};
+  const auto function = reinterpret_cast<MiniDumpWriteDumpFunction>(
       reinterpret_cast<void*>(GetProcAddress(library, "MiniDumpWriteDump")));
-  resolveStatus = static_cast<int>(dumpFunction ? DumpResult::DumpSucceeded : DumpResult::DbghelpMissingExports);
+  return {function, static_cast<int>(function ? DumpResult::DumpSucceeded : DumpResult::DbghelpMissingExports)};
+}
+
+// Looked up once per process, on the first dump; the library stays loaded.
+const DumpFunctionLookup& dumpFunctionLookup() {
+  static const DumpFunctionLookup lookup = lookUpDumpFunction();
+  return lookup;
 }
 
 // A zero-filled buffer from the process heap, freed on every way out.
@@ -56,6 +61,7 @@ class HeapBuffer {
 };
 
 struct DumpJob {
+  MiniDumpWriteDumpFunction writeDump;
   DWORD dumpType;
   const wchar_t* path;
   DWORD threadId;
@@ -76,7 +82,7 @@ DWORD WINAPI dumpWorker(void* context) {
       failure.ThreadId = job.threadId;
       failure.ExceptionPointers = job.exception;
       failure.ClientPointers = TRUE;
-      const BOOL written = dumpFunction(GetCurrentProcess(), GetCurrentProcessId(), file.get(),
+      const BOOL written = job.writeDump(GetCurrentProcess(), GetCurrentProcessId(), file.get(),
                                         static_cast<MINIDUMP_TYPE>(job.dumpType),
                                         job.exception ? &failure : nullptr, nullptr, nullptr);
       job.result = static_cast<int>(written ? DumpResult::DumpSucceeded : DumpResult::MiniDumpWriteDumpFailed);
@@ -101,10 +107,10 @@ int writeMiniDump(int dumpType, const char* path, std::uint32_t threadId, _EXCEP
     return badParam;
   if (exception && IsBadReadPtr(exception, sizeof(EXCEPTION_POINTERS))) return badParam;
 
-  if (!dumpFunction && resolveStatus == 0) resolveDumpFunction();
-  if (!dumpFunction) return resolveStatus;
+  const DumpFunctionLookup& lookup = dumpFunctionLookup();
+  if (!lookup.function) return lookup.status;
 
-  DumpJob job{static_cast<DWORD>(dumpType), widePath.text(), threadId, exception};
+  DumpJob job{lookup.function, static_cast<DWORD>(dumpType), widePath.text(), threadId, exception};
   ScopedHandle worker(CreateThread(nullptr, 0, dumpWorker, &job, 0, nullptr));
   if (!worker.isOpen()) return static_cast<int>(DumpResult::DeathError);  // the creation error stays the last error
   WaitForSingleObject(worker.get(), INFINITE);
