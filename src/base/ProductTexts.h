@@ -164,7 +164,9 @@ inline constexpr auto kSmoothEdgesOffLabel = packText("Off");
 inline constexpr auto kSmoothEdgesOnLabel = packText("On");
 inline constexpr auto kSmoothEdgesAutomaticLabel = packText("Automatic");
 inline constexpr auto kTipSmoothEdges = packText(
-    "Smooths the edges of the solid glyphs. Automatic does so only with a graphics card, where it costs little.");
+    "Smooths the edges of the solid glyphs. Automatic does so only with a graphics card, where it costs little. "
+    "On without one, on a software renderer, costs about half the frame rate: at 1920 x 1080, 16 to 19 frames a "
+    "second instead of 30.");
 
 // Configuration dialog: glyph options page
 // The character sets (effect/CharacterSets.cpp)

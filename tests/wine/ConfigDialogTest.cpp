@@ -552,6 +552,7 @@ TEST_F(ConfigDialogTest, ControlsCarryTheirTooltipsAndTheHelpButtonShowsThemAtOn
       {2, kShowDateTime, plainText(texts::kTipShowDateTime)},    {2, kBlendOnOpen, plainText(texts::kTipBlendOnOpen)},
       {2, kBlendOnClose, plainText(texts::kTipBlendOnClose)},    {2, kExitOnEscapeOnly, plainText(texts::kTipEscapeOnly)},
       {2, kTargetFrameRate, plainText(texts::kTipTargetFrameRate)}, {2, kPictureShape, plainText(texts::kTipPictureShape)},
+      {2, kSmoothEdges, plainText(texts::kTipSmoothEdges)},
       {3, kEmailButton, plainText(texts::kTipEmailButton)},
   };
   for (const TipCase& tip : tips) {
