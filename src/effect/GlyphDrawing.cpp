@@ -67,6 +67,7 @@ void pointClientArraysAt(const Vertex& first, const float* firstNormal) {
 }  // namespace
 
 int GlyphRainEffect::paint(WindowHandle window, DeviceContext dc) {
+  prepareDepthLayers();
   if (monitorViewports.empty()) {
     drawView(viewWidth, viewHeight, true);
   } else {
@@ -86,10 +87,31 @@ int GlyphRainEffect::paint(WindowHandle window, DeviceContext dc) {
   return kResultOk;
 }
 
+// Room for a layer for every glyph and spark of every view of this frame;
+// when the layers have run out, the depth buffer is cleared (the scissor is
+// off here, so over every view) and they start again.
+void GlyphRainEffect::prepareDepthLayers() {
+  if (!solidDepthLayers.isOn()) return;
+  const std::int64_t views = std::max<std::int64_t>(1, static_cast<std::int64_t>(monitorViewports.size()));
+  const std::int64_t needed = 2 * static_cast<std::int64_t>(glyphStreams.glyphList().count()) * views;
+  if (solidDepthLayers.hasRoomFor(needed)) return;
+  glDepthMask(GL_TRUE);
+  glClearDepth(1.0);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  solidDepthLayers.restart();
+}
+
+void GlyphRainEffect::drawInNextDepthLayer() {
+  if (!solidDepthLayers.hasRoomFor(1)) return;
+  const double layer = solidDepthLayers.nextLayer();
+  glDepthRange(layer, layer);
+}
+
 void GlyphRainEffect::drawView(int width, int height, bool withOverlays) {
-  // No pass tests depth (the drawing order alone decides what covers what),
-  // so the depth buffer is never cleared: on a software renderer clearing it
-  // cost about a fifth of the frame.
+  // The drawing order alone decides what covers what; only the solid pass
+  // tests depth, within each glyph (SolidDepthLayers.h), and clears the depth
+  // buffer only once in many frames: on a software renderer a clear every
+  // frame cost about a fifth of the frame.
   if (settings.hallucinogenic) {
     drawVeil(renderContext, settings.backgroundRgb);  // the old picture stays under the veil
   } else {
@@ -147,7 +169,8 @@ Matrix4 GlyphRainEffect::beginGlyphPass(const GlyphProjection& projection) {
   base.copy(camera);
   base.translate(0.0f, 0.0f, kFieldOffsetZ);
   (void)renderContext.loadMatrix(&base);
-  // Left off for good: the drawing order alone decides what covers what.
+  // Off but in the solid pass, where each glyph has a depth layer of its own:
+  // between glyphs, the drawing order alone decides what covers what.
   renderContext.setEnabled(GL_DEPTH_TEST, false);
   return base;
 }
@@ -283,7 +306,13 @@ void GlyphRainEffect::drawSolidGlyphs() {
   const GlyphProjection projection = glyphProjectionInView();
   const Matrix4 base = beginGlyphPass(projection);
   const bool mirrored = glyphModeLook(settings.glyphMode3D).mirrored;
-  renderContext.pushAttrib(GL_ENABLE_BIT);
+  renderContext.pushAttrib(GL_ENABLE_BIT | GL_DEPTH_BUFFER_BIT | GL_VIEWPORT_BIT);  // the depth range is a viewport state
+  // Layered once paint has made room for the frame's layers.
+  if (solidDepthLayers.hasRoomFor(1)) {
+    renderContext.setEnabled(GL_DEPTH_TEST, true);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+  }
   renderContext.setEnabled(GL_TEXTURE_GEN_S, true);
   renderContext.setEnabled(GL_TEXTURE_GEN_T, true);
   renderContext.setEnabled(GL_BLEND, true);
@@ -318,6 +347,8 @@ void GlyphRainEffect::drawSolidBatch(bool mirrored) {
   glPushAttrib(GL_LIGHTING_BIT);  // the shade model
   glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
   pointClientArraysAt(vertices.front(), &vertices.front().nx);
+  const std::vector<SolidBatchSpan>& spans = solidBatch.spans();
+  std::size_t span = 0;
   for (const SolidBatchRun& run : solidBatch.runs()) {
     // A colour per glyph is handed on unchanged by flat shading, where
     // interpolating it would round it differently from the current colour of
@@ -325,7 +356,17 @@ void GlyphRainEffect::drawSolidBatch(bool mirrored) {
     // drawing blends them.
     glShadeModel(run.state == SolidBatchState::ColouredGlyphMeshes ? GL_SMOOTH : GL_FLAT);
     if (run.state == SolidBatchState::Spark) beginSpark();
-    glDrawElements(GL_TRIANGLES, run.indexCount, GL_UNSIGNED_INT, solidBatch.indices().data() + run.firstIndex);
+    const std::uint32_t* indices = solidBatch.indices().data();
+    if (solidDepthLayers.hasRoomFor(1)) {
+      // One call per glyph, each in its own layer.
+      for (const int runEnd = run.firstIndex + run.indexCount; span < spans.size() && spans[span].firstIndex < runEnd;
+           ++span) {
+        drawInNextDepthLayer();
+        glDrawElements(GL_TRIANGLES, spans[span].indexCount, GL_UNSIGNED_INT, indices + spans[span].firstIndex);
+      }
+    } else {
+      glDrawElements(GL_TRIANGLES, run.indexCount, GL_UNSIGNED_INT, indices + run.firstIndex);
+    }
     if (run.state == SolidBatchState::Spark) endSpark(mirrored ? &reflectionMap : nullptr);
   }
   glPopClientAttrib();
@@ -350,10 +391,12 @@ void GlyphRainEffect::drawSolidGlyphsOneByOne(const Matrix4& base, bool mirrored
     if (!glyph.solid || !isShownGlyph(glyph)) continue;
     loadGlyphMatrix(base, glyph);
     setGlyphColour(glyph, 1.0f);
+    drawInNextDepthLayer();
     // Chosen at draw time: a glyph changes shape as soon as its tape place moves.
     (void)renderContext.drawMesh(meshes.meshFor(tapes.solidMeshOf(glyph), glyph.position));
     if (glyph.spark) {
       setGlyphColour(glyph, kSparkShare);
+      drawInNextDepthLayer();
       beginSpark();
       (void)renderContext.drawMesh(&sparkQuad);
       endSpark(mirrored ? &reflectionMap : nullptr);

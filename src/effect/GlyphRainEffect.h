@@ -22,6 +22,7 @@
 #include "effect/OverlayPlacement.h"
 #include "effect/OverlayTiming.h"
 #include "effect/RandomGenerator.h"
+#include "effect/SolidDepthLayers.h"
 #include "effect/SolidGlyphBatch.h"
 #include "effect/ViewProportions.h"
 #include "shell/FrameClock.h"
@@ -79,6 +80,10 @@ class GlyphRainEffect : public SaverFramework {
   // The two glyph passes on their own, each with the projection and base matrix it needs.
   void drawFlatGlyphs();
   void drawSolidGlyphs();
+  // Room in the depth layers (SolidDepthLayers.h) for every solid glyph and
+  // spark of the frame's views, the depth buffer cleared when they ran out:
+  // paint does this first; until then the solid pass is drawn unlayered.
+  void prepareDepthLayers();
   // The overlays of the primary view: date and time and frame rate in the
   // highlight colour, the start-up message and the logo.
   void drawOverlays();
@@ -166,6 +171,7 @@ class GlyphRainEffect : public SaverFramework {
   void drawFlatBatch(const Matrix4& base, const GlyphProjection& projection);
   void drawFlatGlyphsOneByOne(const Matrix4& base);
   void drawSolidBatch(bool mirrored);
+  void drawInNextDepthLayer();  // the next depth layer (SolidDepthLayers.h) for what is drawn next
   void drawSolidGlyphsOneByOne(const Matrix4& base, bool mirrored, const SolidMeshChoice& meshes);
   SolidMeshChoice solidMeshChoice(const std::optional<ViewFrustum>& frustum) const;
 
@@ -174,5 +180,6 @@ class GlyphRainEffect : public SaverFramework {
   BackgroundDrawing backgroundDrawing;  // the noise's and the lines' arrays, refilled every frame
   FlatGlyphBatch flatBatch;  // the flat pass's arrays, refilled every frame
   SolidGlyphBatch solidBatch;  // the solid pass's arrays, refilled every frame
+  SolidDepthLayers solidDepthLayers;  // a depth layer for each solid glyph drawn
   std::optional<FrameClock> updateClock;  // started by the first update
 };

@@ -105,6 +105,10 @@ int GlyphRainEffect::setUpGraphics(WindowHandle window, DeviceContext dc) {
   GLint sampleBuffers = 0;
   glGetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
   multisampled = sampleBuffers > 0;
+  // Without a depth buffer the solid glyphs are drawn by their order alone.
+  GLint depthBits = 0;
+  glGetIntegerv(GL_DEPTH_BITS, &depthBits);
+  solidDepthLayers.setDepthBits(depthBits);
   if (multisampled) glDisable(GL_MULTISAMPLE);
   for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
   }
@@ -133,7 +137,7 @@ int GlyphRainEffect::setUpGraphics(WindowHandle window, DeviceContext dc) {
   glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
-  glDisable(GL_DEPTH_TEST);  // never on: the passes draw in order (GlyphDrawing.cpp)
+  glDisable(GL_DEPTH_TEST);  // the passes draw in order; the solid pass turns it on for its glyphs' layers
   glEnable(GL_TEXTURE_2D);
   glDisable(GL_BLEND);
   glDisable(GL_ALPHA_TEST);

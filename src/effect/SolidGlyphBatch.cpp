@@ -23,6 +23,7 @@ bool SolidGlyphBatch::build(const GlyphList& glyphs, const GlyphTapes& tapes, co
   vertices_.clear();
   indices_.clear();
   runs_.clear();
+  spans_.clear();
   bool batchable = true;
   glyphs.forEachRecord([&](const GlyphRecord& glyph) {
     if (!batchable || !glyph.solid || !isShownGlyph(glyph)) return;
@@ -194,7 +195,7 @@ void SolidGlyphBatch::addMesh(const MeshShape& shape, const GlyphRecord& glyph, 
     indices_[i] = added;
   }
   vertices_.resize(used);
-  runs_.back().indexCount += static_cast<int>(indices_.size() - first);
+  addSpan(first);
 }
 
 void SolidGlyphBatch::addSpark(const GlyphRecord& glyph, Turn turn) {
@@ -216,7 +217,13 @@ void SolidGlyphBatch::addSpark(const GlyphRecord& glyph, Turn turn) {
   forEachTriangle(PrimitiveKind::Quads, quad, 4, [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     indices_.insert(indices_.end(), {first + a, first + b, first + c});
   });
-  runs_.back().indexCount += static_cast<int>(indices_.size() - before);
+  addSpan(before);
+}
+
+void SolidGlyphBatch::addSpan(std::size_t firstIndex) {
+  const int count = static_cast<int>(indices_.size() - firstIndex);
+  runs_.back().indexCount += count;
+  if (count > 0) spans_.push_back({static_cast<int>(firstIndex), count});
 }
 
 void SolidGlyphBatch::startRun(SolidBatchState state) {

@@ -51,6 +51,14 @@ struct SolidBatchRun {
   int indexCount;  // three per triangle
 };
 
+// The triangles of one glyph's mesh, or of one spark, in the index list: the
+// runs are cut into these where each glyph is to be drawn in a depth layer of
+// its own (SolidDepthLayers.h). In drawing order, covering the runs exactly.
+struct SolidBatchSpan {
+  int firstIndex;
+  int indexCount;
+};
+
 class SolidGlyphBatch {
  public:
   // Refills the arrays from the records of `glyphs` that are solid and shown
@@ -77,6 +85,7 @@ class SolidGlyphBatch {
   const std::vector<SolidBatchVertex>& vertices() const { return vertices_; }
   const std::vector<std::uint32_t>& indices() const { return indices_; }  // into vertices()
   const std::vector<SolidBatchRun>& runs() const { return runs_; }
+  const std::vector<SolidBatchSpan>& spans() const { return spans_; }
 
  private:
   enum class MeshUse { Batched, NothingToDraw, NotBatchable };
@@ -117,11 +126,14 @@ class SolidGlyphBatch {
   void addMesh(const MeshShape& shape, const GlyphRecord& glyph, Turn turn, const std::optional<FieldEye>& eye);
   void addSpark(const GlyphRecord& glyph, Turn turn);
   void startRun(SolidBatchState state);
+  // Closes the glyph or spark whose triangles start at firstIndex: its run grows by them, and they become a span.
+  void addSpan(std::size_t firstIndex);
 
   // Kept between frames, so a steady frame allocates nothing.
   std::vector<SolidBatchVertex> vertices_;
   std::vector<std::uint32_t> indices_;
   std::vector<SolidBatchRun> runs_;
+  std::vector<SolidBatchSpan> spans_;
   std::vector<std::uint32_t> batchIndexOf_;  // by vertex of the current mesh: its place in vertices_, once added
   std::vector<MeshShape> shapes_;            // by mesh number
   std::vector<MeshShape> farShapes_;         // of the far meshes, by mesh number

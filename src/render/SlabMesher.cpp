@@ -161,16 +161,19 @@ ArtMesh extrudeSlab(const Shape& shape, const std::string& name, const SlabOptio
     mesh.indices.insert(mesh.indices.end(), {back[t[0]], back[t[2]], back[t[1]]});
   }
 
-  // Walls along the outline, and the chamfers from the walls to the faces.
+  // The chamfers from the faces to the walls, then the walls along the
+  // outline: a glyph is drawn in one depth layer where the first surface drawn
+  // at a pixel keeps it, and seen from in front (or behind) its face and
+  // chamfers are never hidden by its walls, while the walls of a hole or a
+  // hollow reach behind them.
   const double wallFront = options.frontZ - chamfer, wallBack = options.backZ + chamfer;
-  for (std::size_t k = 0; k < outline.contours.size(); ++k) {
-    const Contour& c = outline.contours[k];
-    addBand(mesh, c, c, wallBack, c, wallFront, 0.0, cosCrease);
-    if (chamfer > 0.0) {
+  if (chamfer > 0.0)
+    for (std::size_t k = 0; k < outline.contours.size(); ++k) {
+      const Contour& c = outline.contours[k];
       addBand(mesh, c, c, wallFront, inset.contours[k], options.frontZ, 1.0, cosCrease);
       addBand(mesh, c, inset.contours[k], options.backZ, c, wallBack, -1.0, cosCrease);
     }
-  }
+  for (const Contour& c : outline.contours) addBand(mesh, c, c, wallBack, c, wallFront, 0.0, cosCrease);
 
   // Planar texture coordinates over the front, for tools that show them.
   const auto lo = mesh.boundsMin(), hi = mesh.boundsMax();

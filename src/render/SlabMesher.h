@@ -3,7 +3,9 @@
 // faces and walls that catches the reflection map at the edges. Faces are
 // flat; along the walls and chamfers the normals are shared across gentle
 // bends of an outline (curves stay smooth under a sphere map) and split at
-// sharper corners (corners stay crisp).
+// sharper corners (corners stay crisp). The triangles come faces first, then
+// chamfers, then walls: the order in which the solid pass lets the first one
+// drawn at a pixel keep it (effect/SolidDepthLayers.h).
 #pragma once
 #include <string>
 

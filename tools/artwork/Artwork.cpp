@@ -41,15 +41,6 @@ std::vector<ArtMesh> slabs(const std::vector<Shape>& glyphs, const char* prefix,
   return meshes;
 }
 
-// The solids of one glyph pair: the full slabs, and the far ones of the same
-// outlines that the saver draws where the glyphs are seen small.
-struct SolidSet {
-  std::string stem;
-  std::vector<Shape> glyphs;
-  std::string prefix;
-  SlabOptions options;
-};
-
 // The full sets first, in the order of the glyph pairs (the contact sheets
 // find them by that number), then the far sets in the same order.
 void addSolidSets(Artwork& art, const std::vector<SolidSet>& sets) {
@@ -60,9 +51,17 @@ void addSolidSets(Artwork& art, const std::vector<SolidSet>& sets) {
 
 }  // namespace
 
+std::vector<SolidSet> solidSets() {
+  const SlabOptions centred{kSolidGlyphHeight, 2.5, -2.5, 35.0};
+  return {{"rain1", firstStylisedSet().solidGlyphs, "Rain1Sign", {kSolidGlyphHeight, 5.0, 0.0, 35.0}},
+          {"rain2", secondStylisedSet().solidGlyphs, "Rain2Sign", centred},
+          // Pixel figures: one unit a pixel, 6 units deep.
+          {"invader", invaderFigures(), "Invader", {1.0, 3.0, -3.0, 35.0}},
+          {"char", characterSet().solidGlyphs, "Char", centred}};
+}
+
 Artwork drawArtwork() {
   Artwork art;
-  const SlabOptions centred{kSolidGlyphHeight, 2.5, -2.5, 35.0};
 
   const GlyphSet rain1 = firstStylisedSet();
   art.textures.push_back({"rain1_glyphs", "rain1-a.bmp", whiteOnBlackWithAlpha(composeAtlas(rain1.cells, signLayout()))});
@@ -86,10 +85,7 @@ Artwork drawArtwork() {
   charLayout.baselineFromCellBottom = 0.25;
   charLayout.glowStrength = 0.5f;
   art.textures.push_back({"char_glyphs", "chars-a.bmp", whiteOnBlackWithAlpha(composeAtlas(chars.cells, charLayout))});
-  addSolidSets(art, {{"rain1", rain1.solidGlyphs, "Rain1Sign", {kSolidGlyphHeight, 5.0, 0.0, 35.0}},
-                    {"rain2", rain2.solidGlyphs, "Rain2Sign", centred},
-                    {"invader", figures, "Invader", {1.0, 3.0, -3.0, 35.0}},
-                    {"char", chars.solidGlyphs, "Char", centred}});
+  addSolidSets(art, solidSets());
 
   art.textures.push_back({"message_font", "message-a.bmp", drawMessageFont()});
   art.textures.push_back({"overlay_font", "font1-a.bmp", drawOverlayFont()});

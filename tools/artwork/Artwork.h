@@ -6,6 +6,8 @@
 
 #include "ArtImage.h"
 #include "render/ArtMesh.h"
+#include "render/Shape.h"
+#include "render/SlabMesher.h"
 
 struct ArtTexture {
   std::string resource;    // file stem under src/resources/packed/ = resource name
@@ -22,5 +24,19 @@ struct Artwork {
   std::vector<ArtTexture> textures;
   std::vector<ArtMeshSet> meshSets;
 };
+
+// The outlines of one glyph pair's solids and how they are extruded: the
+// full slabs are stored as STEM_meshes, the far ones (farSlabOptions) as
+// STEM_far_meshes, each mesh named PREFIX and its number.
+struct SolidSet {
+  std::string stem;
+  std::vector<Shape> glyphs;
+  std::string prefix;
+  SlabOptions options;
+};
+
+// The four solid sets, in the order of the glyph pairs (the contact sheets
+// find them by that number).
+std::vector<SolidSet> solidSets();
 
 Artwork drawArtwork();

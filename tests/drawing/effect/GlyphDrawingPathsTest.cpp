@@ -116,6 +116,7 @@ class GlyphDrawingPaths : public ::testing::TestWithParam<Case> {
     effect.glyphDrawingPath = path;
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT);
+    effect.prepareDepthLayers();  // as paint does
     effect.drawSolidGlyphs();
     return readFrame();
   }

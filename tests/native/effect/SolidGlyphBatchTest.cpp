@@ -119,6 +119,14 @@ TEST_F(SolidBatch, RunsKeepTheListsOrderWithEachSparkAfterItsGlyph) {
   EXPECT_EQ(runs[1].indexCount, 6);
   EXPECT_EQ(runs[2].state, SolidBatchState::GlyphMeshes);
   EXPECT_EQ(runs[2].indexCount, 6);
+  // Each glyph and each spark a span of its own, in order, covering the runs.
+  const std::vector<SolidBatchSpan>& spans = batch.spans();
+  ASSERT_EQ(spans.size(), 4u);
+  const int firsts[] = {0, 6, 12, 18};
+  for (std::size_t i = 0; i < spans.size(); ++i) {
+    EXPECT_EQ(spans[i].firstIndex, firsts[i]) << i;
+    EXPECT_EQ(spans[i].indexCount, 6) << i;
+  }
   // The spark: a 40-unit quad on its glyph at half its brightness, the whole sprite on it.
   float lowest = 1e9f, highest = -1e9f;
   for (int k = 0; k < runs[1].indexCount; ++k) {
