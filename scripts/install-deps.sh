@@ -15,8 +15,9 @@ packages=(
   # artwork tool
   libfreetype-dev fonts-dejavu-core fonts-liberation fonts-freefont-ttf
   fonts-dejavu-extra fonts-mplus fonts-courier-prime
-  # installed faces whose solids the tests compare with their outlines (a CJK face)
-  fonts-wqy-microhei
+  # installed faces whose solids the tests compare with their outlines (a CJK face), and
+  # faces the "Font..." set's tests draw signs from that other faces lack (emoji among them)
+  fonts-wqy-microhei fonts-symbola
   # running and testing under Wine
   wine wine64 xvfb xserver-xephyr xdotool x11-apps x11-utils imagemagick python3
 )

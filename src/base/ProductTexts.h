@@ -262,6 +262,18 @@ inline constexpr auto kTipChooseFont = packText("Chooses the installed font whos
 inline constexpr auto kTipFontSigns =
     packText("The signs of the character set \"Font...\", up to 96 in any script; empty shows the letters, digits and signs of the keyboard.");
 inline constexpr auto kTipFontSignsMirrored = packText("Shows the signs of the character set \"Font...\" mirrored.");
+// The line under the glyph options page's sample: where the sample's signs
+// come from. %1 a face's name, or a picture file's name without its folder.
+inline constexpr auto kSampleSignsOfFace = packText("Signs of %1.");
+inline constexpr auto kSampleSignsOfPicture = packText("Signs cut from %1.");
+inline constexpr auto kSamplePictureUnusable = packText("%1 cannot be used: the rain shows Rain1.");
+// %1 the signs the chosen face lacks, %2 the faces they come from (names separated by ", ").
+inline constexpr auto kSampleSignsFromOtherFaces = packText("%1 from %2.");
+// %1 the signs, left out.
+inline constexpr auto kSampleSignsInNoFace = packText("No face has %1.");
+inline constexpr auto kSampleNoSignDrawn = packText("No installed face has any of these signs: the rain shows Rain1.");
+// Joins the faces of kSampleSignsFromOtherFaces.
+inline constexpr auto kSampleFaceSeparator = packText(", ");
 
 // Configuration dialog: music page
 inline constexpr auto kMusicChooserTitle = packText("Open Song or Playlist File");

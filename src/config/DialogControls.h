@@ -72,6 +72,14 @@ int addListEntry(WindowHandle dialog, int id, const std::string& text, bool sele
 int selectFirstIfNone(WindowHandle dialog, int id);
 void selectLast(WindowHandle dialog, int id);
 // Formats into 1024 bytes (longer output is cut) and sets the control's text.
+// The pages come from templates through the ANSI functions, and a control
+// made so keeps its text in the system's code page: a control that shows or
+// takes text of any script is made again as a Unicode window of its class,
+// in the same place, with the same id, style and font, at the same place in
+// the Tab order.
+void remakeAsUnicodeWindow(WindowHandle dialog, int id);
+// Sets a control's text from UTF-8 (a Unicode window shows every script), unless it already shows it.
+void setItemTextUtf8(WindowHandle dialog, int id, const std::string& text);
 void setItemTextf(WindowHandle dialog, int id, const char* format, ...);
 // The control's text, at most capacity - 1 characters.
 std::string itemText(WindowHandle dialog, int id, int capacity);

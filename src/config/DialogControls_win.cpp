@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/ScopedHandles.h"
+#include "base/UnicodeText.h"
 #include "config/DialogControls.h"
 
 bool isCursorOver(WindowHandle window) {
@@ -184,6 +185,36 @@ void setItemTextf(WindowHandle dialog, int id, const char* format, ...) {
   std::vsnprintf(text, sizeof text, format, arguments);
   va_end(arguments);
   SetDlgItemTextA(dialog, id, text);
+}
+
+void remakeAsUnicodeWindow(WindowHandle dialog, int id) {
+  HWND page = static_cast<HWND>(dialog);
+  HWND old = GetDlgItem(page, id);
+  if (!old || IsWindowUnicode(old)) return;
+  wchar_t className[64] = {};
+  if (!GetClassNameW(old, className, 64)) return;
+  RECT frame{};
+  GetWindowRect(old, &frame);
+  MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&frame), 2);
+  HWND control = CreateWindowExW(static_cast<DWORD>(GetWindowLongPtrW(old, GWL_EXSTYLE)), className, L"",
+                                 static_cast<DWORD>(GetWindowLongPtrW(old, GWL_STYLE)), frame.left, frame.top,
+                                 frame.right - frame.left, frame.bottom - frame.top, page,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                 reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(page, GWLP_HINSTANCE)), nullptr);
+  if (!control) return;
+  const ScopedWindow replaced(old);
+  SendMessageW(control, WM_SETFONT, SendMessageW(old, WM_GETFONT, 0, 0), FALSE);
+  SetWindowPos(control, old, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void setItemTextUtf8(WindowHandle dialog, int id, const std::string& text) {
+  const std::u16string wanted = utf16OfUtf8(text);
+  HWND control = GetDlgItem(static_cast<HWND>(dialog), id);
+  if (!control) return;
+  std::vector<wchar_t> shown(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+  GetWindowTextW(control, shown.data(), static_cast<int>(shown.size()));
+  if (std::u16string(reinterpret_cast<const char16_t*>(shown.data())) == wanted) return;  // no flicker
+  SetWindowTextW(control, reinterpret_cast<const wchar_t*>(wanted.c_str()));
 }
 
 std::string itemText(WindowHandle dialog, int id, int capacity) {

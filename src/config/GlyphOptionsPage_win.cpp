@@ -20,6 +20,8 @@
 #include "config/SliderBinding.h"
 #include "effect/GlyphRainEffect.h"
 #include "base/ProductTexts.h"
+#include "base/TextPlaces.h"
+#include "base/UnicodeText.h"
 
 namespace {
 
@@ -53,6 +55,25 @@ FileChooserTexts pictureChooserTexts() {
           plainText(texts::kPictureRefusedCaption),
           plainText(texts::kMusicNameRefusedOpening),
           plainText(texts::kPictureNameRefusedClosing)};
+}
+
+// The line under the sample: the face its signs come from (with those other
+// faces drew and those none has), or the picture's file name (the path is in
+// the system's code page).
+std::string sampleNote(const GlyphRainSettings& settings, const GlyphSample& sample) {
+  if (settings.characterSet == kInstalledFont) return sample.fontNote();
+  if (settings.characterSet != kOwnPicture) return {};
+  const char* path = settings.picturePath;
+  const char* name = path;
+  for (const char* c = path; *c; c = CharNextA(c))
+    if (*c == '\\' || *c == '/' || *c == ':') name = c + 1;
+  const int units = MultiByteToWideChar(CP_ACP, 0, name, -1, nullptr, 0);
+  std::u16string wide(static_cast<std::size_t>(units > 0 ? units : 1), u'\0');
+  if (units > 0) MultiByteToWideChar(CP_ACP, 0, name, -1, reinterpret_cast<wchar_t*>(wide.data()), units);
+  wide.resize(wide.size() - 1);
+  const std::string nameUtf8 = utf8OfUtf16(wide);
+  return sample.pictureUsable() ? fillPlaces(plainText(texts::kSampleSignsOfPicture), {nameUtf8})
+                                : fillPlaces(plainText(texts::kSamplePictureUnusable), {nameUtf8});
 }
 
 // The installed font's controls are enabled only while its set is chosen.
@@ -154,6 +175,7 @@ void GlyphOptionsPage::paintSample(WindowHandle page) {
   picture.bmiHeader.biCompression = BI_RGB;
   SetDIBitsToDevice(static_cast<HDC>(dc), area.left, area.top, width, height, 0, 0, 0, height, pixels.data(), &picture,
                     DIB_RGB_COLORS);
+  setItemTextUtf8(page, kSampleNote, sampleNote(effect_.settings, *sample_));
 }
 
 int GlyphOptionsPage::dialogMessage(WindowHandle window, MessageId message, MessageWParam w, MessageLParam l) {
@@ -171,6 +193,7 @@ int GlyphOptionsPage::dialogMessage(WindowHandle window, MessageId message, Mess
     for (const GlyphRainSetting& setting : glyphRainSettingsTable())
       bindSettingControl(page, setting.control, setting.target(settings), sliders_);
     addOptionsTooltips(page);
+    remakeAsUnicodeWindow(page, kSampleNote);
     forEachControl(ControlKind::ColorSwatch,
                    [&](const SettingControl& control, ValueTarget) { addSwatchKeys(page, control.id); });
     refresh();

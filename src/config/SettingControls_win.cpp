@@ -7,7 +7,6 @@
 #include "config/SettingControls.h"
 #include "config/SliderBinding.h"
 #include "base/EncodedText.h"
-#include "base/ScopedHandles.h"
 #include "base/UnicodeText.h"
 
 namespace {
@@ -17,27 +16,6 @@ int& integerIn(ValueTarget value) { return *static_cast<int*>(value.field); }
 // A Unicode text box takes as many UTF-16 units as its UTF-8 buffer holds at
 // 3 bytes a unit (a pair of units, a sign beyond the first plane, takes 4).
 int unicodeUnitLimit(ValueTarget value) { return (value.capacity - 1) / 3; }
-
-// The pages come from templates through the ANSI functions, and an edit box
-// made so keeps its text in the system's code page: a box for a Unicode text
-// is made again as a Unicode window in the same place, with the same id,
-// style and font, at the same place in the Tab order.
-void remakeAsUnicodeEdit(HWND page, int id) {
-  HWND old = GetDlgItem(page, id);
-  if (!old || IsWindowUnicode(old)) return;
-  RECT frame{};
-  GetWindowRect(old, &frame);
-  MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&frame), 2);
-  HWND edit = CreateWindowExW(static_cast<DWORD>(GetWindowLongPtrW(old, GWL_EXSTYLE)), L"EDIT", L"",
-                              static_cast<DWORD>(GetWindowLongPtrW(old, GWL_STYLE)), frame.left, frame.top,
-                              frame.right - frame.left, frame.bottom - frame.top, page,
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                              reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(page, GWLP_HINSTANCE)), nullptr);
-  if (!edit) return;
-  const ScopedWindow replaced(old);
-  SendMessageW(edit, WM_SETFONT, SendMessageW(old, WM_GETFONT, 0, 0), FALSE);
-  SetWindowPos(edit, old, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-}
 
 void showUnicodeText(HWND page, int id, ValueTarget value) {
   const std::u16string text = utf16OfUtf8(static_cast<const char*>(value.field));
@@ -70,7 +48,7 @@ void bindSettingControl(WindowHandle page, const SettingControl& control, ValueT
       return;
     }
     case ControlKind::TextBox:
-      if (value.unicode) remakeAsUnicodeEdit(page, control.id);
+      if (value.unicode) remakeAsUnicodeWindow(page, control.id);
       SendDlgItemMessageA(page, control.id, EM_SETLIMITTEXT, value.unicode ? unicodeUnitLimit(value) : value.capacity - 1,
                           0);
       return;

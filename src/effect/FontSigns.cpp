@@ -29,6 +29,10 @@ std::u32string fontSignsOf(std::string_view utf8) {
   return signs;
 }
 
+bool anySignHasInk(const std::vector<Shape>& outlines) {
+  return std::any_of(outlines.begin(), outlines.end(), [](const Shape& outline) { return !outline.isEmpty(); });
+}
+
 MadeSigns buildFontSolids(const std::vector<Shape>& outlines, MeshSet& meshes, MeshSet* farMeshes) {
   meshes.clear();
   if (farMeshes) farMeshes->clear();

@@ -27,15 +27,29 @@ struct FontChoice {
 // to U+007E. Malformed UTF-8 is skipped (base/UnicodeText.h).
 std::u32string fontSignsOf(std::string_view utf8);
 
+// Where the drawn signs came from, beyond the chosen face.
+struct FontSignsSources {
+  std::u32string fromOtherFaces;            // the signs the chosen face lacks that other faces drew, in text order
+  std::vector<std::string> otherFacesUtf8;  // those faces, each once, in the order first used
+  std::u32string inNoFace;                  // the signs no installed face has, left blank, in text order
+};
+
 // Draws the first 96 signs with the system's font machinery
 // (FontSigns_win.cpp: GDI, anti-aliased, into a DIB) into `texture`
-// (512 x 512), and gives each sign's outline in shape units (1.0 the font's
-// capital height, y up), empty for a sign without one (a blank, or a sign the
-// font lacks, whose cell stays blank too). Mirrored signs are mirrored in
-// both. False when the font machinery failed; the native build has none and
-// always answers false.
+// (512 x 512), and gives each sign's outline in shape units (1.0 the chosen
+// font's capital height, y up), empty for a sign without one (a blank, whose
+// cell stays blank too). A sign the chosen face lacks, in any plane, is drawn
+// from another installed face that has it, at the same em size, as the
+// system's own fallback would show it; one that no installed face has stays
+// blank. Mirrored signs are mirrored in both. With `sources`, tells which
+// signs came from other faces and which from none. False when the font
+// machinery failed; the native build has none and always answers false.
 bool drawFontSigns(const FontChoice& font, const std::u32string& signs, bool mirrored, Texture& texture,
-                   std::vector<Shape>& outlines);
+                   std::vector<Shape>& outlines, FontSignsSources* sources = nullptr);
+
+// Whether any of the outlines has ink: a text with none (no installed face has
+// any of its signs, or only blanks) runs as Rain1.
+bool anySignHasInk(const std::vector<Shape>& outlines);
 
 // The solid glyphs of the drawn signs: one slab per sign with an outline, in
 // the order of the signs, into `meshes` (emptied first); the answer maps each

@@ -1,7 +1,11 @@
 // The installed font's signs through GDI: outlines from GetGlyphOutlineW
 // (cubic Béziers, unhinted, at a large size) and the texture from ExtTextOutW
 // into a 32-bit DIB, anti-aliased, with the same glyph indices, so that flat
-// and solid glyphs show the same sign of the same font.
+// and solid glyphs show the same sign of the same font. A sign the chosen
+// face lacks is looked for in the other installed faces, as the system's
+// fallback finds a face for it, through each face's own character map (which
+// also answers for signs beyond the first plane, where GetGlyphIndicesW,
+// mapping UTF-16 units one by one, cannot).
 #include <windows.h>
 
 #include <algorithm>
@@ -13,6 +17,7 @@
 
 #include "base/ScopedHandles.h"
 #include "base/UnicodeText.h"
+#include "effect/FontCharacterMap.h"
 #include "effect/FontSigns.h"
 #include "effect/GlyphCells.h"
 
@@ -60,15 +65,17 @@ void addCubic(Contour& contour, Point2 p0, Point2 p1, Point2 p2, Point2 p3, doub
 }
 
 // The glyph's outline in em units (y up, the pen at the origin); empty for a
-// blank glyph or data that does not parse.
-Shape outlineOfGlyph(HDC dc, WORD glyph) {
+// blank glyph or data that does not parse; none for a glyph without an
+// outline (a face's bitmap or colour picture alone).
+std::optional<Shape> outlineOfGlyph(HDC dc, WORD glyph) {
   static constexpr MAT2 kIdentity = {{0, 1}, {0, 0}, {0, 0}, {0, 1}};
   GLYPHMETRICS metrics{};
   const UINT format = GGO_BEZIER | GGO_UNHINTED | GGO_GLYPH_INDEX;
   const DWORD size = GetGlyphOutlineW(dc, glyph, format, &metrics, 0, nullptr, &kIdentity);
-  if (size == GDI_ERROR || size == 0) return {};
+  if (size == GDI_ERROR) return std::nullopt;
+  if (size == 0) return Shape{};
   std::vector<std::uint8_t> data(size);
-  if (GetGlyphOutlineW(dc, glyph, format, &metrics, size, data.data(), &kIdentity) == GDI_ERROR) return {};
+  if (GetGlyphOutlineW(dc, glyph, format, &metrics, size, data.data(), &kIdentity) == GDI_ERROR) return std::nullopt;
 
   const double tolerance = kCurveTolerance * kOutlineEm;
   Shape shape;
@@ -123,20 +130,119 @@ double capitalShare(HDC dc) {
   return 0.7;  // about what Latin faces have, for a face that does not say
 }
 
-// The glyph of each sign, 0xFFFF for one the font lacks.
+constexpr WORD kNoGlyph = 0xFFFF;
+
+// The font's 'cmap' table, as GetFontData names its tables (the four bytes
+// in file order); a table larger than any real one is not read.
+constexpr DWORD kCharacterMapTag = 'c' | 'm' << 8 | 'a' << 16 | 'p' << 24;
+constexpr DWORD kLargestCharacterMap = 16u << 20;
+
+FontCharacterMap characterMapOf(HDC dc) {
+  const DWORD size = GetFontData(dc, kCharacterMapTag, 0, nullptr, 0);
+  if (size == GDI_ERROR || size == 0 || size > kLargestCharacterMap) return {};
+  std::vector<std::uint8_t> table(size);
+  if (GetFontData(dc, kCharacterMapTag, 0, table.data(), size) != size) return {};
+  return FontCharacterMap(table.data(), table.size());
+}
+
+// The glyph of each sign in the face selected into `dc`, kNoGlyph for one it
+// lacks: through GetGlyphIndicesW in the first plane, as the system maps a
+// face's signs, and through its character map beyond.
 std::vector<WORD> glyphsOf(HDC dc, const std::u32string& signs) {
   std::vector<WORD> glyphs;
+  std::optional<FontCharacterMap> map;
   for (char32_t sign : signs) {
-    const std::u16string units = utf16Of(std::u32string(1, sign));
-    WORD glyph = 0xFFFF;
-    // GDI maps UTF-16 units one by one: a sign beyond the first plane has no glyph of its own here.
-    if (units.size() == 1 &&
-        GetGlyphIndicesW(dc, reinterpret_cast<const wchar_t*>(units.data()), 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS) ==
-            GDI_ERROR)
-      glyph = 0xFFFF;
-    glyphs.push_back(units.size() == 1 ? glyph : 0xFFFF);
+    WORD glyph = kNoGlyph;
+    if (sign <= 0xFFFF) {
+      const wchar_t unit = static_cast<wchar_t>(sign);
+      if (GetGlyphIndicesW(dc, &unit, 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS) == GDI_ERROR) glyph = kNoGlyph;
+    } else {
+      if (!map) map = characterMapOf(dc);
+      const std::uint16_t found = map->glyphOf(sign);
+      glyph = found == 0 ? kNoGlyph : found;
+    }
+    glyphs.push_back(glyph);
   }
   return glyphs;
+}
+
+// The face selected into `dc`, as the system chose it.
+std::u16string faceOf(HDC dc) {
+  wchar_t name[LF_FACESIZE] = {};
+  const int length = GetTextFaceW(dc, LF_FACESIZE, name);
+  return length > 0 ? std::u16string(reinterpret_cast<const char16_t*>(name), static_cast<std::size_t>(length - 1))
+                    : std::u16string();
+}
+
+bool sameFace(std::u16string_view a, std::u16string_view b) {
+  return a.size() == b.size() &&
+         CompareStringOrdinal(reinterpret_cast<const wchar_t*>(a.data()), static_cast<int>(a.size()),
+                              reinterpret_cast<const wchar_t*>(b.data()), static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
+}
+
+// The installed faces with outlines (TrueType and OpenType), each once, in the
+// system's order; vertical ('@') faces left out.
+int CALLBACK collectFace(const LOGFONTW* font, const TEXTMETRICW* metrics, DWORD type, LPARAM list) {
+  auto& faces = *reinterpret_cast<std::vector<std::u16string>*>(list);
+  const bool outlines = (type & TRUETYPE_FONTTYPE) ||
+                        (!(type & RASTER_FONTTYPE) &&
+                         (reinterpret_cast<const NEWTEXTMETRICW*>(metrics)->ntmFlags & (NTM_PS_OPENTYPE | NTM_TT_OPENTYPE)));
+  const std::u16string face(reinterpret_cast<const char16_t*>(font->lfFaceName));
+  if (!outlines || face.empty() || face[0] == u'@') return 1;
+  for (const std::u16string& known : faces)
+    if (sameFace(known, face)) return 1;
+  faces.push_back(face);
+  return 1;
+}
+
+std::vector<std::u16string> installedFaces(HDC dc) {
+  LOGFONTW any{};
+  any.lfCharSet = DEFAULT_CHARSET;
+  std::vector<std::u16string> faces;
+  EnumFontFamiliesExW(dc, &any, collectFace, reinterpret_cast<LPARAM>(&faces), 0);
+  return faces;
+}
+
+// One sign's glyph and the face it is drawn from: 0 the chosen face, k > 0 the
+// k-th other face used, -1 none.
+struct SignGlyph {
+  WORD glyph = kNoGlyph;
+  int face = -1;
+  Shape em;  // its outline in em units at kOutlineEm
+};
+
+// Finds the signs the chosen face lacks (face -1) in the other installed
+// faces, the first that has each; `otherFaces` gets each face used, its
+// number being its place there plus one.
+void findInOtherFaces(HDC dc, const FontChoice& choice, const std::u16string& chosenFace, const std::u32string& signs,
+                      std::vector<SignGlyph>& glyphs, std::vector<FontChoice>& otherFaces) {
+  auto lacking = [&] { return std::count_if(glyphs.begin(), glyphs.end(), [](const SignGlyph& g) { return g.face < 0; }); };
+  if (lacking() == 0) return;
+  for (const std::u16string& face : installedFaces(dc)) {
+    if (sameFace(face, chosenFace)) continue;
+    const FontChoice other{utf8OfUtf16(face), choice.weight, choice.italic};
+    const ScopedGdiObject font(createFont(other, kOutlineEm));
+    if (!font.isOpen()) continue;
+    const ScopedSelection selected(dc, font.get());
+    // Only the face itself: the system may put another one in its place.
+    if (!selected.isSelected() || !sameFace(faceOf(dc), face)) continue;
+    const FontCharacterMap map = characterMapOf(dc);
+    if (!map.knowsAnySign() || map.isSymbolMap()) continue;  // a symbol face's signs are pictures of its own
+    int number = 0;
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+      if (glyphs[i].face >= 0) continue;
+      const std::uint16_t glyph = map.glyphOf(signs[i]);
+      if (glyph == 0) continue;
+      std::optional<Shape> em = outlineOfGlyph(dc, glyph);
+      if (!em) continue;  // a picture without an outline: neither flat nor solid here
+      if (number == 0) {
+        otherFaces.push_back(other);
+        number = static_cast<int>(otherFaces.size());
+      }
+      glyphs[i] = {glyph, number, std::move(*em)};
+    }
+    if (lacking() == 0) return;
+  }
 }
 
 // A 512 x 512 top-down 32-bit DIB selected into a memory DC, black.
@@ -192,8 +298,9 @@ class GlyphCanvas {
 // kCapitalTexels. A sign too wide for its cell (M, W) is first narrowed, down
 // to 80 % of its width, so that it keeps the height of its neighbours; only
 // then, as one too high, drawn smaller.
-void drawInCell(GlyphCanvas& canvas, const FontChoice& choice, std::map<int, ScopedGdiObject>& fonts, double capShare,
-                WORD glyph, const Shape& em, int cell, bool mirrored) {
+void drawInCell(GlyphCanvas& canvas, const FontChoice& choice, int faceNumber,
+                std::map<std::pair<int, int>, ScopedGdiObject>& fonts, double capShare, WORD glyph, const Shape& em,
+                int cell, bool mirrored) {
   const Bounds2 ink = em.bounds();
   const double cellWidth = static_cast<double>(kFontSignsTextureSize) / kGlyphCellColumns;
   const double cellHeight = static_cast<double>(kFontSignsTextureSize) / kGlyphCellRows;
@@ -204,8 +311,8 @@ void drawInCell(GlyphCanvas& canvas, const FontChoice& choice, std::map<int, Sco
   const double narrowing = naturalWidth > roomX ? std::max(0.8, roomX / naturalWidth) : 1.0;
   const double fit = std::min({1.0, roomX / (naturalWidth * narrowing), roomY / (ink.height() * perUnit)});
   const int size = std::max(1, static_cast<int>(std::floor(pixelEm * fit)));
-  auto found = fonts.find(size);
-  if (found == fonts.end()) found = fonts.emplace(size, ScopedGdiObject(createFont(choice, size))).first;
+  auto found = fonts.find({faceNumber, size});
+  if (found == fonts.end()) found = fonts.emplace(std::pair{faceNumber, size}, ScopedGdiObject(createFont(choice, size))).first;
   if (!found->second.isOpen()) return;
   const ScopedSelection sized(canvas.dc(), found->second.get());
 
@@ -236,32 +343,48 @@ void drawInCell(GlyphCanvas& canvas, const FontChoice& choice, std::map<int, Sco
 }  // namespace
 
 bool drawFontSigns(const FontChoice& choice, const std::u32string& signs, bool mirrored, Texture& texture,
-                   std::vector<Shape>& outlines) {
+                   std::vector<Shape>& outlines, FontSignsSources* sources) {
   GlyphCanvas canvas;
   if (!canvas.ready()) return false;
   const ScopedGdiObject outlineFont(createFont(choice, kOutlineEm));
   if (!outlineFont.isOpen()) return false;
 
-  const std::size_t count = std::min<std::size_t>(signs.size(), kMaxFontSigns);
-  std::vector<Shape> emOutlines;
-  std::vector<WORD> glyphs;
+  const std::u32string shown = signs.substr(0, std::min<std::size_t>(signs.size(), kMaxFontSigns));
+  std::vector<SignGlyph> glyphs(shown.size());
+  std::vector<FontChoice> otherFaces;
   double capShare = 0;
-  std::map<int, ScopedGdiObject> fonts;  // by pixel size
   {
     const ScopedSelection selected(canvas.dc(), outlineFont.get());
     capShare = capitalShare(canvas.dc());
-    glyphs = glyphsOf(canvas.dc(), signs.substr(0, count));
-    for (WORD glyph : glyphs) emOutlines.push_back(glyph == 0xFFFF ? Shape{} : outlineOfGlyph(canvas.dc(), glyph));
-    for (std::size_t i = 0; i < count; ++i)
-      if (!emOutlines[i].isEmpty())
-        drawInCell(canvas, choice, fonts, capShare, glyphs[i], emOutlines[i], static_cast<int>(i), mirrored);
+    const std::vector<WORD> own = glyphsOf(canvas.dc(), shown);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      if (own[i] == kNoGlyph) continue;
+      glyphs[i] = {own[i], 0, outlineOfGlyph(canvas.dc(), own[i]).value_or(Shape{})};
+    }
+    // Signs of other faces take the chosen face's em: they stand as the system's fallback would show them.
+    findInOtherFaces(canvas.dc(), choice, faceOf(canvas.dc()), shown, glyphs, otherFaces);
+  }
+  std::map<std::pair<int, int>, ScopedGdiObject> fonts;  // by face number and pixel size
+  for (std::size_t i = 0; i < glyphs.size(); ++i) {
+    const SignGlyph& g = glyphs[i];
+    if (g.face < 0 || g.em.isEmpty()) continue;
+    drawInCell(canvas, g.face == 0 ? choice : otherFaces[static_cast<std::size_t>(g.face - 1)], g.face, fonts,
+               capShare, g.glyph, g.em, static_cast<int>(i), mirrored);
   }
 
   outlines.clear();
   const double unit = 1.0 / (capShare * kOutlineEm);  // shape units: 1.0 the capital height
-  for (const Shape& em : emOutlines) {
-    const Shape shape = em.transformed(unit, unit, 0.0, 0.0);
+  for (const SignGlyph& g : glyphs) {
+    const Shape shape = g.em.transformed(unit, unit, 0.0, 0.0);
     outlines.push_back(mirrored && !shape.isEmpty() ? shape.mirroredX() : shape);
+  }
+  if (sources) {
+    *sources = {};
+    for (const FontChoice& face : otherFaces) sources->otherFacesUtf8.push_back(face.faceUtf8);
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+      if (glyphs[i].face > 0) sources->fromOtherFaces.push_back(shown[i]);
+      if (glyphs[i].face < 0) sources->inNoFace.push_back(shown[i]);
+    }
   }
   return canvas.copyInto(texture);
 }

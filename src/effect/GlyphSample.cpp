@@ -5,6 +5,9 @@
 
 #include "assets/GlyphPicture.h"
 #include "assets/PackedContainer.h"
+#include "base/ProductTexts.h"
+#include "base/TextPlaces.h"
+#include "base/UnicodeText.h"
 #include "effect/FontSigns.h"
 #include "effect/GlyphArtwork.h"
 #include "effect/GlyphCells.h"
@@ -46,6 +49,20 @@ std::string fontSignsSource(const GlyphRainSettings& settings) {
 
 }  // namespace
 
+std::string fontSourceNote(const std::string& faceUtf8, const FontSignsSources& sources, bool anyInk) {
+  if (!anyInk) return plainText(texts::kSampleNoSignDrawn);
+  std::string note = fillPlaces(plainText(texts::kSampleSignsOfFace), {faceUtf8});
+  if (!sources.fromOtherFaces.empty()) {
+    std::string faces;
+    for (const std::string& face : sources.otherFacesUtf8)
+      faces += (faces.empty() ? "" : plainText(texts::kSampleFaceSeparator)) + face;
+    note += ' ' + fillPlaces(plainText(texts::kSampleSignsFromOtherFaces), {utf8Of(sources.fromOtherFaces), faces});
+  }
+  if (!sources.inNoFace.empty())
+    note += ' ' + fillPlaces(plainText(texts::kSampleSignsInNoFace), {utf8Of(sources.inNoFace)});
+  return note;
+}
+
 void GlyphSample::loadSigns(const GlyphRainSettings& settings) {
   const std::string font = settings.characterSet == kInstalledFont ? fontSignsSource(settings) : std::string();
   if (settings.characterSet == signsOfSet_ &&
@@ -55,20 +72,25 @@ void GlyphSample::loadSigns(const GlyphRainSettings& settings) {
   signsOfPicture_ = settings.picturePath;
   signsOfFont_ = font;
   setInUse_ = settings.characterSet;
+  sourceNote_.clear();
   if (settings.characterSet == kInstalledFont) {
     const std::u32string signs = fontSignsOf(settings.fontSigns);
     std::vector<Shape> outlines;
+    FontSignsSources sources;
     if (drawFontSigns({settings.fontName, settings.fontWeight, settings.fontItalic != 0}, signs,
-                      settings.fontSignsMirrored != 0, signs_, outlines)) {
+                      settings.fontSignsMirrored != 0, signs_, outlines, &sources)) {
+      const bool anyInk = anySignHasInk(outlines);
+      sourceNote_ = fontSourceNote(settings.fontName, sources, anyInk);
       fontSignCount_ = static_cast<int>(signs.size());
-      return;
+      if (anyInk) return;
     }
     setInUse_ = kRain1;  // as a run that can draw no sign
   }
-  if (settings.characterSet == kOwnPicture &&
-      loadGlyphPicture(settings.picturePath, signs_).result == GlyphPictureResult::Loaded)
-    return;
-  if (settings.characterSet == kOwnPicture) setInUse_ = kRain1;
+  if (settings.characterSet == kOwnPicture) {
+    pictureUsable_ = loadGlyphPicture(settings.picturePath, signs_).result == GlyphPictureResult::Loaded;
+    if (pictureUsable_) return;
+    setInUse_ = kRain1;
+  }
   if (failed(loadFromResource(signs_, glyphArtworkFor(setInUse_).glyphTexture.c_str()))) signs_.clear();
 }
 

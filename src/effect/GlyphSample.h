@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "assets/Texture.h"
+#include "effect/FontSigns.h"
 #include "effect/GlyphRainSettings.h"
 
 class GlyphSample {
@@ -19,6 +20,11 @@ class GlyphSample {
   // order); empty for a side below 1. Loads the set's glyph texture when the
   // set, its picture or its font and signs changed since the last call.
   std::vector<std::uint32_t> draw(const GlyphRainSettings& settings, int width, int height);
+  // For the installed font's set, the line under the sample in UTF-8
+  // (fontSourceNote) for the signs the last draw showed; else empty.
+  const std::string& fontNote() const { return sourceNote_; }
+  // For the picture set, whether the last draw could use the picture (else it showed Rain1).
+  bool pictureUsable() const { return pictureUsable_; }
 
  private:
   void loadSigns(const GlyphRainSettings& settings);
@@ -29,4 +35,10 @@ class GlyphSample {
   std::string signsOfFont_;      // and, for the installed font's set, what its signs were drawn from
   int fontSignCount_ = 0;        // the signs drawn for the installed font's set
   int setInUse_ = kRain1;        // what the run would show: the chosen set, or Rain1 for a refused picture
+  std::string sourceNote_;
+  bool pictureUsable_ = false;
 };
+
+// The sample's line for the installed font's set: the face, then the signs
+// other faces drew and those no face has (`anyInk` false: none could be drawn).
+std::string fontSourceNote(const std::string& faceUtf8, const FontSignsSources& sources, bool anyInk);

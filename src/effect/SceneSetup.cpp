@@ -25,12 +25,14 @@ void setMaterial(GLenum parameter, float a, float b, float c, float d) {
 }
 
 // The installed font's set, drawn now into the glyph texture and the solids;
-// no signs when the font machinery failed (the set then runs as Rain1).
+// no signs when the font machinery failed or no installed face has any of
+// them (the set then runs as Rain1).
 MadeSigns drawInstalledFontSet(const GlyphRainSettings& settings, Texture& texture, MeshSet& meshes,
                                MeshSet& farMeshes) {
   const FontChoice font{settings.fontName, settings.fontWeight, settings.fontItalic != 0};
   std::vector<Shape> outlines;
-  if (!drawFontSigns(font, fontSignsOf(settings.fontSigns), settings.fontSignsMirrored != 0, texture, outlines))
+  if (!drawFontSigns(font, fontSignsOf(settings.fontSigns), settings.fontSignsMirrored != 0, texture, outlines) ||
+      !anySignHasInk(outlines))
     return {};
   return buildFontSolids(outlines, meshes, &farMeshes);
 }

@@ -229,3 +229,81 @@ TEST_F(FontSetTest, AStoredFaceThatIsNotInstalledDrawsWithTheFaceTheSystemPutsIn
   EXPECT_EQ(inkOfCell(shown, 95), 0);
   for (const char* name : {"\\fullscreen-glyphs.pgm", "\\fullscreen-1s.ppm"}) DeleteFileA((folder + name).c_str());
 }
+
+// Signs the chosen face lacks, in the first plane and beyond it, are drawn
+// flat and solid from installed faces that have them (the CJK signs in Arial,
+// emoji in the default face, signs of Symbola, which has every one as an
+// outline, beyond the first plane too).
+TEST_F(FontSetTest, SignsTheFaceLacksAreDrawnFlatAndSolidFromInstalledFacesThatHaveThem) {
+  const struct {
+    const char* face;  // none: the default face
+    std::u32string signs;
+  } cases[] = {
+      {"Arial", U"雨雪風雷電光影夢"},
+      {nullptr, U"\U0001F600\U0001F601\U0001F602\U0001F680\U0001F308\U0001F389"},
+      {"Symbola", U"\U0001F600\U0001F601\U0001F602\U0001F680\U0001F308\U0001F389♠♣♥♦☀☂"},
+  };
+  for (const auto& c : cases) {
+    deleteSettingsKey();
+    stored::putInteger(numberOf(&GlyphRainSettings::characterSet), kInstalledFont);
+    if (c.face) stored::putText(numberOf(&GlyphRainSettings::fontName), c.face);
+    stored::putBytes(numberOf(&GlyphRainSettings::fontSigns), REG_BINARY, utf8Of(c.signs) + '\0');
+    const std::string folder = captureFolder("glyphrain-font-set");
+    const CapturedRun run = runPictureCapture("fullscreen \"" + folder + "\" 1");
+    ASSERT_TRUE(run.started);
+    ASSERT_EQ(run.exitCode, 0u) << run.output;
+    const Gray shown = readPgm(folder + "\\fullscreen-glyphs.pgm");
+    ASSERT_EQ(shown.width, kFontSignsTextureSize) << utf8Of(c.signs);
+    for (int cell = 0; cell < kGlyphCellColumns * kGlyphCellRows; ++cell) {
+      if (cell < static_cast<int>(c.signs.size()))
+        EXPECT_GT(inkOfCell(shown, cell), 100) << utf8Of(c.signs) << ": cell " << cell;
+      else
+        EXPECT_EQ(inkOfCell(shown, cell), 0) << utf8Of(c.signs) << ": cell " << cell;
+    }
+    // One solid for each sign, each having an outline.
+    EXPECT_NE(run.output.find("glyph meshes " + std::to_string(c.signs.size()) + "\n"), std::string::npos)
+        << utf8Of(c.signs) << "\n" << run.output;
+    for (const char* name : {"\\fullscreen-glyphs.pgm", "\\fullscreen-1s.ppm"}) DeleteFileA((folder + name).c_str());
+  }
+}
+
+// A text whose signs no installed face has runs as Rain1, its 40 solids and its glyphs.
+TEST_F(FontSetTest, ATextNoInstalledFaceHasRunsAsRain1) {
+  stored::putInteger(numberOf(&GlyphRainSettings::characterSet), kInstalledFont);
+  stored::putBytes(numberOf(&GlyphRainSettings::fontSigns), REG_BINARY, utf8Of(U"\U0010FFFD\U0010FFFC") + '\0');
+  const std::string folder = captureFolder("glyphrain-font-set");
+  const CapturedRun run = runPictureCapture("fullscreen \"" + folder + "\" 1");
+  ASSERT_TRUE(run.started);
+  ASSERT_EQ(run.exitCode, 0u) << run.output;
+  EXPECT_NE(run.output.find("glyph meshes 40\n"), std::string::npos) << run.output;
+  const Gray shown = readPgm(folder + "\\fullscreen-glyphs.pgm");
+  ASSERT_EQ(shown.width, kFontSignsTextureSize);
+  int inkedCells = 0;
+  for (int cell = 0; cell < kGlyphCellColumns * kGlyphCellRows; ++cell) inkedCells += inkOfCell(shown, cell) > 50;
+  EXPECT_GT(inkedCells, 80) << "Rain1's signs fill its cells";
+  for (const char* name : {"\\fullscreen-glyphs.pgm", "\\fullscreen-1s.ppm"}) DeleteFileA((folder + name).c_str());
+}
+
+// The line under the dialog's sample names the chosen face, the signs other
+// faces drew with those faces, and the signs that no face has.
+TEST_F(FontSetTest, TheLineUnderTheSampleSaysWhichSignsOtherFacesDrewAndWhichNoneHas) {
+  stored::putInteger(numberOf(&GlyphRainSettings::characterSet), kInstalledFont);
+  stored::putText(numberOf(&GlyphRainSettings::fontName), "Arial");
+  stored::putBytes(numberOf(&GlyphRainSettings::fontSigns), REG_BINARY, utf8Of(U"AB雨\U0001F600\U0010FFFD") + '\0');
+  ConfigDialog dialog;
+  ASSERT_TRUE(dialog.ready());
+  HWND note = GetDlgItem(dialog.glyphPage(), kSampleNote);
+  ASSERT_TRUE(IsWindow(note));
+  std::string text;
+  for (const DWORD start = GetTickCount(); text.empty() && GetTickCount() - start < 10000; Sleep(50)) {
+    wchar_t buffer[512] = {};
+    SendMessageW(note, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(buffer));
+    text = utf8OfUtf16(reinterpret_cast<const char16_t*>(buffer));
+  }
+  const std::string start = "Signs of Arial. " + utf8Of(U"雨\U0001F600") + " from ";
+  const std::string end = ". No face has " + utf8Of(U"\U0010FFFD") + ".";
+  ASSERT_GT(text.size(), start.size() + end.size()) << text;
+  EXPECT_EQ(text.substr(0, start.size()), start) << text;
+  EXPECT_EQ(text.substr(text.size() - end.size()), end) << text;
+  EXPECT_EQ(dialog.pressCancel(), 0u);
+}

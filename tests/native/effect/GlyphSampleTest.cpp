@@ -86,3 +86,15 @@ TEST(GlyphSample, FollowsTheSetAndThePictureAndStaysTheSameOtherwise) {
   settings.characterSet = kInstalledFont;
   EXPECT_EQ(sample.draw(settings, kWidth, kHeight), rain1);
 }
+
+TEST(GlyphSampleNote, SaysWhichSignsOtherFacesDrewAndWhichNoneHas) {
+  FontSignsSources sources;
+  EXPECT_EQ(fontSourceNote("Arial", sources, true), "Signs of Arial.");
+  sources.fromOtherFaces = U"雨\U0001F600";
+  sources.otherFacesUtf8 = {"M PLUS 1", "Symbola"};
+  sources.inNoFace = U"\U0010FFFD";
+  EXPECT_EQ(fontSourceNote("Arial", sources, true),
+            "Signs of Arial. 雨\xF0\x9F\x98\x80 from M PLUS 1, Symbola. No face has \xF4\x8F\xBF\xBD.");
+  EXPECT_EQ(fontSourceNote("Arial", {{}, {}, U"\U0010FFFD"}, false),
+            "No installed face has any of these signs: the rain shows Rain1.");
+}
