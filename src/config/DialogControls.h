@@ -78,6 +78,9 @@ void selectLast(WindowHandle dialog, int id);
 // in the same place, with the same id, style and font, at the same place in
 // the Tab order.
 void remakeAsUnicodeWindow(WindowHandle dialog, int id);
+// Enables or greys a control and its label: the static text just before it in
+// the template that names it with an access key.
+void enableWithLabel(WindowHandle dialog, int id, bool enabled);
 // Sets a control's text from UTF-8 (a Unicode window shows every script), unless it already shows it.
 void setItemTextUtf8(WindowHandle dialog, int id, const std::string& text);
 void setItemTextf(WindowHandle dialog, int id, const char* format, ...);

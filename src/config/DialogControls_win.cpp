@@ -4,6 +4,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "base/ScopedHandles.h"
@@ -205,6 +206,20 @@ void remakeAsUnicodeWindow(WindowHandle dialog, int id) {
   const ScopedWindow replaced(old);
   SendMessageW(control, WM_SETFONT, SendMessageW(old, WM_GETFONT, 0, 0), FALSE);
   SetWindowPos(control, old, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void enableWithLabel(WindowHandle dialog, int id, bool enabled) {
+  HWND control = GetDlgItem(static_cast<HWND>(dialog), id);
+  if (!control) return;
+  EnableWindow(control, enabled);
+  HWND label = GetWindow(control, GW_HWNDPREV);
+  char className[16] = {};
+  if (!label || !GetClassNameA(label, className, sizeof className) || lstrcmpiA(className, "Static") != 0) return;
+  const LONG_PTR kind = GetWindowLongPtrA(label, GWL_STYLE) & SS_TYPEMASK;
+  if (kind != SS_LEFT && kind != SS_RIGHT && kind != SS_CENTER && kind != SS_LEFTNOWORDWRAP && kind != SS_SIMPLE) return;
+  char text[64] = {};
+  GetWindowTextA(label, text, sizeof text);
+  if (std::strchr(text, '&')) EnableWindow(label, enabled);  // a label with an access key names the next control
 }
 
 void setItemTextUtf8(WindowHandle dialog, int id, const std::string& text) {

@@ -79,7 +79,7 @@ std::string sampleNote(const GlyphRainSettings& settings, const GlyphSample& sam
 // The installed font's controls are enabled only while its set is chosen.
 void enableFontControls(HWND page, const GlyphRainSettings& settings) {
   for (int id : {kChooseFont, kFontSigns, kFontSignsMirrored})
-    EnableWindow(GetDlgItem(page, id), settings.characterSet == kInstalledFont);
+    enableWithLabel(page, id, settings.characterSet == kInstalledFont);
 }
 
 }  // namespace

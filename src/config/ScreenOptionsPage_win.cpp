@@ -31,7 +31,7 @@ class PlatformDisplayModes : public DisplayModeSource {
 
 void fillModeList(SaverFramework& saver, HWND page) {
   ComboBoxList resolutions(page, kResolution);
-  for (int id : {kResolution, kColorDepth, kRefreshRate}) EnableWindow(GetDlgItem(page, id), saver.useOtherMode == 1);
+  for (int id : {kResolution, kColorDepth, kRefreshRate}) enableWithLabel(page, id, saver.useOtherMode == 1);
   PlatformDisplayModes modes;
   fillResolutionList(saver, modes, resolutions);
 }

@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "config/DialogControls.h"
@@ -13,9 +14,11 @@ namespace {
 
 int& integerIn(ValueTarget value) { return *static_cast<int*>(value.field); }
 
-// A Unicode text box takes as many UTF-16 units as its UTF-8 buffer holds at
-// 3 bytes a unit (a pair of units, a sign beyond the first plane, takes 4).
-int unicodeUnitLimit(ValueTarget value) { return (value.capacity - 1) / 3; }
+// A Unicode text box takes two UTF-16 units for each sign its UTF-8 buffer
+// holds at 4 bytes a sign (a sign beyond the first plane is a pair of units
+// and 4 bytes; one of the first plane a unit and up to 3): as many signs of
+// any plane as the buffer holds fit in the box.
+int unicodeUnitLimit(ValueTarget value) { return (value.capacity - 1) / 4 * 2; }
 
 void showUnicodeText(HWND page, int id, ValueTarget value) {
   const std::u16string text = utf16OfUtf8(static_cast<const char*>(value.field));
@@ -27,7 +30,10 @@ void takeUnicodeText(HWND page, int id, ValueTarget value) {
   const int length = GetDlgItemTextW(page, id, reinterpret_cast<wchar_t*>(units.data()), static_cast<int>(units.size()));
   units.resize(static_cast<std::size_t>(length < 0 ? 0 : length));
   const std::string text = utf8OfUtf16(units);
-  std::snprintf(static_cast<char*>(value.field), static_cast<std::size_t>(value.capacity), "%s", text.c_str());
+  // Kept as far as the buffer holds whole signs: never a sign cut in two.
+  const std::size_t kept = utf8CutLength(text, static_cast<std::size_t>(value.capacity) - 1);
+  std::memcpy(value.field, text.data(), kept);
+  static_cast<char*>(value.field)[kept] = '\0';
 }
 
 }  // namespace

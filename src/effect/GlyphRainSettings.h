@@ -46,9 +46,10 @@ struct GlyphRainSettings {
   int colorTheme;             // a ColorTheme (ColorThemes.h); the colours above stay the ones in use
   char picturePath[kTextCapacity];  // the kOwnPicture set's picture, in the system's code page; empty: none chosen
   // The installed font's set. Texts in UTF-8: a face name of up to 31 UTF-16
-  // units and 96 units of signs, each unit at most 3 bytes, and a terminator.
+  // units, each at most 3 bytes, and 96 signs of any plane, each at most 4
+  // bytes, and a terminator.
   static constexpr int kFontNameCapacity = 31 * 3 + 1;
-  static constexpr int kFontSignsCapacity = 96 * 3 + 1;
+  static constexpr int kFontSignsCapacity = 96 * 4 + 1;
   char fontName[kFontNameCapacity];    // the face; one not installed gets the one the system puts in its place
   int fontWeight;                      // 1 to 1000, 400 regular, 700 bold
   int fontItalic;

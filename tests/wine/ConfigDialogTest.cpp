@@ -216,8 +216,15 @@ TEST_F(ConfigDialogTest, OkStoresExactlyTheChangedValues) {
   chooseListEntry(screen, kMonitors, 0, CBN_SELCHANGE);
   chooseListEntry(screen, kPictureShape, 0, CBN_SELCHANGE);
   chooseListEntry(screen, kSmoothEdges, kSmoothEdgesOn, CBN_SELCHANGE);
+  // The mode lists and their labels are greyed until the box is checked.
+  for (int id : {kResolution, kRefreshRate, kColorDepth}) {
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(screen, id))) << id;
+    EXPECT_FALSE(IsWindowEnabled(GetWindow(GetDlgItem(screen, id), GW_HWNDPREV))) << "the label of " << id;
+  }
   click(screen, kUseOtherMode);
   EXPECT_TRUE(IsWindowEnabled(GetDlgItem(screen, kColorDepth)));
+  for (int id : {kResolution, kRefreshRate, kColorDepth})
+    EXPECT_TRUE(IsWindowEnabled(GetWindow(GetDlgItem(screen, id), GW_HWNDPREV))) << "the label of " << id;
   // Xvfb offers its one size at 32 and 16 bits.
   const int count = static_cast<int>(SendDlgItemMessageA(screen, kColorDepth, CB_GETCOUNT, 0, 0));
   int sixteen = -1;
@@ -666,7 +673,7 @@ TEST_F(ConfigDialogTest, TextsTooLongForTheirFieldsShowTheirStartAndOkStoresThem
     EXPECT_EQ(itemTextOf(glyph, kMessageLine1), plantedStart(planted, numberOf(&GlyphRainSettings::messageLine1), lineLength));
     EXPECT_EQ(itemTextOf(glyph, kMessageLine2), plantedStart(planted, numberOf(&GlyphRainSettings::messageLine2), lineLength));
     EXPECT_EQ(wideItemTextOf(glyph, kFontSigns), std::wstring((GlyphRainSettings::kFontSignsCapacity - 1) / 3, L'\x96E8'))
-        << "the first 96 signs";
+        << "the signs the field holds (a run uses the first 96)";
     EXPECT_EQ(itemTextOf(dialog.musicPage(), kMusicPath),
               plantedStart(planted, numberOf(&SaverFramework::musicPath), lineLength));
     ASSERT_EQ(dialog.pressOk(), 0u);

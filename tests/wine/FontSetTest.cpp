@@ -142,9 +142,16 @@ TEST_F(FontSetTest, ASetPickedInTheDialogRunsWithThatFontsSignsMirrored) {
     ASSERT_TRUE(dialog.ready());
     HWND page = dialog.glyphPage();
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(page, kChooseFont))) << "only the font set's own controls";
+    // The text box's label, just before it, is greyed with it.
+    HWND textLabel = GetWindow(GetDlgItem(page, kFontSigns), GW_HWNDPREV);
+    char labelText[16] = {};
+    GetWindowTextA(textLabel, labelText, sizeof labelText);
+    EXPECT_STREQ(labelText, "Te&xt");
+    EXPECT_FALSE(IsWindowEnabled(textLabel));
     EXPECT_EQ(listTextOf(page, kCharacterSet, kInstalledFont), "Font...");
     chooseListEntry(page, kCharacterSet, kInstalledFont, CBN_SELENDOK);
     for (int id : {kChooseFont, kFontSigns, kFontSignsMirrored}) EXPECT_TRUE(IsWindowEnabled(GetDlgItem(page, id))) << id;
+    EXPECT_TRUE(IsWindowEnabled(textLabel));
     ASSERT_NO_FATAL_FAILURE(pickFace(dialog, kShippedFace));
     typeText(page, kFontSigns, std::wstring(kSigns.begin(), kSigns.end()));
     click(page, kFontSignsMirrored);
@@ -306,4 +313,19 @@ TEST_F(FontSetTest, TheLineUnderTheSampleSaysWhichSignsOtherFacesDrewAndWhichNon
   EXPECT_EQ(text.substr(0, start.size()), start) << text;
   EXPECT_EQ(text.substr(text.size() - end.size()), end) << text;
   EXPECT_EQ(dialog.pressCancel(), 0u);
+}
+
+// The text box takes 96 signs of any plane: typed emoji beyond them are not
+// taken, and OK stores the 96 whole.
+TEST_F(FontSetTest, TheTextBoxTakesNinetySixSignsOfAnyPlane) {
+  stored::putInteger(numberOf(&GlyphRainSettings::characterSet), kInstalledFont);
+  const std::u32string typed(100, U'\U0001F600');
+  {
+    ConfigDialog dialog;
+    ASSERT_TRUE(dialog.ready());
+    const std::u16string units = utf16Of(typed);
+    typeText(dialog.glyphPage(), kFontSigns, std::wstring(units.begin(), units.end()));
+    EXPECT_EQ(dialog.pressOk(), 0u);
+  }
+  EXPECT_EQ(stored::text(numberOf(&GlyphRainSettings::fontSigns)), utf8Of(std::u32string(96, U'\U0001F600')));
 }

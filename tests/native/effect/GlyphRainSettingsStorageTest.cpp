@@ -6,6 +6,8 @@
 
 #include "../settings/SettingsTestSupport.h"
 #include "TestEffectServices.h"
+#include "base/UnicodeText.h"
+#include "effect/FontSigns.h"
 #include "effect/GlyphRainEffect.h"
 
 class GlyphRainStorage : public MemoryStoreTest {
@@ -95,4 +97,24 @@ TEST_F(GlyphRainStorage, OverlongMessageLineIsReadAsFarAsItFits) {
   GlyphRainEffect effect(effectServices(services));
   effect.loadOrSaveSettings(nullptr, 0, 0);
   EXPECT_EQ(std::string(effect.settings.messageLine1), std::string(259, 'z'));
+}
+
+// The sign text's limit is 96 signs of any plane: 96 emoji (4 bytes each) are
+// read whole, and of a longer text of 3-byte signs the run takes the first 96.
+TEST_F(GlyphRainStorage, TheSignTextHoldsNinetySixSignsOfAnyPlane) {
+  const struct {
+    std::u32string stored;
+    std::u32string shown;
+  } cases[] = {
+      {std::u32string(96, U'\U0001F600'), std::u32string(96, U'\U0001F600')},
+      {std::u32string(100, U'雨'), std::u32string(96, U'雨')},
+      {std::u32string(95, U'A') + U"\U0001F600\U0001F601", std::u32string(95, U'A') + U"\U0001F600"},
+  };
+  for (const auto& c : cases) {
+    const std::string bytes = utf8Of(c.stored) + '\0';
+    plant("000_028", value_type::kBinary, std::vector<unsigned char>(bytes.begin(), bytes.end()));
+    GlyphRainEffect effect(effectServices(services));
+    effect.loadOrSaveSettings(nullptr, 0, 0);
+    EXPECT_EQ(fontSignsOf(effect.settings.fontSigns), c.shown) << bytes.size() << " bytes";
+  }
 }
