@@ -2,7 +2,8 @@
 // GLYPHRAIN_SCREEN=1920x1080x24), its frames read back from OpenGL through the
 // picture capture driver. With "Keep proportions" the logo keeps the shape of
 // its artwork and a long message fits the screen; with "Stretch to the
-// screen" the logo stretches a third wider, as it always did. No rain falls
+// screen" the logo stretches a third wider, as it always did; a line too long
+// for the screen wraps into further rows of readable cells. No rain falls
 // (density 0) and the background is black, so only the overlays light pixels.
 // The suite needs a wide screen: on a 4:3 one it fails at once.
 #include <gtest/gtest.h>
@@ -49,6 +50,21 @@ struct Picture : CapturedPicture {
       for (int x = 0; x < width; ++x)
         if (rgb[(static_cast<size_t>(y) * width + x) * 3 + 1] > kLitGreen) box.add(x, y);
     return box;
+  }
+  // The message's lit pixels: below the logo (lit in the top three tenths)
+  // and above the credit line (the lowest lit band), each kept apart from
+  // the message by rows with nothing lit.
+  Box messageBox() const {
+    const Box logo = litBox(0, height * 3 / 10);
+    int creditTop = height - 1;
+    while (creditTop > 0 && !rowLit(creditTop)) --creditTop;
+    while (creditTop > 0 && rowLit(creditTop)) --creditTop;
+    return litBox(logo.found() ? logo.bottom + 1 : 0, creditTop + 1);
+  }
+  bool rowLit(int y) const {
+    for (int x = 0; x < width; ++x)
+      if (rgb[(static_cast<size_t>(y) * width + x) * 3 + 1] > kLitGreen) return true;
+    return false;
   }
 };
 
@@ -110,6 +126,7 @@ class WideScreen : public ::testing::Test {
 };
 
 const std::string kFortyCharacters = "A MESSAGE OF FORTY CHARACTERS, THIS ONE.";
+const std::string kShortLine = "SHORT LINE";
 
 TEST_F(WideScreen, TheLogoKeepsItsArtworksShapeOrStretchesAThirdWider) {
   const Picture kept = captureWith(kKeepProportions, "");
@@ -140,16 +157,20 @@ TEST_F(WideScreen, TheLogoKeepsItsArtworksShapeOrStretchesAThirdWider) {
 
 TEST_F(WideScreen, AFortyCharacterMessageLiesWithinTheScreenInBothShapes) {
   for (const int shape : {kKeepProportions, kStretchToScreen}) {
+    // A short line is drawn in full-size cells: the yardstick for the long one's rows.
+    const Box shortLine = captureWith(shape, kShortLine).messageBox();
     const Picture picture = captureWith(shape, kFortyCharacters);
     ASSERT_EQ(picture.width, width);
-    // The first line sits just above the middle.
-    const Box line = picture.litBox(height * 3 / 10, height / 2);
-    ASSERT_TRUE(line.found()) << "shape " << shape;
-    std::printf("[ message, shape %d ] 40 characters lit from x %d to %d of %d\n", shape, line.left, line.right, width);
-    EXPECT_GE(line.left, width * 4 / 100) << "shape " << shape;
-    EXPECT_LE(line.right, width * 96 / 100) << "shape " << shape;
-    EXPECT_GE(line.width(), width * 85 / 100) << "shape " << shape;
-    EXPECT_NEAR(line.left + line.right, width - 1, width / 50) << "shape " << shape;
+    const Box message = picture.messageBox();
+    ASSERT_TRUE(shortLine.found() && message.found()) << "shape " << shape;
+    std::printf("[ message, shape %d ] 40 characters lit from x %d to %d, y %d to %d of %dx%d; a short line %d high\n",
+                shape, message.left, message.right, message.top, message.bottom, width, height, shortLine.height());
+    EXPECT_GE(message.left, width * 4 / 100) << "shape " << shape;
+    EXPECT_LE(message.right, width * 96 / 100) << "shape " << shape;
+    EXPECT_NEAR(message.left + message.right, width - 1, width / 50) << "shape " << shape;
+    // Too long for one row of readable cells, the line wraps: at least two
+    // rows, each in cells at least two thirds of full size.
+    EXPECT_GE(message.height(), 2 * shortLine.height() * 2 / 3) << "shape " << shape;
   }
 }
 }  // namespace
