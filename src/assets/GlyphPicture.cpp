@@ -22,7 +22,9 @@ int powerOfTwoCeiling(int side) {
 }
 
 // Rec. 601 brightness of a B, G, R pixel.
-std::uint32_t brightness(const std::uint8_t* bgr) { return (114 * bgr[0] + 587 * bgr[1] + 299 * bgr[2] + 500) / 1000; }
+std::uint32_t brightness(const std::uint8_t* bgr) {
+  return (114u * bgr[0] + 587u * bgr[1] + 299u * bgr[2] + 500u) / 1000u;
+}
 
 // The span of layout pixels [first, end) that texel `texel` of `texels` covers
 // on a layout `layoutSide` pixels long: at least one pixel, so that a texture
@@ -64,7 +66,8 @@ std::unique_ptr<std::uint8_t[]> cutCells(const imagekit::KitBitmap& picture, Gly
     std::uint8_t* out = rgba.get() + static_cast<std::size_t>(size.height - 1 - ty) * size.width * 4;
     for (int tx = 0; tx < size.width; ++tx, out += 4) {
       const Span columnSpan = columns[static_cast<std::size_t>(tx)];
-      std::uint64_t weighted[3] = {}, plain[3] = {}, alphaSum = 0, count = 0;
+      // A texel covers a few pixels (under 20 within the limits), which 32-bit sums hold with room to spare.
+      std::uint32_t weighted[3] = {}, plain[3] = {}, alphaSum = 0, count = 0;
       for (int ly = rowSpan.first; ly < rowSpan.end; ++ly) {
         const int textureRow = ly / cellHeight, inCellY = ly % cellHeight;
         for (int lx = columnSpan.first; lx < columnSpan.end; ++lx) {
@@ -74,17 +77,20 @@ std::unique_ptr<std::uint8_t[]> cutCells(const imagekit::KitBitmap& picture, Gly
           const std::uint8_t* in = picture.row(fromY) + static_cast<std::size_t>(fromX) * 4;
           const std::uint32_t alpha = picture.hasAlpha ? in[3] : brightness(in);
           for (int c = 0; c < 3; ++c) {
-            weighted[c] += std::uint64_t{in[2 - c]} * alpha;  // B, G, R in; R, G, B out
+            weighted[c] += std::uint32_t{in[2 - c]} * alpha;  // B, G, R in; R, G, B out
             plain[c] += in[2 - c];
           }
           alphaSum += alpha;
           ++count;
         }
       }
+      // One reciprocal a texel in place of four divisions.
+      const float perAlpha = alphaSum ? 1.0f / static_cast<float>(alphaSum) : 0.0f;
+      const float perPixel = 1.0f / static_cast<float>(count);
       for (int c = 0; c < 3; ++c)
-        out[c] = static_cast<std::uint8_t>(alphaSum ? (weighted[c] + alphaSum / 2) / alphaSum
-                                                    : (plain[c] + count / 2) / count);
-      out[3] = static_cast<std::uint8_t>((alphaSum + count / 2) / count);
+        out[c] = static_cast<std::uint8_t>(alphaSum ? static_cast<float>(weighted[c]) * perAlpha + 0.5f
+                                                    : static_cast<float>(plain[c]) * perPixel + 0.5f);
+      out[3] = static_cast<std::uint8_t>(static_cast<float>(alphaSum) * perPixel + 0.5f);
     }
   }
   return rgba;
