@@ -274,6 +274,9 @@ inline constexpr auto kSampleSignsInNoFace = packText("No face has %1.");
 inline constexpr auto kSampleNoSignDrawn = packText("No installed face has any of these signs: the rain shows Rain1.");
 // Joins the faces of kSampleSignsFromOtherFaces.
 inline constexpr auto kSampleFaceSeparator = packText(", ");
+inline constexpr auto kTipKeepPictureColours = packText(
+    "Shows the signs of the character set \"Picture...\" in the picture's own colors, brightening and fading like "
+    "the rain, instead of tinting them with the base and highlight colors.");
 
 // Configuration dialog: music page
 inline constexpr auto kMusicChooserTitle = packText("Open Song or Playlist File");

@@ -76,6 +76,12 @@ std::string sampleNote(const GlyphRainSettings& settings, const GlyphSample& sam
                                 : fillPlaces(plainText(texts::kSamplePictureUnusable), {nameUtf8});
 }
 
+// The picture's controls are enabled only while its set is chosen.
+void enablePictureControls(HWND page, const GlyphRainSettings& settings) {
+  for (int id : {kChoosePicture, kKeepPictureColours})
+    EnableWindow(GetDlgItem(page, id), settings.characterSet == kOwnPicture);
+}
+
 // The installed font's controls are enabled only while its set is chosen.
 void enableFontControls(HWND page, const GlyphRainSettings& settings) {
   for (int id : {kChooseFont, kFontSigns, kFontSignsMirrored})
@@ -105,7 +111,7 @@ void GlyphOptionsPage::refresh() {
   applySliders(sliders_);
   for (const GlyphRainSetting& setting : glyphRainSettingsTable())
     showSetting(page, setting.control, setting.target(settings));
-  EnableWindow(GetDlgItem(page, kChoosePicture), settings.characterSet == kOwnPicture);
+  enablePictureControls(page, settings);
   enableFontControls(page, settings);
   RedrawWindow(page, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
   writingMessageLines_ = false;
@@ -135,7 +141,7 @@ void GlyphOptionsPage::characterSetChosen(WindowHandle page, int earlierSet) {
     settings.characterSet = earlierSet;
     showControl(page, kCharacterSet);
   }
-  EnableWindow(GetDlgItem(static_cast<HWND>(page), kChoosePicture), settings.characterSet == kOwnPicture);
+  enablePictureControls(static_cast<HWND>(page), settings);
   enableFontControls(static_cast<HWND>(page), settings);
   RedrawWindow(static_cast<HWND>(page), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
@@ -263,7 +269,8 @@ int GlyphOptionsPage::dialogMessage(WindowHandle window, MessageId message, Mess
             break;
         }
       }
-      if (id == kFontSigns || id == kFontSignsMirrored) InvalidateRect(page, nullptr, FALSE);  // the sample's new signs
+      if (id == kFontSigns || id == kFontSignsMirrored || id == kKeepPictureColours)
+        InvalidateRect(page, nullptr, FALSE);  // the sample's new signs or colours
       return 0;
     }
     case WM_MOUSEMOVE:

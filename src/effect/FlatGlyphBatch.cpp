@@ -5,6 +5,7 @@
 
 #include "effect/GlyphCells.h"
 #include "effect/GlyphQuads.h"
+#include "effect/PictureColours.h"
 
 namespace {
 // The glyph's square cut to its cell's ink, in place and in texture coordinates alike.
@@ -79,7 +80,9 @@ void FlatGlyphBatch::addQuad(FlatBatchTexture texture, const GlyphRecord& glyph,
                                {shape.right, shape.top, shape.u1, shape.vTop},
                                {shape.left, shape.top, shape.u0, shape.vTop}};
   const Vec3& at = glyph.position;
-  const ColorRgb& colour = glyph.color;
+  ColorRgb colour = glyph.color;
+  if (keepsTextureColours && texture == FlatBatchTexture::Glyphs)
+    colour.red = colour.green = colour.blue = keptColourLevel(colour.red, colour.green, colour.blue);
   for (const auto& corner : corners) {
     vertices_.push_back({at.x + cosAngle * corner[0], at.y + corner[1], at.z - sinAngle * corner[0], corner[2],
                          corner[3], colour.red, colour.green, colour.blue, opacity});

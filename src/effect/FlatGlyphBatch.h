@@ -66,6 +66,10 @@ class FlatGlyphBatch {
              const std::optional<ViewFrustum>& frustum = std::nullopt,
              const std::optional<GlyphTextureSampling>& sampling = std::nullopt);
 
+  // The glyph quads of the next build draw the texture in its own colours,
+  // with the glyphs' brightness (PictureColours.h); sparks keep the glyphs' colour.
+  bool keepsTextureColours = false;
+
   const std::vector<FlatBatchVertex>& vertices() const { return vertices_; }
   const std::vector<FlatBatchRun>& runs() const { return runs_; }
 

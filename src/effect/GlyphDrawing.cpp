@@ -10,6 +10,7 @@
 #include "effect/GlyphModes.h"
 #include "effect/GlyphQuads.h"
 #include "effect/GlyphRainEffect.h"
+#include "effect/PictureColours.h"
 #include "effect/SceneView.h"
 #include "shell/PictureShape.h"
 
@@ -258,6 +259,7 @@ void GlyphRainEffect::bindGlyphTexture() {
 // a texture. The base matrix is loaded: the corners are already in field space.
 void GlyphRainEffect::drawFlatBatch(const Matrix4& base, const GlyphProjection& projection) {
   const std::optional<ViewFrustum> frustum = glyphPassFrustum(base, projection);
+  flatBatch.keepsTextureColours = pictureColoursKept;
   flatBatch.build(glyphStreams.glyphList(), glyphInk, settings.glyphRotation != 0, frustum,
                   frustum ? glyphTextureSampling(*frustum) : std::nullopt);
   const std::vector<FlatBatchVertex>& vertices = flatBatch.vertices();
@@ -289,7 +291,12 @@ void GlyphRainEffect::drawFlatGlyphsOneByOne(const Matrix4& base) {
     const GlyphRecord& glyph = glyphs[i];
     if (glyph.solid || !isShownGlyph(glyph)) continue;
     loadGlyphMatrix(base, glyph);
-    setGlyphColour(glyph, 1.0f);
+    if (pictureColoursKept) {
+      const float level = keptColourLevel(glyph.color.red, glyph.color.green, glyph.color.blue);
+      renderContext.setColor(level, level, level, glyph.brightness);
+    } else {
+      setGlyphColour(glyph, 1.0f);
+    }
     showCell(glyphQuad, glyph.code);
     (void)renderContext.drawMesh(&glyphQuad);
     if (glyph.spark) {

@@ -126,6 +126,9 @@ class GlyphRainEffect : public SaverFramework {
   // ASCII, shown over the rain for its first seconds (set by initialize;
   // empty when all is well). A run never waits for someone to read a box.
   std::string runNotice;
+  // The flat glyphs show the picture in its own colours (PictureColours.h):
+  // "Keep the picture's colors" with the "Picture..." set's picture in use (set by initialize).
+  bool pictureColoursKept = false;
   Matrix4 camera = Matrix4().setIdentity();
   int viewWidth = 0;   // client size in pixels recorded by the graphics set-up and resize; 0 when released
   int viewHeight = 0;

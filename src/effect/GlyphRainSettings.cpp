@@ -59,6 +59,8 @@ constexpr GlyphRainSetting kGlyphRainSettings[] = {
     {28, [](G& g) { return ValueTarget::unicodeText(g.fontSigns); }, {}, textBox(kFontSigns, texts::kTipFontSigns.c_str())},
     {29, [](G& g) { return ValueTarget::integer(g.fontSignsMirrored); }, {.integer = 0},
      checkBox(kFontSignsMirrored, texts::kTipFontSignsMirrored.c_str())},
+    {33, [](G& g) { return ValueTarget::integer(g.keepPictureColours); }, {.integer = 0},
+     checkBox(kKeepPictureColours, texts::kTipKeepPictureColours.c_str())},
 };
 
 float keptTo(const SettingRange& range, float value) {

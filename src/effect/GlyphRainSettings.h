@@ -55,6 +55,7 @@ struct GlyphRainSettings {
   int fontItalic;
   char fontSigns[kFontSignsCapacity];  // empty: the printable ASCII range
   int fontSignsMirrored;
+  int keepPictureColours;  // the kOwnPicture set's signs in their own colours, not tinted (PictureColours.h)
 
   ColorRgb baseRgb;
   ColorRgb highlightRgb;

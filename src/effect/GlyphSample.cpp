@@ -12,6 +12,7 @@
 #include "effect/GlyphArtwork.h"
 #include "effect/GlyphCells.h"
 #include "effect/GlyphTapes.h"
+#include "effect/PictureColours.h"
 #include "effect/RandomGenerator.h"
 
 namespace {
@@ -110,6 +111,7 @@ std::vector<std::uint32_t> GlyphSample::draw(const GlyphRainSettings& settings, 
   const int left = (width - count * side) / 2;
   const Rgb base = fromPacked(settings.baseColor);
   const Rgb highlight = fromPacked(settings.highlightColor);
+  const bool keptColours = setInUse_ == kOwnPicture && settings.keepPictureColours != 0;
   RandomGenerator random(kSampleSeed);
   for (int sign = 0; sign < count; ++sign) {
     const int code = setInUse_ == kInstalledFont ? random.randomInt(0, fontSignCount_) : drawGlyphCode(setInUse_, random);
@@ -117,7 +119,8 @@ std::vector<std::uint32_t> GlyphSample::draw(const GlyphRainSettings& settings, 
     const bool head = sign == count - 1;
     // The tail brightens to the full base colour just behind the head.
     const float share = head ? 1.0f : kFaintestTail + (1.0f - kFaintestTail) * sign / std::max(1, count - 2);
-    const Rgb colour = head ? highlight : Rgb{base.red * share, base.green * share, base.blue * share};
+    Rgb colour = head ? highlight : Rgb{base.red * share, base.green * share, base.blue * share};
+    if (keptColours) colour.red = colour.green = colour.blue = keptColourLevel(colour.red, colour.green, colour.blue);
     for (int y = 0; y < side; ++y)
       for (int x = 0; x < side; ++x) {
         float t[4];

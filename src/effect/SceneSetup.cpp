@@ -55,7 +55,9 @@ int GlyphRainEffect::initialize(WindowHandle window, DeviceContext dc) {
   farGlyphMeshes.clear();
   if (settings.characterSet == kInstalledFont)
     madeSigns = drawInstalledFontSet(settings, glyphTexture, glyphMeshes, farGlyphMeshes);
-  if (madeSigns.count == 0 && !loadOwnPicture()) {
+  const bool pictureLoaded = madeSigns.count == 0 && loadOwnPicture();
+  pictureColoursKept = pictureLoaded && settings.keepPictureColours != 0;
+  if (madeSigns.count == 0 && !pictureLoaded) {
     const GlyphArtworkNames artwork = glyphArtworkFor(settings.characterSet);
     (void)loadFromResource(glyphTexture, artwork.glyphTexture.c_str());
     // Without glyph meshes there is nothing to draw solid glyphs with.

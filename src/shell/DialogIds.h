@@ -65,6 +65,7 @@ inline constexpr int kChooseFont = 1156;
 inline constexpr int kFontSigns = 1157;
 inline constexpr int kFontSignsMirrored = 1158;
 inline constexpr int kSampleNote = 1159;  // the line under the sample: where its signs come from
+inline constexpr int kKeepPictureColours = 1161;
 
 // Music page
 inline constexpr int kMusicPath = 1060;

@@ -185,6 +185,46 @@ TEST_F(OwnLookRun, AThemeAndAPictureChosenInTheDialogShowInAFullScreenRun) {
   DeleteFileA((folder + "\\preview-9s.ppm").c_str());
 }
 
+// "Keep the picture's colors": offered only for the picture's set, stored by
+// OK, and the run then shows the picture's cyan signs in their own colour on
+// the amber theme, which tints them otherwise.
+TEST_F(OwnLookRun, ThePicturesOwnColoursAreKeptWhenAsked) {
+  const std::string picture = besideTestProgram("glyph-picture.png");
+  stored::putText(numberOf(&GlyphRainSettings::picturePath), picture);
+  {
+    ConfigDialog dialog;
+    ASSERT_TRUE(dialog.ready());
+    HWND glyph = dialog.glyphPage();
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(glyph, kKeepPictureColours))) << "only with the picture's set";
+    chooseListEntry(glyph, kCharacterSet, kOwnPicture, CBN_SELENDOK);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(glyph, kKeepPictureColours)));
+    EXPECT_EQ(checkOf(glyph, kKeepPictureColours), BST_UNCHECKED) << "off by default";
+    click(glyph, kKeepPictureColours);
+    ASSERT_EQ(dialog.pressOk(), 0u);
+  }
+  EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::keepPictureColours)), 1u);
+  EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::characterSet)), static_cast<DWORD>(kOwnPicture));
+
+  const ThemeColors& amber = *themeColors(kAmberTheme);
+  stored::putInteger(numberOf(&GlyphRainSettings::backgroundColor), amber.background);
+  stored::putInteger(numberOf(&GlyphRainSettings::baseColor), amber.base);
+  stored::putInteger(numberOf(&GlyphRainSettings::highlightColor), amber.highlight);
+  const std::string folder = captureFolder("glyphrain-capture");
+  std::size_t cyan[2] = {};  // pixels of the picture's cyan
+  for (const DWORD kept : {0u, 1u}) {
+    stored::putInteger(numberOf(&GlyphRainSettings::keepPictureColours), kept);
+    const CapturedRun run = runPictureCapture("fullscreen \"" + folder + "\" 9");
+    ASSERT_EQ(run.exitCode, 0u) << run.output;
+    const Frame frame = readPpm(folder + "\\fullscreen-9s.ppm");
+    DeleteFileA((folder + "\\fullscreen-9s.ppm").c_str());
+    ASSERT_FALSE(frame.rgb.empty());
+    for (std::size_t i = 0; i + 2 < frame.rgb.size(); i += 3)
+      cyan[kept] += frame.rgb[i + 1] > 60 && std::abs(frame.rgb[i + 1] - frame.rgb[i + 2]) <= 12;  // as blue as green
+  }
+  EXPECT_LT(cyan[0], 100u) << "amber tints the signs: green tails, heads bluer but less blue than green";
+  EXPECT_GT(cyan[1], 500u) << "the picture's own cyan";
+}
+
 // A file of `bytes` zero bytes (sparse where the file system allows) named `path`.
 bool writeLongFile(const std::string& path, LONGLONG bytes) {
   HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);

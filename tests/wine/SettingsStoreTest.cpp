@@ -114,7 +114,7 @@ TEST(SettingsStore, SavedDefaultsShowTheirRegistryTypesAndData) {
       // The installed font's set: its face and signs as UTF-8 with their terminator.
       {"000_025", {"REG_BINARY", "417269616C00"}}, {"000_026", {"REG_DWORD", "0x2bc"}},
       {"000_027", {"REG_DWORD", "0x0"}},           {"000_028", {"REG_BINARY", "00"}},
-      {"000_029", {"REG_DWORD", "0x0"}},
+      {"000_029", {"REG_DWORD", "0x0"}},           {"000_033", {"REG_DWORD", "0x0"}},
   };
   const auto actual = regQuery();
   ASSERT_EQ(actual.size(), expected.size());

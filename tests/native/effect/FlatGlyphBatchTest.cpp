@@ -39,3 +39,28 @@ TEST(FlatGlyphBatch, AGlyphOutsideTheViewAddsNoQuadButItsSparkMayReachIn) {
   EXPECT_EQ(quad, 5);
   EXPECT_FLOAT_EQ(batch.vertices().back().x, edge + 15.0f - kSparkHalfSize) << "the last spark's upper left corner";
 }
+
+TEST(FlatGlyphBatch, KeptTextureColoursGiveTheGlyphQuadsTheirColoursBrightnessAsGreyAndLeaveTheSparks) {
+  GlyphList glyphs;
+  GlyphRecord* glyph = glyphs.allocateRecord();
+  ASSERT_NE(glyph, nullptr);
+  glyph->color = {0.25f, 0.75f, 0.5f};
+  glyph->brightness = 0.6f;
+  glyph->spark = 1;
+  ASSERT_TRUE(glyphs.append(glyph));
+  FlatGlyphBatch batch;
+  for (const bool kept : {false, true}) {
+    SCOPED_TRACE(kept);
+    batch.keepsTextureColours = kept;
+    batch.build(glyphs, GlyphInk{}, false);
+    ASSERT_EQ(batch.vertices().size(), 8u);
+    const FlatBatchVertex& quad = batch.vertices()[0];
+    const FlatBatchVertex& spark = batch.vertices()[4];
+    EXPECT_FLOAT_EQ(quad.r, kept ? 0.75f : 0.25f);
+    EXPECT_FLOAT_EQ(quad.g, 0.75f);
+    EXPECT_FLOAT_EQ(quad.b, kept ? 0.75f : 0.5f);
+    EXPECT_FLOAT_EQ(quad.a, 0.6f) << "the fade stays";
+    EXPECT_FLOAT_EQ(spark.r, 0.25f) << "a spark keeps the rain's colour";
+    EXPECT_FLOAT_EQ(spark.b, 0.5f);
+  }
+}

@@ -40,6 +40,7 @@ TEST_F(GlyphRainStorage, SaveWritesSixteenValuesFromTheBaseAndChangesNothingInMe
   std::vector<std::string> expected;
   for (int n = 23; n <= 24; ++n) expected.push_back(valueName(0, n));
   for (int n = 25; n <= 29; ++n) expected.push_back(valueName(0, n));  // the installed font's set
+  expected.push_back(valueName(0, 33));  // the picture's own colours
   for (int n = 40; n <= 55; ++n) expected.push_back(valueName(0, n));
   EXPECT_EQ(store.valueNames(SettingsRoot::CurrentUser, keyPath), expected);
   EXPECT_EQ(settings.fallSpeed, 0.0f);

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <string>
 
 #include "effect/ColorThemes.h"
 
@@ -37,6 +39,31 @@ GlyphRainSettings withTheme(int theme) {
   settings.baseColor = colours->base;
   settings.highlightColor = colours->highlight;
   return settings;
+}
+
+// A 24-bit bitmap of `width` x `height` pixels all of one colour (r, g, b), in the temporary folder.
+std::string solidBitmap(const char* name, int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  const int rowBytes = (width * 3 + 3) / 4 * 4;
+  const std::uint32_t size = 54 + static_cast<std::uint32_t>(rowBytes * height);
+  std::string bytes(54, '\0');
+  auto put32 = [&](std::size_t at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
+  };
+  bytes[0] = 'B', bytes[1] = 'M';
+  put32(2, size);
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, static_cast<std::uint32_t>(width));
+  put32(22, static_cast<std::uint32_t>(height));
+  bytes[26] = 1, bytes[28] = 24;
+  for (int y = 0; y < height; ++y) {
+    std::string row(static_cast<std::size_t>(rowBytes), '\0');
+    for (int x = 0; x < width; ++x) row[3 * x] = static_cast<char>(b), row[3 * x + 1] = static_cast<char>(g), row[3 * x + 2] = static_cast<char>(r);
+    bytes += row;
+  }
+  const std::string path = ::testing::TempDir() + name;
+  std::ofstream(path, std::ios::binary) << bytes;
+  return path;
 }
 
 }  // namespace
@@ -97,4 +124,39 @@ TEST(GlyphSampleNote, SaysWhichSignsOtherFacesDrewAndWhichNoneHas) {
             "Signs of Arial. 雨\xF0\x9F\x98\x80 from M PLUS 1, Symbola. No face has \xF4\x8F\xBF\xBD.");
   EXPECT_EQ(fontSourceNote("Arial", {{}, {}, U"\U0010FFFD"}, false),
             "No installed face has any of these signs: the rain shows Rain1.");
+}
+
+TEST(GlyphSample, APictureKeepsItsOwnColoursWhenAskedWithTheRainsBrightness) {
+  // Cyan signs on black: tinted by a theme they take its hues; kept, every
+  // pixel is as green as it is blue, and the head is brighter than the tail.
+  GlyphRainSettings settings = withTheme(kClassicTheme);
+  settings.backgroundColor = 0;
+  settings.characterSet = kOwnPicture;
+  const std::string path = solidBitmap("glyph-sample-cyan.bmp", 32, 12, 0, 255, 255);
+  std::snprintf(settings.picturePath, sizeof settings.picturePath, "%s", path.c_str());
+  GlyphSample sample;
+  const auto greenOverBlue = [](const std::vector<std::uint32_t>& pixels) {
+    int most = 0;
+    for (const std::uint32_t p : pixels) most = std::max(most, std::abs(int(p >> 8 & 0xFF) - int(p & 0xFF)));
+    return most;
+  };
+  const auto brightestBlue = [](const std::vector<std::uint32_t>& pixels, int fromX, int toX) {
+    int most = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = fromX; x < toX; ++x) most = std::max(most, int(pixels[y * kWidth + x] & 0xFF));
+    return most;
+  };
+  const std::vector<std::uint32_t> tinted = sample.draw(settings, kWidth, kHeight);
+  settings.keepPictureColours = 1;
+  const std::vector<std::uint32_t> kept = sample.draw(settings, kWidth, kHeight);
+  EXPECT_GT(greenOverBlue(tinted), 40) << "Classic's colours tint the signs";
+  EXPECT_LE(greenOverBlue(kept), 1) << "the picture's own cyan";
+  EXPECT_GT(brightestBlue(kept, 0, kWidth), 150);
+  EXPECT_GT(brightestBlue(kept, kWidth - 40, kWidth), brightestBlue(kept, 0, 40)) << "the rain's brightness";
+  // Another set ignores the choice.
+  settings.characterSet = kRain1;
+  const std::vector<std::uint32_t> rain1Kept = sample.draw(settings, kWidth, kHeight);
+  settings.keepPictureColours = 0;
+  EXPECT_EQ(sample.draw(settings, kWidth, kHeight), rain1Kept);
+  std::remove(path.c_str());
 }

@@ -53,6 +53,7 @@ std::vector<std::string> expectedBulkOrder() {
   for (int n = 100; n <= 115; ++n) names.push_back(valueName(0, n));
   for (int n : {23, 24}) names.push_back(valueName(0, n));
   for (int n = 25; n <= 29; ++n) names.push_back(valueName(0, n));  // the installed font's set
+  names.push_back(valueName(0, 33));  // the picture's own colours
   return names;
 }
 
