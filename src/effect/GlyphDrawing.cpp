@@ -365,7 +365,7 @@ void GlyphRainEffect::drawSolidBatch(bool mirrored) {
     if (run.state == SolidBatchState::Spark) beginSpark();
     const std::uint32_t* indices = solidBatch.indices().data();
     if (solidDepthLayers.hasRoomFor(1)) {
-      // One call per glyph, each in its own layer.
+      // One call per span of glyphs that cannot meet on the screen, each span in its own layer.
       for (const int runEnd = run.firstIndex + run.indexCount; span < spans.size() && spans[span].firstIndex < runEnd;
            ++span) {
         drawInNextDepthLayer();

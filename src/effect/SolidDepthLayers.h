@@ -1,6 +1,8 @@
-// Each solid glyph (and each spark) is drawn in a depth layer of its own: all
-// its fragments get one depth, nearer than every layer drawn before it since
-// the depth buffer was last cleared, and the pass tests depth with "less".
+// Each solid glyph (and each spark) is drawn in a depth layer of its own, or
+// shares one with glyphs that cannot cover any of its pixels (the batch's
+// spans, SolidGlyphBatch.h): all its fragments get one depth, nearer than
+// every layer drawn before it since the depth buffer was last cleared, and
+// the pass tests depth with "less".
 // So a glyph covers whatever came before it, as the drawing order alone
 // decided before, and each pixel takes only the first of the glyph's own
 // surfaces drawn there. The slabs list their faces and chamfers before their

@@ -24,6 +24,7 @@ bool SolidGlyphBatch::build(const GlyphList& glyphs, const GlyphTapes& tapes, co
   indices_.clear();
   runs_.clear();
   spans_.clear();
+  spanCones_.clear();
   bool batchable = true;
   glyphs.forEachRecord([&](const GlyphRecord& glyph) {
     if (!batchable || !glyph.solid || !isShownGlyph(glyph)) return;
@@ -45,7 +46,7 @@ bool SolidGlyphBatch::build(const GlyphList& glyphs, const GlyphTapes& tapes, co
       addMesh(*shape, glyph, turn, eye);
     if (glyph.spark && mayChangeFrame(glyph.brightness * kSparkShare) &&
         (!frustum || frustum->mayShow(glyph.position, kSparkHalfSize * kSquareDiagonal)))
-      addSpark(glyph, turn);
+      addSpark(glyph, turn, eye);
   });
   return batchable;
 }
@@ -195,10 +196,10 @@ void SolidGlyphBatch::addMesh(const MeshShape& shape, const GlyphRecord& glyph, 
     indices_[i] = added;
   }
   vertices_.resize(used);
-  addSpan(first);
+  addSpan(first, viewConeOf(glyph.position, shape.radius, eye));
 }
 
-void SolidGlyphBatch::addSpark(const GlyphRecord& glyph, Turn turn) {
+void SolidGlyphBatch::addSpark(const GlyphRecord& glyph, Turn turn, const std::optional<FieldEye>& eye) {
   startRun(SolidBatchState::Spark);
   // The spark quad's corners counter-clockwise from the lower left, with the whole sprite on them.
   constexpr float h = kSparkHalfSize;
@@ -217,13 +218,46 @@ void SolidGlyphBatch::addSpark(const GlyphRecord& glyph, Turn turn) {
   forEachTriangle(PrimitiveKind::Quads, quad, 4, [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     indices_.insert(indices_.end(), {first + a, first + b, first + c});
   });
-  addSpan(before);
+  addSpan(before, viewConeOf(glyph.position, kSparkHalfSize * kSquareDiagonal, eye));
 }
 
-void SolidGlyphBatch::addSpan(std::size_t firstIndex) {
+std::optional<SolidGlyphBatch::ViewCone> SolidGlyphBatch::viewConeOf(const Vec3& centre, float radius,
+                                                                     const std::optional<FieldEye>& eye) {
+  if (!eye) return std::nullopt;
+  const float dx = centre.x - eye->point.x, dy = centre.y - eye->point.y, dz = centre.z - eye->point.z;
+  const float distance = std::sqrt(dx * dx + dy * dy + dz * dz);
+  // An eye inside the sphere, or nearly: it may cover any pixel.
+  if (!(distance > radius * 1.001f)) return std::nullopt;
+  const float sine = radius / distance;
+  return ViewCone{dx / distance, dy / distance, dz / distance, sine, std::sqrt(1.0f - sine * sine)};
+}
+
+void SolidGlyphBatch::addSpan(std::size_t firstIndex, const std::optional<ViewCone>& cone) {
+  // Enough to share a layer among the glyphs scattered over a frame, few enough to test each against.
+  constexpr std::size_t kMostConesOfASpan = 48;
   const int count = static_cast<int>(indices_.size() - firstIndex);
   runs_.back().indexCount += count;
-  if (count > 0) spans_.push_back({static_cast<int>(firstIndex), count});
+  if (count <= 0) return;
+  const bool inRun = !spans_.empty() && spans_.back().firstIndex >= runs_.back().firstIndex &&
+                     static_cast<std::size_t>(spans_.back().firstIndex + spans_.back().indexCount) == firstIndex;
+  bool joins = inRun && cone && !spanCones_.empty() && spanCones_.size() < kMostConesOfASpan;
+  // Two cones meet when the angle between their directions is below the sum
+  // of their half angles: its cosine above the cosine of that sum (with a
+  // margin for rounding).
+  for (std::size_t i = 0; joins && i < spanCones_.size(); ++i) {
+    const ViewCone& other = spanCones_[i];
+    const float cosineBetween = cone->x * other.x + cone->y * other.y + cone->z * other.z;
+    const float cosineOfSum = cone->cosine * other.cosine - cone->sine * other.sine;
+    joins = cosineBetween < cosineOfSum - 1e-4f && cone->cosine * other.cosine > cone->sine * other.sine;
+  }
+  if (joins) {
+    spans_.back().indexCount += count;
+    spanCones_.push_back(*cone);
+    return;
+  }
+  spans_.push_back({static_cast<int>(firstIndex), count});
+  spanCones_.clear();
+  if (cone) spanCones_.push_back(*cone);
 }
 
 void SolidGlyphBatch::startRun(SolidBatchState state) {

@@ -51,9 +51,11 @@ struct SolidBatchRun {
   int indexCount;  // three per triangle
 };
 
-// The triangles of one glyph's mesh, or of one spark, in the index list: the
-// runs are cut into these where each glyph is to be drawn in a depth layer of
-// its own (SolidDepthLayers.h). In drawing order, covering the runs exactly.
+// Triangles of glyph meshes, or of sparks, that may share a depth layer
+// (SolidDepthLayers.h): each glyph or spark, and with it the ones after it in
+// the same run whose bounding spheres, seen from the eye, cover none of the
+// same pixels as any glyph of the span. In drawing order, covering the runs
+// exactly. Without an eye, a span for each glyph and spark.
 struct SolidBatchSpan {
   int firstIndex;
   int indexCount;
@@ -124,16 +126,26 @@ class SolidGlyphBatch {
 
   const MeshShape* shapeOf(const MeshSet& meshes, int number, std::vector<MeshShape>& shapes);
   void addMesh(const MeshShape& shape, const GlyphRecord& glyph, Turn turn, const std::optional<FieldEye>& eye);
-  void addSpark(const GlyphRecord& glyph, Turn turn);
+  void addSpark(const GlyphRecord& glyph, Turn turn, const std::optional<FieldEye>& eye);
   void startRun(SolidBatchState state);
-  // Closes the glyph or spark whose triangles start at firstIndex: its run grows by them, and they become a span.
-  void addSpan(std::size_t firstIndex);
+  // Where a bounding sphere can show, seen from the eye: a cone about the
+  // direction to its centre, by the sine and cosine of its half angle.
+  struct ViewCone {
+    float x, y, z;  // unit direction
+    float sine, cosine;
+  };
+  static std::optional<ViewCone> viewConeOf(const Vec3& centre, float radius, const std::optional<FieldEye>& eye);
+  // Closes the glyph or spark whose triangles start at firstIndex: its run
+  // grows by them, and they join the last span when `cone` (none: it may
+  // cover anything) meets none of that span's cones, else start one.
+  void addSpan(std::size_t firstIndex, const std::optional<ViewCone>& cone);
 
   // Kept between frames, so a steady frame allocates nothing.
   std::vector<SolidBatchVertex> vertices_;
   std::vector<std::uint32_t> indices_;
   std::vector<SolidBatchRun> runs_;
   std::vector<SolidBatchSpan> spans_;
+  std::vector<ViewCone> spanCones_;  // of the last span; empty when it takes no more
   std::vector<std::uint32_t> batchIndexOf_;  // by vertex of the current mesh: its place in vertices_, once added
   std::vector<MeshShape> shapes_;            // by mesh number
   std::vector<MeshShape> farShapes_;         // of the far meshes, by mesh number

@@ -288,3 +288,25 @@ TEST_F(SolidBatch, AGlyphOutsideTheViewAddsNothingButItsSparkMayReachIn) {
   ASSERT_TRUE(build());
   EXPECT_EQ(batch.indices().size(), 5u * 6u) << "without a frustum all three glyphs and both sparks";
 }
+
+// Seen from the eye, glyphs that cover none of the same pixels share a span
+// (a depth layer), in their order; one that may cover a pixel of the span
+// starts the next. Without an eye, every glyph has a span of its own.
+TEST_F(SolidBatch, GlyphsThatCannotMeetOnTheScreenShareASpan) {
+  addMesh(square());
+  for (const float x : {0.0f, 30.0f, 60.0f, 5.0f, 35.0f}) addGlyph(x, 0, 0);
+  ASSERT_TRUE(build(false, eyeAt(0, 0, 100)));
+  ASSERT_EQ(batch.runs().size(), 1u);
+  const std::vector<SolidBatchSpan>& spans = batch.spans();
+  ASSERT_EQ(spans.size(), 2u);
+  EXPECT_EQ(spans[0].firstIndex, 0);
+  EXPECT_EQ(spans[0].indexCount, 18) << "the glyphs at 0, 30 and 60";
+  EXPECT_EQ(spans[1].firstIndex, 18);
+  EXPECT_EQ(spans[1].indexCount, 12) << "the glyph at 5, over the first, and the one at 35";
+
+  ASSERT_TRUE(build());
+  EXPECT_EQ(batch.spans().size(), 5u);
+  // An eye inside a glyph's sphere may see it over anything.
+  ASSERT_TRUE(build(false, eyeAt(1, 0, 2)));
+  EXPECT_GE(batch.spans().size(), 2u);
+}
