@@ -180,15 +180,14 @@ bool sameFace(std::u16string_view a, std::u16string_view b) {
                               reinterpret_cast<const wchar_t*>(b.data()), static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
 }
 
-// The installed faces with outlines (TrueType and OpenType), each once, in the
+// The installed faces that may have outlines (all but bitmap and printer
+// faces: TrueType and OpenType ones, and the old stroke faces, which have no
+// character map and are passed over when searched), each once, in the
 // system's order; vertical ('@') faces left out.
-int CALLBACK collectFace(const LOGFONTW* font, const TEXTMETRICW* metrics, DWORD type, LPARAM list) {
+int CALLBACK collectFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD type, LPARAM list) {
   auto& faces = *reinterpret_cast<std::vector<std::u16string>*>(list);
-  const bool outlines = (type & TRUETYPE_FONTTYPE) ||
-                        (!(type & RASTER_FONTTYPE) &&
-                         (reinterpret_cast<const NEWTEXTMETRICW*>(metrics)->ntmFlags & (NTM_PS_OPENTYPE | NTM_TT_OPENTYPE)));
   const std::u16string face(reinterpret_cast<const char16_t*>(font->lfFaceName));
-  if (!outlines || face.empty() || face[0] == u'@') return 1;
+  if ((type & (RASTER_FONTTYPE | DEVICE_FONTTYPE)) || face.empty() || face[0] == u'@') return 1;
   for (const std::u16string& known : faces)
     if (sameFace(known, face)) return 1;
   faces.push_back(face);
