@@ -14,6 +14,9 @@ phase() { echo "== $1 (at ${SECONDS}s)"; }
 phase "the floors of the code"
 python3 scripts/check-floors.py
 
+phase "the resource script names every id"
+python3 scripts/check-resource-ids.py
+
 phase "native build and tests"
 scripts/build.sh native
 ctest --test-dir build/native -j "$jobs" --output-on-failure

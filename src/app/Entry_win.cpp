@@ -10,6 +10,7 @@
 #include "diagnostics/CrashHandler.h"
 #include "effect/GlyphRainEffect.h"
 #include "shell/CommandLine.h"
+#include "shell/DialogIds.h"
 #include "app/EntrySequence.h"
 #include "app/PlatformServices.h"
 #include "base/ProductTexts.h"
@@ -17,7 +18,6 @@
 #include "base/ScopedHandles.h"
 
 namespace {
-constexpr int kSettingsDialogTemplate = 106;
 
 std::int32_t foregroundWindowValue() {
   return static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(GetForegroundWindow()));
@@ -60,7 +60,7 @@ class Win32EntryPlatform final : public EntryPlatform {
     InitCommonControls();  // the dialog's controls; the library loads here, as no other mode needs it
     showPreviousCrash();
     ConfigDialog dialog(*effect_, platformServices().processor);
-    dialog.run(run_.instanceHandle, kSettingsDialogTemplate, ownerOrNone(owner));
+    dialog.run(run_.instanceHandle, IDD_SETTINGS, ownerOrNone(owner));
   }
 
   void runSaver(SaverFramework& saver, HWND parentWindow, int showCommand) override {

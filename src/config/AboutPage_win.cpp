@@ -14,18 +14,18 @@
 #include "shell/SaverFramework.h"
 
 void addAboutTooltips(WindowHandle page) {
-  addItemTooltip(page, dialog_ids::kEmailButton, plainText(texts::kTipEmailButton).c_str());
+  addItemTooltip(page, IDC_EMAIL_BUTTON, plainText(texts::kTipEmailButton).c_str());
 }
 
 void showAboutText(WindowHandle page) {
   const std::string format = plainText(texts::kAboutHeadingFormat) + "%s%s";
-  setItemTextf(page, dialog_ids::kAboutText, format.c_str(), plainText(texts::kProductTitle).c_str(),
+  setItemTextf(page, IDC_ABOUT_TEXT, format.c_str(), plainText(texts::kProductTitle).c_str(),
                versionNumberText(programVersion).c_str(),
                plainText(texts::kAboutText1).c_str(), plainText(texts::kAboutText2).c_str());
 }
 
 void onAboutCommand(SaverFramework& saver, ProcessorPlatform& processor, WindowHandle page, int id) {
-  if (id != dialog_ids::kEmailButton) return;
+  if (id != IDC_EMAIL_BUTTON) return;
   const std::string summary = buildSystemSummary(page, processor);
   TextBuffer<32> version;
   saver.versionText(version);

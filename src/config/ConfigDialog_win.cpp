@@ -10,6 +10,7 @@
 #include "config/ConfigDialog.h"
 #include "config/DialogControls.h"
 #include "config/DialogKeys.h"
+#include "config/DialogMessages.h"
 #include "shell/DialogIds.h"
 #include "config/FrameworkPages.h"
 #include "config/OpenCount.h"
@@ -22,8 +23,6 @@
 #include "shell/SaverFramework.h"
 
 namespace {
-
-using namespace dialog_ids;
 
 bool isMouseMessage(UINT message) {
   return message == WM_MOUSEMOVE || message == WM_LBUTTONDOWN || message == WM_LBUTTONUP;
@@ -43,7 +42,7 @@ bool isPageControl(HWND dialog, HWND control) {
 }
 
 void setDialogIcon(HWND dialog, HINSTANCE instance) {
-  HICON icon = LoadIconA(instance, MAKEINTRESOURCEA(kDialogIcon));
+  HICON icon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_GLYPHRAIN));
   SendMessageA(dialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
   SendMessageA(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
 }
@@ -94,9 +93,9 @@ void ConfigDialog::setUp(WindowHandle dialog) {
   const std::string musicCaption = plainText(texts::kMusicTab);
   const std::string screenCaption = plainText(texts::kScreenOptionsTab);
   const std::string aboutCaption = plainText(texts::kAboutTab);
-  HWND musicPage = pages.addPage(musicCaption.c_str(), kMusicPage);
-  HWND screenPage = pages.addPage(screenCaption.c_str(), kScreenOptionsPage);
-  HWND aboutPage = pages.addPage(aboutCaption.c_str(), kAboutPage);
+  HWND musicPage = pages.addPage(musicCaption.c_str(), IDD_MUSIC);
+  HWND screenPage = pages.addPage(screenCaption.c_str(), IDD_SCREEN_OPTIONS);
+  HWND aboutPage = pages.addPage(aboutCaption.c_str(), IDD_ABOUT);
 
   addScreenOptionsTooltips(screenPage);
   addAboutTooltips(aboutPage);
@@ -112,21 +111,21 @@ void ConfigDialog::setUp(WindowHandle dialog) {
                     ValueTarget::integer(openCount), 4);
 
   SetWindowTextA(dialog, (plainText(texts::kProductTitle) + plainText(texts::kSettingsCaptionSuffix)).c_str());
-  setItemTextf(dialog, kVersionLabel, plainText(texts::kVersionFormat).c_str(),
+  setItemTextf(dialog, IDC_VERSION_LABEL, plainText(texts::kVersionFormat).c_str(),
                versionNumberText(programVersion).c_str());
   showAboutText(aboutPage);
   showMusicPath(saver, musicPage);
   if (isNewerVersionKnown(saver.latestVersion.c_str()))
-    SetDlgItemTextA(dialog, kVersionLabel, plainText(texts::kNewVersionLabel).c_str());
+    SetDlgItemTextA(dialog, IDC_VERSION_LABEL, plainText(texts::kNewVersionLabel).c_str());
   showScreenOptions(saver, screenPage);
 }
 
 void ConfigDialog::onCommand(WindowHandle window, int id, int code) {
   if (window == pages.dialog) {
-    if (id == kOk) {
+    if (id == IDOK) {
       saver.loadOrSaveSettings(window, 1, kSettingsGroup);
       EndDialog(window, 1);
-    } else if (id == kCancel) {  // also the close box and Escape; nothing is saved
+    } else if (id == IDCANCEL) {  // also the close box and Escape; nothing is saved
       EndDialog(window, 2);
     }
     return;
@@ -163,7 +162,7 @@ MessageResult ConfigDialog::handleMessage(WindowHandle window, MessageId message
     InitCommonControls();
     setDialogIcon(window, instance_);
     PostMessageA(window, kDialogSetupMessage, 0, 0);
-    pages.init(instance_, window, kTabControl, configureDialogProcedure);
+    pages.init(instance_, window, IDC_TABS, configureDialogProcedure);
     watchDialogKeys(pages);
   } else if (message == kVersionNoticeMessage && window == pages.dialog) {
     runVersionNotice(window);

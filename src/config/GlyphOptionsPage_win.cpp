@@ -9,6 +9,7 @@
 #include "assets/GlyphPicture.h"
 #include "config/ConfigDialog.h"
 #include "config/DialogControls.h"
+#include "config/DialogMessages.h"
 #include "config/FileChooser.h"
 #include "effect/ColorThemes.h"
 #include "effect/GlyphPictureNotice.h"
@@ -25,8 +26,6 @@
 
 namespace {
 
-using namespace dialog_ids;
-
 const std::string& pageCaption() {
   static const std::string caption = plainText(texts::kGlyphOptionsTab);
   return caption;
@@ -34,15 +33,15 @@ const std::string& pageCaption() {
 
 void addOptionsTooltips(HWND page) {
   for (const GlyphRainSetting& setting : glyphRainSettingsTable()) addSettingTooltip(page, setting.control);
-  addItemTooltip(page, kResetToDefaults, plainText(texts::kTipResetToDefaults).c_str());
-  addItemTooltip(page, kChoosePicture, plainText(texts::kTipChoosePicture).c_str());
-  addItemTooltip(page, kChooseFont, plainText(texts::kTipChooseFont).c_str());
+  addItemTooltip(page, IDC_RESET_TO_DEFAULTS, plainText(texts::kTipResetToDefaults).c_str());
+  addItemTooltip(page, IDC_CHOOSE_PICTURE, plainText(texts::kTipChoosePicture).c_str());
+  addItemTooltip(page, IDC_CHOOSE_FONT, plainText(texts::kTipChooseFont).c_str());
 }
 
 // The sample's area inside its frame, in the page's client coordinates.
 RECT sampleArea(HWND page) {
   RECT area{};
-  GetWindowRect(GetDlgItem(page, kGlyphSample), &area);
+  GetWindowRect(GetDlgItem(page, IDC_GLYPH_SAMPLE), &area);
   MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&area), 2);
   InflateRect(&area, -1, -1);
   return area;
@@ -78,13 +77,13 @@ std::string sampleNote(const GlyphRainSettings& settings, const GlyphSample& sam
 
 // The picture's controls are enabled only while its set is chosen.
 void enablePictureControls(HWND page, const GlyphRainSettings& settings) {
-  for (int id : {kChoosePicture, kKeepPictureColours})
+  for (int id : {IDC_CHOOSE_PICTURE, IDC_KEEP_PICTURE_COLOURS})
     EnableWindow(GetDlgItem(page, id), settings.characterSet == kOwnPicture);
 }
 
 // The installed font's controls are enabled only while its set is chosen.
 void enableFontControls(HWND page, const GlyphRainSettings& settings) {
-  for (int id : {kChooseFont, kFontSigns, kFontSignsMirrored})
+  for (int id : {IDC_CHOOSE_FONT, IDC_FONT_SIGNS, IDC_FONT_SIGNS_MIRRORED})
     enableWithLabel(page, id, settings.characterSet == kInstalledFont);
 }
 
@@ -98,7 +97,7 @@ GlyphOptionsPage::~GlyphOptionsPage() = default;
 int GlyphOptionsPage::preDialogMessage(WindowHandle dialog, MessageId message, MessageWParam, MessageLParam) {
   PageContainer& pages = dialog_.pages;
   if (message == kDialogSetupMessage && dialog == pages.dialog) {
-    pages.addPage(pageCaption().c_str(), kGlyphOptionsPage);
+    pages.addPage(pageCaption().c_str(), IDD_GLYPH_OPTIONS);
     pages.selectPage(pages.pageIndex(pageCaption().c_str()));
   }
   return 0;
@@ -139,7 +138,7 @@ void GlyphOptionsPage::characterSetChosen(WindowHandle page, int earlierSet) {
   const bool pictureSet = settings.characterSet == kOwnPicture;
   if (pictureSet && !settings.picturePath[0] && !choosePicture(page)) {
     settings.characterSet = earlierSet;
-    showControl(page, kCharacterSet);
+    showControl(page, IDC_CHARACTER_SET);
   }
   enablePictureControls(static_cast<HWND>(page), settings);
   enableFontControls(static_cast<HWND>(page), settings);
@@ -181,7 +180,7 @@ void GlyphOptionsPage::paintSample(WindowHandle page) {
   picture.bmiHeader.biCompression = BI_RGB;
   SetDIBitsToDevice(static_cast<HDC>(dc), area.left, area.top, width, height, 0, 0, 0, height, pixels.data(), &picture,
                     DIB_RGB_COLORS);
-  setItemTextUtf8(page, kSampleNote, sampleNote(effect_.settings, *sample_));
+  setItemTextUtf8(page, IDC_SAMPLE_NOTE, sampleNote(effect_.settings, *sample_));
 }
 
 int GlyphOptionsPage::dialogMessage(WindowHandle window, MessageId message, MessageWParam w, MessageLParam l) {
@@ -199,7 +198,7 @@ int GlyphOptionsPage::dialogMessage(WindowHandle window, MessageId message, Mess
     for (const GlyphRainSetting& setting : glyphRainSettingsTable())
       bindSettingControl(page, setting.control, setting.target(settings), sliders_);
     addOptionsTooltips(page);
-    remakeAsUnicodeWindow(page, kSampleNote);
+    remakeAsUnicodeWindow(page, IDC_SAMPLE_NOTE);
     forEachControl(ControlKind::ColorSwatch,
                    [&](const SettingControl& control, ValueTarget) { addSwatchKeys(page, control.id); });
     refresh();
@@ -223,17 +222,17 @@ int GlyphOptionsPage::dialogMessage(WindowHandle window, MessageId message, Mess
     case WM_COMMAND: {
       const int id = LOWORD(w);
       const int code = HIWORD(w);
-      if (id == kResetToDefaults) {
+      if (id == IDC_RESET_TO_DEFAULTS) {
         effect_.setDefaults(window, 0);  // the effect's settings only; nothing is saved
         refresh();
         return 0;
       }
       if (!pageShown) return 0;
-      if (id == kChooseFont) {
+      if (id == IDC_CHOOSE_FONT) {
         if (chooseGlyphFont(pages.dialog, settings)) InvalidateRect(page, nullptr, FALSE);  // the sample's new signs
         return 0;
       }
-      if (id == kChoosePicture) {
+      if (id == IDC_CHOOSE_PICTURE) {
         (void)choosePicture(page);
         return 0;
       }
@@ -246,8 +245,8 @@ int GlyphOptionsPage::dialogMessage(WindowHandle window, MessageId message, Mess
             if (code != CBN_SELENDOK) break;
             const int earlierSet = settings.characterSet;
             takeSetting(page, control, value);
-            if (id == kColorTheme) applyTheme(page);
-            if (id == kCharacterSet) characterSetChosen(page, earlierSet);
+            if (id == IDC_COLOR_THEME) applyTheme(page);
+            if (id == IDC_CHARACTER_SET) characterSetChosen(page, earlierSet);
             break;
           }
           case ControlKind::TextBox:
@@ -261,7 +260,7 @@ int GlyphOptionsPage::dialogMessage(WindowHandle window, MessageId message, Mess
             pickSwatchColour(page, id, swatchColour(value));
             if (swatchColour(value) != earlier) {
               settings.colorTheme = kCustomTheme;  // the colours are no longer the theme's
-              showControl(page, kColorTheme);
+              showControl(page, IDC_COLOR_THEME);
             }
             break;
           }
@@ -269,7 +268,7 @@ int GlyphOptionsPage::dialogMessage(WindowHandle window, MessageId message, Mess
             break;
         }
       }
-      if (id == kFontSigns || id == kFontSignsMirrored || id == kKeepPictureColours)
+      if (id == IDC_FONT_SIGNS || id == IDC_FONT_SIGNS_MIRRORED || id == IDC_KEEP_PICTURE_COLOURS)
         InvalidateRect(page, nullptr, FALSE);  // the sample's new signs or colours
       return 0;
     }

@@ -32,13 +32,13 @@ void browseForMusic(SaverFramework& saver, HWND page) {
 }  // namespace
 
 void showMusicPath(const SaverFramework& saver, WindowHandle page) {
-  SetDlgItemTextA(page, dialog_ids::kMusicPath, saver.musicPath.c_str());
+  SetDlgItemTextA(page, IDC_MUSIC_PATH, saver.musicPath.c_str());
 }
 
 void onMusicCommand(SaverFramework& saver, WindowHandle page, int id) {
-  if (id == dialog_ids::kBrowseMusic) {
+  if (id == IDC_BROWSE_MUSIC) {
     browseForMusic(saver, page);
-  } else if (id == dialog_ids::kClearMusic) {
+  } else if (id == IDC_CLEAR_MUSIC) {
     std::memset(saver.musicPath.data, 0, sizeof saver.musicPath.data);
   } else {
     return;

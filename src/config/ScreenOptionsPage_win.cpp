@@ -12,8 +12,6 @@
 
 namespace {
 
-using namespace dialog_ids;
-
 class PlatformDisplayModes : public DisplayModeSource {
  public:
   std::optional<DisplayMode> offeredMode(int number) override { return read(static_cast<DWORD>(number)); }
@@ -30,20 +28,20 @@ class PlatformDisplayModes : public DisplayModeSource {
 };
 
 void fillModeList(SaverFramework& saver, HWND page) {
-  ComboBoxList resolutions(page, kResolution);
-  for (int id : {kResolution, kColorDepth, kRefreshRate}) enableWithLabel(page, id, saver.useOtherMode == 1);
+  ComboBoxList resolutions(page, IDC_RESOLUTION);
+  for (int id : {IDC_RESOLUTION, IDC_COLOR_DEPTH, IDC_REFRESH_RATE}) enableWithLabel(page, id, saver.useOtherMode == 1);
   PlatformDisplayModes modes;
   fillResolutionList(saver, modes, resolutions);
 }
 
 void fillDepthAndRefresh(SaverFramework& saver, HWND page) {
-  ComboBoxList depths(page, kColorDepth);
-  ComboBoxList refreshRates(page, kRefreshRate);
+  ComboBoxList depths(page, IDC_COLOR_DEPTH);
+  ComboBoxList refreshRates(page, IDC_REFRESH_RATE);
   PlatformDisplayModes modes;
   fillDepthAndRefreshLists(saver, modes, depths, refreshRates);
   // Store the selections as for a user's choice.
-  SendMessageA(page, WM_COMMAND, MAKEWPARAM(kColorDepth, CBN_SELCHANGE), reinterpret_cast<LPARAM>(GetDlgItem(page, kColorDepth)));
-  SendMessageA(page, WM_COMMAND, MAKEWPARAM(kRefreshRate, CBN_SELCHANGE), reinterpret_cast<LPARAM>(GetDlgItem(page, kRefreshRate)));
+  SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_COLOR_DEPTH, CBN_SELCHANGE), reinterpret_cast<LPARAM>(GetDlgItem(page, IDC_COLOR_DEPTH)));
+  SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_REFRESH_RATE, CBN_SELCHANGE), reinterpret_cast<LPARAM>(GetDlgItem(page, IDC_REFRESH_RATE)));
 }
 
 }  // namespace
@@ -56,7 +54,7 @@ void showScreenOptions(SaverFramework& saver, WindowHandle page) {
   // A stored list value outside its list shows no selection and is kept until the user picks one.
   for (const FrameworkSetting& setting : frameworkSettings()) showSetting(page, setting.control, setting.target(saver));
   // The closing fade is kept as stored but not offered.
-  ShowWindow(GetDlgItem(page, kBlendOnClose), SW_HIDE);
+  ShowWindow(GetDlgItem(page, IDC_BLEND_ON_CLOSE), SW_HIDE);
   fillModeList(saver, page);
   fillDepthAndRefresh(saver, page);
 }
@@ -66,19 +64,19 @@ void onScreenOptionsCommand(SaverFramework& saver, WindowHandle page, int id, in
   for (const FrameworkSetting& setting : frameworkSettings())
     if (setting.control.id == id) takeSetting(page, setting.control, setting.target(saver));
   switch (id) {
-    case kUseOtherMode:
+    case IDC_USE_OTHER_MODE:
       fillModeList(saver, page);
       fillDepthAndRefresh(saver, page);
       return;
-    case kResolution:
+    case IDC_RESOLUTION:
       if (code != CBN_SELCHANGE) return;
       storeResolutionSelection(saver, ComboBoxList(page, id));
       fillDepthAndRefresh(saver, page);
       return;
-    case kRefreshRate:
+    case IDC_REFRESH_RATE:
       if (code == CBN_SELCHANGE) storeRefreshSelection(saver, ComboBoxList(page, id));
       return;
-    case kColorDepth:
+    case IDC_COLOR_DEPTH:
       if (code == CBN_SELCHANGE) storeDepthSelection(saver, ComboBoxList(page, id));
       return;
     default:

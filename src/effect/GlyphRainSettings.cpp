@@ -11,56 +11,55 @@ ColorRgb unpackColor(std::uint32_t packed) {
 
 namespace {
 
-using namespace dialog_ids;
 using G = GlyphRainSettings;
 
 // A new setting is one more row at the end (the bulk order), with its number and control.
 constexpr GlyphRainSetting kGlyphRainSettings[] = {
     {100, [](G& g) { return ValueTarget::integer(g.glyphMode3D); }, {.integer = kGlyphMode3DEnabled},
-     dropDown(kGlyphMode3D, texts::kTipGlyphMode3D.c_str(), kGlyphModeChoices)},
-    {101, [](G& g) { return ValueTarget::integer(g.sparks); }, {.integer = 1}, checkBox(kSparks, texts::kTipSparks.c_str())},
+     dropDown(IDC_GLYPH_MODE_3D, texts::kTipGlyphMode3D.c_str(), kGlyphModeChoices)},
+    {101, [](G& g) { return ValueTarget::integer(g.sparks); }, {.integer = 1}, checkBox(IDC_SPARKS, texts::kTipSparks.c_str())},
     {102, [](G& g) { return ValueTarget::integer(g.backgroundNoise); }, {.integer = 1},
-     checkBox(kBackgroundNoise, texts::kTipBackgroundNoise.c_str())},
+     checkBox(IDC_BACKGROUND_NOISE, texts::kTipBackgroundNoise.c_str())},
     // The swatches in this order are also the order the hand cursor and the click test them.
     {103, [](G& g) { return ValueTarget::integer(g.baseColor); }, {.integer = 0x0075E164},  // red 100, green 225, blue 117
-     colorSwatch(kBaseColorSwatch, texts::kTipBaseColor.c_str())},
+     colorSwatch(IDC_BASE_COLOR_SWATCH, texts::kTipBaseColor.c_str())},
     {104, [](G& g) { return ValueTarget::integer(g.highlightColor); }, {.integer = 0x00D9FFC8},  // red 200, green 255, blue 217
-     colorSwatch(kHighlightColorSwatch, texts::kTipHighlightColor.c_str())},
+     colorSwatch(IDC_HIGHLIGHT_COLOR_SWATCH, texts::kTipHighlightColor.c_str())},
     {105, [](G& g) { return ValueTarget::integer(g.backgroundColor); }, {.integer = 0x00001800},  // red 0, green 24, blue 0
-     colorSwatch(kBackgroundColorSwatch, texts::kTipBackgroundColor.c_str())},
+     colorSwatch(IDC_BACKGROUND_COLOR_SWATCH, texts::kTipBackgroundColor.c_str())},
     {106, [](G& g) { return ValueTarget::integer(g.noiseColor); }, {.integer = 0x00000000},
-     colorSwatch(kNoiseColorSwatch, nullptr)},
+     colorSwatch(IDC_NOISE_COLOR_SWATCH, nullptr)},
     {107, [](G& g) { return ValueTarget::integer(g.density); }, {.integer = 10000},
-     slider(kDensitySlider, kDensityReadOut, kDensityRange, texts::kTipDensity.c_str())},
+     slider(IDC_DENSITY_SLIDER, IDC_DENSITY_READ_OUT, kDensityRange, texts::kTipDensity.c_str())},
     {108, [](G& g) { return ValueTarget::integer(g.backgroundLines); }, {.integer = 1},
-     checkBox(kBackgroundLines, texts::kTipBackgroundLines.c_str())},
+     checkBox(IDC_BACKGROUND_LINES, texts::kTipBackgroundLines.c_str())},
     {109, [](G& g) { return ValueTarget::integer(g.hallucinogenic); }, {.integer = 0},
-     checkBox(kHallucinogenic, texts::kTipHallucinogenic.c_str())},
+     checkBox(IDC_HALLUCINOGENIC, texts::kTipHallucinogenic.c_str())},
     {110, [](G& g) { return ValueTarget::integer(g.glyphRotation); }, {.integer = 0},
-     checkBox(kGlyphRotation, texts::kTipGlyphRotation.c_str())},
+     checkBox(IDC_GLYPH_ROTATION, texts::kTipGlyphRotation.c_str())},
     {111, [](G& g) { return ValueTarget::integer(g.characterSet); }, {.integer = kRain1},
-     dropDown(kCharacterSet, texts::kTipCharacterSet.c_str(), kCharacterSetChoices)},
+     dropDown(IDC_CHARACTER_SET, texts::kTipCharacterSet.c_str(), kCharacterSetChoices)},
     {112, [](G& g) { return ValueTarget::real(g.fallSpeed); }, {.real = 1.0f},
-     slider(kFallSpeedSlider, kFallSpeedReadOut, kFallSpeedRange, texts::kTipFallSpeed.c_str())},
+     slider(IDC_FALL_SPEED_SLIDER, IDC_FALL_SPEED_READ_OUT, kFallSpeedRange, texts::kTipFallSpeed.c_str())},
     {113, [](G& g) { return ValueTarget::real(g.zoomSpeed); }, {.real = 10.0f},
-     slider(kZoomSpeedSlider, kZoomSpeedReadOut, kZoomSpeedRange, texts::kTipZoomSpeed.c_str())},
+     slider(IDC_ZOOM_SPEED_SLIDER, IDC_ZOOM_SPEED_READ_OUT, kZoomSpeedRange, texts::kTipZoomSpeed.c_str())},
     {114, [](G& g) { return ValueTarget::text(g.messageLine1); }, {.packedText = texts::kDefaultMessageLine1.c_str()},
-     textBox(kMessageLine1, texts::kTipMessageLine1.c_str())},
+     textBox(IDC_MESSAGE_LINE_1, texts::kTipMessageLine1.c_str())},
     {115, [](G& g) { return ValueTarget::text(g.messageLine2); }, {.packedText = texts::kDefaultMessageLine2.c_str()},
-     textBox(kMessageLine2, texts::kTipMessageLine2.c_str())},
+     textBox(IDC_MESSAGE_LINE_2, texts::kTipMessageLine2.c_str())},
     // The themes set the four colours above; the page keeps theme and colours in step.
     {23, [](G& g) { return ValueTarget::integer(g.colorTheme); }, {.integer = kClassicTheme},
-     dropDown(kColorTheme, texts::kTipColorTheme.c_str(), kColorThemeChoices)},
+     dropDown(IDC_COLOR_THEME, texts::kTipColorTheme.c_str(), kColorThemeChoices)},
     {24, [](G& g) { return ValueTarget::text(g.picturePath); }, {}},  // the page's picture chooser
     // The installed font's set; the face, weight and italic come from the "Font..." button's chooser.
     {25, [](G& g) { return ValueTarget::unicodeText(g.fontName); }, {.packedText = texts::kDefaultFontName.c_str()}},
     {26, [](G& g) { return ValueTarget::integer(g.fontWeight); }, {.integer = 700}},
     {27, [](G& g) { return ValueTarget::integer(g.fontItalic); }, {.integer = 0}},
-    {28, [](G& g) { return ValueTarget::unicodeText(g.fontSigns); }, {}, textBox(kFontSigns, texts::kTipFontSigns.c_str())},
+    {28, [](G& g) { return ValueTarget::unicodeText(g.fontSigns); }, {}, textBox(IDC_FONT_SIGNS, texts::kTipFontSigns.c_str())},
     {29, [](G& g) { return ValueTarget::integer(g.fontSignsMirrored); }, {.integer = 0},
-     checkBox(kFontSignsMirrored, texts::kTipFontSignsMirrored.c_str())},
+     checkBox(IDC_FONT_SIGNS_MIRRORED, texts::kTipFontSignsMirrored.c_str())},
     {33, [](G& g) { return ValueTarget::integer(g.keepPictureColours); }, {.integer = 0},
-     checkBox(kKeepPictureColours, texts::kTipKeepPictureColours.c_str())},
+     checkBox(IDC_KEEP_PICTURE_COLOURS, texts::kTipKeepPictureColours.c_str())},
 };
 
 float keptTo(const SettingRange& range, float value) {

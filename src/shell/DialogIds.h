@@ -1,86 +1,81 @@
-// Template and control ids of the configuration dialog and its pages, as the
-// resource script (src/resources/glyphrain.rc) numbers them, and the dialog's
-// private setup message.
+// The ids of the program's resources and of the configuration dialog's
+// templates and controls: plain #defines, read by the resource script
+// (src/resources/glyphrain.rc) and by the C++ alike, so that each id is written
+// once. The script names every id it uses; scripts/check-resource-ids.py fails
+// on a bare number there (other than -1, a control nobody asks for) and on two
+// controls of one template that share an id. The dialog's OK and Cancel are the
+// system's IDOK and IDCANCEL.
 #pragma once
-#include "base/PlatformTypes.h"
 
-namespace dialog_ids {
+// The description the system's Screen Saver Settings list shows (string table).
+#define IDS_DESCRIPTION 1
+
+#define IDI_GLYPHRAIN 100  // the program's icon, also the dialog's
 
 // Templates
-inline constexpr int kSettingsDialog = 106;
-inline constexpr int kScreenOptionsPage = 110;
-inline constexpr int kGlyphOptionsPage = 111;
-inline constexpr int kMusicPage = 2007;
-inline constexpr int kAboutPage = 102;
-inline constexpr int kDialogIcon = 100;
+#define IDD_SETTINGS 106
+#define IDD_SCREEN_OPTIONS 110
+#define IDD_GLYPH_OPTIONS 111
+#define IDD_MUSIC 2007
+#define IDD_ABOUT 102
 
 // Settings dialog
-inline constexpr int kOk = 1;
-inline constexpr int kCancel = 2;
-inline constexpr int kTabControl = 1001;
-inline constexpr int kVersionLabel = 1057;
+#define IDC_TABS 1001
+#define IDC_VERSION_LABEL 1057
 
 // Screen options page
-inline constexpr int kShowDateTime = 1004;
-inline constexpr int kShowFrameRate = 1003;
-inline constexpr int kBlendOnOpen = 1006;
-inline constexpr int kTargetFrameRate = 1147;
-inline constexpr int kOnBattery = 1151;
-inline constexpr int kMonitors = 1148;
-inline constexpr int kPictureShape = 1149;
-inline constexpr int kSmoothEdges = 1150;
-inline constexpr int kBlendOnClose = 1008;
-inline constexpr int kUseOtherMode = 1070;
-inline constexpr int kResolution = 1022;
-inline constexpr int kRefreshRate = 1023;
-inline constexpr int kColorDepth = 1024;
-inline constexpr int kExitOnEscapeOnly = 1007;
-inline constexpr int kSupportPowerDown = 1002;
+#define IDC_SUPPORT_POWER_DOWN 1002
+#define IDC_SHOW_FRAME_RATE 1003
+#define IDC_SHOW_DATE_TIME 1004
+#define IDC_BLEND_ON_OPEN 1006
+#define IDC_EXIT_ON_ESCAPE_ONLY 1007
+#define IDC_BLEND_ON_CLOSE 1008
+#define IDC_RESOLUTION 1022
+#define IDC_REFRESH_RATE 1023
+#define IDC_COLOR_DEPTH 1024
+#define IDC_USE_OTHER_MODE 1070
+#define IDC_OTHER_OPTIONS_GROUP 1072
+#define IDC_TARGET_FRAME_RATE 1147
+#define IDC_MONITORS 1148
+#define IDC_PICTURE_SHAPE 1149
+#define IDC_SMOOTH_EDGES 1150
+#define IDC_ON_BATTERY 1151
 
 // Glyph options page
-inline constexpr int kCharacterSet = 1056;
-inline constexpr int kGlyphMode3D = 1063;
-inline constexpr int kMessageLine1 = 1058;
-inline constexpr int kMessageLine2 = 1061;
-inline constexpr int kSparks = 1059;
-inline constexpr int kBackgroundNoise = 1064;
-inline constexpr int kBackgroundLines = 1065;
-inline constexpr int kHallucinogenic = 1066;
-inline constexpr int kGlyphRotation = 1067;
-inline constexpr int kDensitySlider = 1114;
-inline constexpr int kDensityReadOut = 1026;
-inline constexpr int kZoomSpeedSlider = 1069;
-inline constexpr int kZoomSpeedReadOut = 1071;
-inline constexpr int kFallSpeedSlider = 1113;
-inline constexpr int kFallSpeedReadOut = 1025;
-inline constexpr int kBackgroundColorSwatch = 1125;
-inline constexpr int kNoiseColorSwatch = 1126;
-inline constexpr int kBaseColorSwatch = 1123;
-inline constexpr int kHighlightColorSwatch = 1124;
-inline constexpr int kResetToDefaults = 3;
-inline constexpr int kColorTheme = 1152;
-inline constexpr int kGlyphSample = 1153;   // the sample of the chosen signs in the chosen colours
-inline constexpr int kChoosePicture = 1154;
-inline constexpr int kChooseFont = 1156;
-inline constexpr int kFontSigns = 1157;
-inline constexpr int kFontSignsMirrored = 1158;
-inline constexpr int kSampleNote = 1159;  // the line under the sample: where its signs come from
-inline constexpr int kKeepPictureColours = 1161;
+#define IDC_RESET_TO_DEFAULTS 3
+#define IDC_FALL_SPEED_READ_OUT 1025
+#define IDC_DENSITY_READ_OUT 1026
+#define IDC_CHARACTER_SET 1056
+#define IDC_MESSAGE_LINE_1 1058
+#define IDC_SPARKS 1059
+#define IDC_MESSAGE_LINE_2 1061
+#define IDC_GLYPH_MODE_3D 1063
+#define IDC_BACKGROUND_NOISE 1064
+#define IDC_BACKGROUND_LINES 1065
+#define IDC_HALLUCINOGENIC 1066
+#define IDC_GLYPH_ROTATION 1067
+#define IDC_ZOOM_SPEED_SLIDER 1069
+#define IDC_ZOOM_SPEED_READ_OUT 1071
+#define IDC_FALL_SPEED_SLIDER 1113
+#define IDC_DENSITY_SLIDER 1114
+#define IDC_BASE_COLOR_SWATCH 1123
+#define IDC_HIGHLIGHT_COLOR_SWATCH 1124
+#define IDC_BACKGROUND_COLOR_SWATCH 1125
+#define IDC_NOISE_COLOR_SWATCH 1126
+#define IDC_COLOR_THEME 1152
+#define IDC_GLYPH_SAMPLE 1153  // the sample of the chosen signs in the chosen colours
+#define IDC_CHOOSE_PICTURE 1154
+#define IDC_CHOOSE_FONT 1156
+#define IDC_FONT_SIGNS 1157
+#define IDC_FONT_SIGNS_MIRRORED 1158
+#define IDC_SAMPLE_NOTE 1159  // the line under the sample: where its signs come from
+#define IDC_KEEP_PICTURE_COLOURS 1161
 
 // Music page
-inline constexpr int kMusicPath = 1060;
-inline constexpr int kBrowseMusic = 1062;
-inline constexpr int kClearMusic = 1063;
+#define IDC_MUSIC_PATH 1060
+#define IDC_BROWSE_MUSIC 1062
+#define IDC_CLEAR_MUSIC 1160
 
 // About page
-inline constexpr int kAboutText = 1054;
-inline constexpr int kEmailButton = 1052;
-
-}  // namespace dialog_ids
-
-// Posted by the dialog to itself when it is initialised (WM_USER + 172), so the
-// pages are built once the dialog exists. Both parameters are 0.
-inline constexpr MessageId kDialogSetupMessage = 0x0400 + 172;
-// Posted by the setup (WM_USER + 173), so the new-version notice asks once the
-// dialog is set up and shown. Both parameters are 0.
-inline constexpr MessageId kVersionNoticeMessage = 0x0400 + 173;
+#define IDC_EMAIL_BUTTON 1052
+#define IDC_ABOUT_TEXT 1054

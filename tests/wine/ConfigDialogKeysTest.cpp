@@ -19,7 +19,6 @@
 #include "support/KeyboardInput.h"
 
 using namespace wine_test;
-using namespace dialog_ids;
 
 namespace {
 
@@ -66,15 +65,15 @@ struct TabOrderCase {
 
 const TabOrderCase kTabOrders[] = {
     {0,
-     {kCharacterSet, kGlyphMode3D, kMessageLine1, kMessageLine2, kSparks, kBackgroundNoise, kBackgroundLines,
-      kHallucinogenic, kGlyphRotation, kDensitySlider, kZoomSpeedSlider, kFallSpeedSlider, kColorTheme,
-      kBackgroundColorSwatch,
-      kNoiseColorSwatch, kBaseColorSwatch, kHighlightColorSwatch, kResetToDefaults}},
-    {1, {kMusicPath, kBrowseMusic, kClearMusic}},
+     {IDC_CHARACTER_SET, IDC_GLYPH_MODE_3D, IDC_MESSAGE_LINE_1, IDC_MESSAGE_LINE_2, IDC_SPARKS, IDC_BACKGROUND_NOISE, IDC_BACKGROUND_LINES,
+      IDC_HALLUCINOGENIC, IDC_GLYPH_ROTATION, IDC_DENSITY_SLIDER, IDC_ZOOM_SPEED_SLIDER, IDC_FALL_SPEED_SLIDER, IDC_COLOR_THEME,
+      IDC_BACKGROUND_COLOR_SWATCH,
+      IDC_NOISE_COLOR_SWATCH, IDC_BASE_COLOR_SWATCH, IDC_HIGHLIGHT_COLOR_SWATCH, IDC_RESET_TO_DEFAULTS}},
+    {1, {IDC_MUSIC_PATH, IDC_BROWSE_MUSIC, IDC_CLEAR_MUSIC}},
     {2,
-     {kShowDateTime, kShowFrameRate, kBlendOnOpen, kPictureShape, kTargetFrameRate, kOnBattery, kSmoothEdges,
-      kMonitors, kUseOtherMode, kResolution, kRefreshRate, kColorDepth, kExitOnEscapeOnly, kSupportPowerDown}},
-    {3, {kEmailButton}},
+     {IDC_SHOW_DATE_TIME, IDC_SHOW_FRAME_RATE, IDC_BLEND_ON_OPEN, IDC_PICTURE_SHAPE, IDC_TARGET_FRAME_RATE, IDC_ON_BATTERY, IDC_SMOOTH_EDGES,
+      IDC_MONITORS, IDC_USE_OTHER_MODE, IDC_RESOLUTION, IDC_REFRESH_RATE, IDC_COLOR_DEPTH, IDC_EXIT_ON_ESCAPE_ONLY, IDC_SUPPORT_POWER_DOWN}},
+    {3, {IDC_EMAIL_BUTTON}},
 };
 
 TEST_F(ConfigDialogKeysTest, TabWalksTheStripThenTheShownPageThenOkAndCancel) {
@@ -83,7 +82,7 @@ TEST_F(ConfigDialogKeysTest, TabWalksTheStripThenTheShownPageThenOkAndCancel) {
   ConfigDialog dialog;
   ASSERT_TRUE(dialog.ready());
   HWND pages[] = {dialog.glyphPage(), dialog.musicPage(), dialog.screenPage(), dialog.aboutPage()};
-  ASSERT_TRUE(waitForFocus(dialog.dialog(), GetDlgItem(dialog.dialog(), kTabControl), kKeyTimeoutMs))
+  ASSERT_TRUE(waitForFocus(dialog.dialog(), GetDlgItem(dialog.dialog(), IDC_TABS), kKeyTimeoutMs))
       << "the dialog does not open with the tab strip focused";
   for (const TabOrderCase& c : kTabOrders) {
     // The first page is shown with the strip focused; Ctrl+Tab steps one page on
@@ -92,9 +91,9 @@ TEST_F(ConfigDialogKeysTest, TabWalksTheStripThenTheShownPageThenOkAndCancel) {
     ASSERT_TRUE(IsWindowVisible(pages[c.page])) << "page " << c.page;
     EXPECT_EQ(landing, c.pageControls.front()) << "page " << c.page;
     // Shift+Tab goes back to the strip; from there Tab walks round once.
-    EXPECT_EQ(pressAndFollowFocus(dialog.dialog(), "shift+Tab"), kTabControl) << "page " << c.page;
+    EXPECT_EQ(pressAndFollowFocus(dialog.dialog(), "shift+Tab"), IDC_TABS) << "page " << c.page;
     std::vector<int> expected = c.pageControls;
-    expected.insert(expected.end(), {kOk, kCancel, kTabControl});
+    expected.insert(expected.end(), {IDOK, IDCANCEL, IDC_TABS});
     std::vector<int> walked;
     for (size_t i = 0; i < expected.size(); ++i) {
       walked.push_back(pressAndFollowFocus(dialog.dialog(), "Tab"));
@@ -118,12 +117,12 @@ TEST_F(ConfigDialogKeysTest, CtrlTabAndCtrlPageKeysSwitchPagesAndFocusTheirFirst
   ConfigDialog dialog;
   ASSERT_TRUE(dialog.ready());
   HWND pages[] = {dialog.glyphPage(), dialog.musicPage(), dialog.screenPage(), dialog.aboutPage()};
-  HWND tabs = GetDlgItem(dialog.dialog(), kTabControl);
+  HWND tabs = GetDlgItem(dialog.dialog(), IDC_TABS);
   ASSERT_TRUE(waitForFocus(dialog.dialog(), tabs, kKeyTimeoutMs));
   const PageKeyCase cases[] = {
-      {"ctrl+Tab", 1, kMusicPath},        {"ctrl+Next", 2, kShowDateTime},  {"ctrl+Next", 3, kEmailButton},
-      {"ctrl+Next", 0, kCharacterSet},    {"ctrl+shift+Tab", 3, kEmailButton}, {"ctrl+Prior", 2, kShowDateTime},
-      {"ctrl+Tab", 3, kEmailButton},      {"ctrl+Tab", 0, kCharacterSet},
+      {"ctrl+Tab", 1, IDC_MUSIC_PATH},        {"ctrl+Next", 2, IDC_SHOW_DATE_TIME},  {"ctrl+Next", 3, IDC_EMAIL_BUTTON},
+      {"ctrl+Next", 0, IDC_CHARACTER_SET},    {"ctrl+shift+Tab", 3, IDC_EMAIL_BUTTON}, {"ctrl+Prior", 2, IDC_SHOW_DATE_TIME},
+      {"ctrl+Tab", 3, IDC_EMAIL_BUTTON},      {"ctrl+Tab", 0, IDC_CHARACTER_SET},
   };
   for (const PageKeyCase& c : cases) {
     EXPECT_EQ(pressAndFollowFocus(dialog.dialog(), c.key), c.focusedId) << c.key << " to page " << c.page;
@@ -139,9 +138,9 @@ TEST_F(ConfigDialogKeysTest, EnterAfterTypingAMessageStoresIt) {
   ASSERT_TRUE(dialog.ready());
   HWND glyph = dialog.glyphPage();
   // Reaching the box selects its text, so typing replaces it.
-  ASSERT_TRUE(tabTo(dialog.dialog(), GetDlgItem(glyph, kMessageLine1)));
+  ASSERT_TRUE(tabTo(dialog.dialog(), GetDlgItem(glyph, IDC_MESSAGE_LINE_1)));
   ASSERT_TRUE(typeKeys("Hello rain"));
-  ASSERT_TRUE(waitForText(glyph, kMessageLine1, "Hello rain")) << itemTextOf(glyph, kMessageLine1);
+  ASSERT_TRUE(waitForText(glyph, IDC_MESSAGE_LINE_1, "Hello rain")) << itemTextOf(glyph, IDC_MESSAGE_LINE_1);
   ASSERT_TRUE(pressKey("Return"));
   EXPECT_EQ(dialog.process().waitForExit(10000), 0u);
   EXPECT_EQ(stored::text(numberOf(&GlyphRainSettings::messageLine1)), "Hello rain");
@@ -166,11 +165,11 @@ TEST_P(LeavingWithKeys, EnterKeepsTheChangesUnlessOnCancelAndEscapeDropsThem) {
   ASSERT_TRUE(dialog.ready());
   HWND glyph = dialog.glyphPage();
   const GlyphRainSettings defaults;
-  ASSERT_TRUE(tabTo(dialog.dialog(), GetDlgItem(glyph, kSparks)));
+  ASSERT_TRUE(tabTo(dialog.dialog(), GetDlgItem(glyph, IDC_SPARKS)));
   ASSERT_TRUE(pressKey("space"));
   const DWORD start = GetTickCount();
-  while (checkOf(glyph, kSparks) == defaults.sparks && GetTickCount() - start < kKeyTimeoutMs) Sleep(20);
-  ASSERT_NE(checkOf(glyph, kSparks), defaults.sparks) << "Space did not switch the box";
+  while (checkOf(glyph, IDC_SPARKS) == defaults.sparks && GetTickCount() - start < kKeyTimeoutMs) Sleep(20);
+  ASSERT_NE(checkOf(glyph, IDC_SPARKS), defaults.sparks) << "Space did not switch the box";
   ASSERT_TRUE(tabTo(dialog.dialog(), GetDlgItem(c.focusedPage < 0 ? dialog.dialog() : glyph, c.focusedId)));
   ASSERT_TRUE(pressKey(c.key));
   EXPECT_EQ(dialog.process().waitForExit(10000), 0u);
@@ -182,17 +181,17 @@ TEST_P(LeavingWithKeys, EnterKeepsTheChangesUnlessOnCancelAndEscapeDropsThem) {
 }
 
 const WayOutCase kWaysOut[] = {
-    {"EnterOnTheCheckBox", 0, kSparks, "Return", true},
-    {"EnterInAnEditBox", 0, kMessageLine2, "Return", true},
-    {"EnterInAList", 0, kCharacterSet, "Return", true},
-    {"EnterOnASlider", 0, kDensitySlider, "Return", true},
-    {"EnterOnOk", -1, kOk, "Return", true},
-    {"EnterOnTheTabStrip", -1, kTabControl, "Return", true},
-    {"EnterOnCancel", -1, kCancel, "Return", false},
-    {"SpaceOnCancel", -1, kCancel, "space", false},
-    {"EscapeOnTheCheckBox", 0, kSparks, "Escape", false},
-    {"EscapeInAList", 0, kCharacterSet, "Escape", false},
-    {"EscapeOnOk", -1, kOk, "Escape", false},
+    {"EnterOnTheCheckBox", 0, IDC_SPARKS, "Return", true},
+    {"EnterInAnEditBox", 0, IDC_MESSAGE_LINE_2, "Return", true},
+    {"EnterInAList", 0, IDC_CHARACTER_SET, "Return", true},
+    {"EnterOnASlider", 0, IDC_DENSITY_SLIDER, "Return", true},
+    {"EnterOnOk", -1, IDOK, "Return", true},
+    {"EnterOnTheTabStrip", -1, IDC_TABS, "Return", true},
+    {"EnterOnCancel", -1, IDCANCEL, "Return", false},
+    {"SpaceOnCancel", -1, IDCANCEL, "space", false},
+    {"EscapeOnTheCheckBox", 0, IDC_SPARKS, "Escape", false},
+    {"EscapeInAList", 0, IDC_CHARACTER_SET, "Escape", false},
+    {"EscapeOnOk", -1, IDOK, "Escape", false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, LeavingWithKeys, ::testing::ValuesIn(kWaysOut),
@@ -204,12 +203,12 @@ TEST_F(ConfigDialogKeysTest, EnterOnResetToDefaultsResetsThePageAndKeepsTheDialo
   ASSERT_TRUE(dialog.ready());
   HWND glyph = dialog.glyphPage();
   const GlyphRainSettings defaults;
-  ASSERT_NE(checkOf(glyph, kSparks), defaults.sparks);
-  ASSERT_TRUE(tabTo(dialog.dialog(), GetDlgItem(glyph, kResetToDefaults)));
+  ASSERT_NE(checkOf(glyph, IDC_SPARKS), defaults.sparks);
+  ASSERT_TRUE(tabTo(dialog.dialog(), GetDlgItem(glyph, IDC_RESET_TO_DEFAULTS)));
   ASSERT_TRUE(pressKey("Return"));
   const DWORD start = GetTickCount();
-  while (checkOf(glyph, kSparks) != defaults.sparks && GetTickCount() - start < kKeyTimeoutMs) Sleep(20);
-  EXPECT_EQ(checkOf(glyph, kSparks), defaults.sparks);
+  while (checkOf(glyph, IDC_SPARKS) != defaults.sparks && GetTickCount() - start < kKeyTimeoutMs) Sleep(20);
+  EXPECT_EQ(checkOf(glyph, IDC_SPARKS), defaults.sparks);
   EXPECT_EQ(dialog.process().waitForExit(500), static_cast<DWORD>(STILL_ACTIVE)) << "Enter on the button ended the dialog";
   EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::sparks)), 0u) << "nothing is stored before OK";
   EXPECT_EQ(dialog.pressOk(), 0u);
@@ -225,7 +224,7 @@ TEST_P(SwatchKeys, TabReachesASwatchAndTheKeyOpensItsColourChooser) {
   ConfigDialog dialog;
   ASSERT_TRUE(dialog.ready());
   HWND glyph = dialog.glyphPage();
-  ASSERT_TRUE(tabTo(dialog.dialog(), GetDlgItem(glyph, kNoiseColorSwatch)));
+  ASSERT_TRUE(tabTo(dialog.dialog(), GetDlgItem(glyph, IDC_NOISE_COLOR_SWATCH)));
   ASSERT_TRUE(pressKey(GetParam()));
   HWND chooser = dialog.waitForOtherDialog(kRedEdit, 10000);
   ASSERT_NE(chooser, nullptr) << "the colour chooser did not open";
@@ -345,15 +344,15 @@ struct AccessKeyCase {
 };
 
 const AccessKeyCase kAccessKeys[] = {
-    {0, "alt+e", kCharacterSet, 0},          {0, "alt+m", kMessageLine1, 0},
-    {0, "alt+z", kZoomSpeedSlider, 0},       {0, "alt+n", kNoiseColorSwatch, 0},
-    {0, "alt+s", kColorTheme, 0},            {0, "alt+y", kGlyphRotation, kGlyphRotation},
-    {0, "alt+b", kBackgroundColorSwatch, 0},
-    {0, "alt+t", kColorTheme, 0},            {0, "alt+k", kSparks, kSparks},
-    {1, "alt+s", kMusicPath, 0},             {2, "alt+t", kTargetFrameRate, 0},
-    {2, "alt+p", kColorDepth, 0},            {2, "alt+x", kExitOnEscapeOnly, kExitOnEscapeOnly},
-    {2, "alt+n", kShowDateTime, 0},          {2, "alt+y", kOnBattery, 0},
-    {2, "alt+g", kSmoothEdges, 0},
+    {0, "alt+e", IDC_CHARACTER_SET, 0},          {0, "alt+m", IDC_MESSAGE_LINE_1, 0},
+    {0, "alt+z", IDC_ZOOM_SPEED_SLIDER, 0},       {0, "alt+n", IDC_NOISE_COLOR_SWATCH, 0},
+    {0, "alt+s", IDC_COLOR_THEME, 0},            {0, "alt+y", IDC_GLYPH_ROTATION, IDC_GLYPH_ROTATION},
+    {0, "alt+b", IDC_BACKGROUND_COLOR_SWATCH, 0},
+    {0, "alt+t", IDC_COLOR_THEME, 0},            {0, "alt+k", IDC_SPARKS, IDC_SPARKS},
+    {1, "alt+s", IDC_MUSIC_PATH, 0},             {2, "alt+t", IDC_TARGET_FRAME_RATE, 0},
+    {2, "alt+p", IDC_COLOR_DEPTH, 0},            {2, "alt+x", IDC_EXIT_ON_ESCAPE_ONLY, IDC_EXIT_ON_ESCAPE_ONLY},
+    {2, "alt+n", IDC_SHOW_DATE_TIME, 0},          {2, "alt+y", IDC_ON_BATTERY, 0},
+    {2, "alt+g", IDC_SMOOTH_EDGES, 0},
 };
 
 TEST_F(ConfigDialogKeysTest, AltAndTheLetterMovesToTheControlOrTheControlItsLabelNames) {
@@ -361,7 +360,7 @@ TEST_F(ConfigDialogKeysTest, AltAndTheLetterMovesToTheControlOrTheControlItsLabe
   ConfigDialog dialog;
   ASSERT_TRUE(dialog.ready());
   HWND pages[] = {dialog.glyphPage(), dialog.musicPage(), dialog.screenPage(), dialog.aboutPage()};
-  ASSERT_TRUE(waitForFocus(dialog.dialog(), GetDlgItem(dialog.dialog(), kTabControl), kKeyTimeoutMs));
+  ASSERT_TRUE(waitForFocus(dialog.dialog(), GetDlgItem(dialog.dialog(), IDC_TABS), kKeyTimeoutMs));
   int shown = 0;
   for (const AccessKeyCase& c : kAccessKeys) {
     while (shown != c.page) {
@@ -369,8 +368,8 @@ TEST_F(ConfigDialogKeysTest, AltAndTheLetterMovesToTheControlOrTheControlItsLabe
       shown = (shown + 1) % 4;
     }
     // Start from the tab strip, so each key has to move the focus.
-    SendMessageA(dialog.dialog(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog.dialog(), kTabControl)), TRUE);
-    ASSERT_TRUE(waitForFocus(dialog.dialog(), GetDlgItem(dialog.dialog(), kTabControl), kKeyTimeoutMs));
+    SendMessageA(dialog.dialog(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog.dialog(), IDC_TABS)), TRUE);
+    ASSERT_TRUE(waitForFocus(dialog.dialog(), GetDlgItem(dialog.dialog(), IDC_TABS), kKeyTimeoutMs));
     const int checkBefore = c.toggledId ? checkOf(pages[c.page], c.toggledId) : 0;
     EXPECT_EQ(pressAndFollowFocus(dialog.dialog(), c.key), c.focusedId) << "page " << c.page << " " << c.key;
     EXPECT_EQ(GetParent(focusOf(dialog.dialog())), pages[c.page]) << "page " << c.page << " " << c.key;

@@ -20,7 +20,6 @@
 #include "support/SettingNumbers.h"
 
 using namespace wine_test;
-using namespace dialog_ids;
 
 namespace {
 
@@ -62,7 +61,7 @@ void pickColour(ConfigDialog& dialog, int swatchId, int red, int green, int blue
 }
 
 void chooseMusicFile(ConfigDialog& dialog, const std::wstring& path) {
-  postClick(dialog.musicPage(), kBrowseMusic);
+  postClick(dialog.musicPage(), IDC_BROWSE_MUSIC);
   ASSERT_EQ(pickInFileChooser(dialog, plainText(texts::kMusicChooserTitle), path), "");
 }
 void chooseMusicFile(ConfigDialog& dialog, const std::string& path) {
@@ -119,63 +118,63 @@ TEST_F(ConfigDialogTest, OpensOnTheGlyphOptionsWithEveryControlAtItsDefault) {
   EXPECT_FALSE(IsWindowVisible(dialog.screenPage()));
   EXPECT_FALSE(IsWindowVisible(dialog.aboutPage()));
   EXPECT_EQ(textOf(dialog.dialog()), plainText(texts::kProductTitle) + plainText(texts::kSettingsCaptionSuffix));
-  EXPECT_EQ(itemTextOf(dialog.dialog(), kVersionLabel), "Version " GLYPHRAIN_VERSION_TEXT);
+  EXPECT_EQ(itemTextOf(dialog.dialog(), IDC_VERSION_LABEL), "Version " GLYPHRAIN_VERSION_TEXT);
   EXPECT_EQ(stored::integer(kDialogOpenCountNumber), 1u);
 
   HWND glyph = dialog.glyphPage();
-  EXPECT_EQ(selectionOf(glyph, kCharacterSet), kDefaults.characterSet);
-  EXPECT_EQ(listTextOf(glyph, kCharacterSet, selectionOf(glyph, kCharacterSet)), "Rain1");
-  EXPECT_EQ(listTextOf(glyph, kCharacterSet, 8), "Invaders");
-  EXPECT_EQ(listTextOf(glyph, kGlyphMode3D, selectionOf(glyph, kGlyphMode3D)), "Enabled");
-  EXPECT_EQ(itemTextOf(glyph, kMessageLine1), kDefaults.messageLine1);
-  EXPECT_EQ(itemTextOf(glyph, kMessageLine2), kDefaults.messageLine2);
-  EXPECT_EQ(checkOf(glyph, kSparks), kDefaults.sparks);
-  EXPECT_EQ(checkOf(glyph, kBackgroundNoise), kDefaults.backgroundNoise);
-  EXPECT_EQ(checkOf(glyph, kBackgroundLines), kDefaults.backgroundLines);
-  EXPECT_EQ(checkOf(glyph, kHallucinogenic), kDefaults.hallucinogenic);
-  EXPECT_EQ(checkOf(glyph, kGlyphRotation), kDefaults.glyphRotation);
-  EXPECT_EQ(sliderPositionOf(glyph, kDensitySlider), kDefaults.density);
-  EXPECT_EQ(sliderMaximumOf(glyph, kDensitySlider), 30000);
-  EXPECT_EQ(itemTextOf(glyph, kDensityReadOut), "10000");
-  EXPECT_EQ(sliderPositionOf(glyph, kZoomSpeedSlider), 110);
-  EXPECT_EQ(sliderMinimumOf(glyph, kZoomSpeedSlider), 0);
-  EXPECT_EQ(sliderMaximumOf(glyph, kZoomSpeedSlider), 200);
-  EXPECT_EQ(itemTextOf(glyph, kZoomSpeedReadOut), "10");
-  EXPECT_EQ(sliderPositionOf(glyph, kFallSpeedSlider), 10);
-  EXPECT_EQ(sliderMaximumOf(glyph, kFallSpeedSlider), 100);
-  EXPECT_EQ(itemTextOf(glyph, kFallSpeedReadOut), "1.00");
+  EXPECT_EQ(selectionOf(glyph, IDC_CHARACTER_SET), kDefaults.characterSet);
+  EXPECT_EQ(listTextOf(glyph, IDC_CHARACTER_SET, selectionOf(glyph, IDC_CHARACTER_SET)), "Rain1");
+  EXPECT_EQ(listTextOf(glyph, IDC_CHARACTER_SET, 8), "Invaders");
+  EXPECT_EQ(listTextOf(glyph, IDC_GLYPH_MODE_3D, selectionOf(glyph, IDC_GLYPH_MODE_3D)), "Enabled");
+  EXPECT_EQ(itemTextOf(glyph, IDC_MESSAGE_LINE_1), kDefaults.messageLine1);
+  EXPECT_EQ(itemTextOf(glyph, IDC_MESSAGE_LINE_2), kDefaults.messageLine2);
+  EXPECT_EQ(checkOf(glyph, IDC_SPARKS), kDefaults.sparks);
+  EXPECT_EQ(checkOf(glyph, IDC_BACKGROUND_NOISE), kDefaults.backgroundNoise);
+  EXPECT_EQ(checkOf(glyph, IDC_BACKGROUND_LINES), kDefaults.backgroundLines);
+  EXPECT_EQ(checkOf(glyph, IDC_HALLUCINOGENIC), kDefaults.hallucinogenic);
+  EXPECT_EQ(checkOf(glyph, IDC_GLYPH_ROTATION), kDefaults.glyphRotation);
+  EXPECT_EQ(sliderPositionOf(glyph, IDC_DENSITY_SLIDER), kDefaults.density);
+  EXPECT_EQ(sliderMaximumOf(glyph, IDC_DENSITY_SLIDER), 30000);
+  EXPECT_EQ(itemTextOf(glyph, IDC_DENSITY_READ_OUT), "10000");
+  EXPECT_EQ(sliderPositionOf(glyph, IDC_ZOOM_SPEED_SLIDER), 110);
+  EXPECT_EQ(sliderMinimumOf(glyph, IDC_ZOOM_SPEED_SLIDER), 0);
+  EXPECT_EQ(sliderMaximumOf(glyph, IDC_ZOOM_SPEED_SLIDER), 200);
+  EXPECT_EQ(itemTextOf(glyph, IDC_ZOOM_SPEED_READ_OUT), "10");
+  EXPECT_EQ(sliderPositionOf(glyph, IDC_FALL_SPEED_SLIDER), 10);
+  EXPECT_EQ(sliderMaximumOf(glyph, IDC_FALL_SPEED_SLIDER), 100);
+  EXPECT_EQ(itemTextOf(glyph, IDC_FALL_SPEED_READ_OUT), "1.00");
 
   HWND screen = dialog.screenPage();
-  EXPECT_EQ(selectionOf(screen, kTargetFrameRate), frameworkDefaults().targetFrameRate);
-  EXPECT_EQ(listTextOf(screen, kTargetFrameRate, 5), "Infinite");
-  EXPECT_EQ(selectionOf(screen, kMonitors), frameworkDefaults().monitors);
-  EXPECT_EQ(listTextOf(screen, kMonitors, 0), "Primary monitor only");
-  EXPECT_EQ(listTextOf(screen, kMonitors, 1), "Every monitor");
-  EXPECT_EQ(selectionOf(screen, kPictureShape), frameworkDefaults().pictureShape);
-  EXPECT_EQ(listTextOf(screen, kPictureShape, 0), "Stretch to the screen");
-  EXPECT_EQ(listTextOf(screen, kPictureShape, 1), "Keep proportions");
-  EXPECT_EQ(selectionOf(screen, kSmoothEdges), kSmoothEdgesAutomatic);
-  EXPECT_EQ(listTextOf(screen, kSmoothEdges, 0), "Off");
-  EXPECT_EQ(listTextOf(screen, kSmoothEdges, 1), "On");
-  EXPECT_EQ(listTextOf(screen, kSmoothEdges, 2), "Automatic");
-  EXPECT_EQ(checkOf(screen, kShowDateTime), frameworkDefaults().showDateTime);
-  EXPECT_EQ(checkOf(screen, kShowFrameRate), frameworkDefaults().showFrameRate);
-  EXPECT_EQ(checkOf(screen, kBlendOnOpen), frameworkDefaults().blendOnOpen);
-  EXPECT_EQ(checkOf(screen, kExitOnEscapeOnly), frameworkDefaults().exitOnEscapeOnly);
-  EXPECT_EQ(checkOf(screen, kSupportPowerDown), frameworkDefaults().supportPowerDown);
-  EXPECT_EQ(checkOf(screen, kUseOtherMode), frameworkDefaults().useOtherMode);
-  EXPECT_FALSE(IsWindowVisible(GetDlgItem(screen, kBlendOnClose)));
+  EXPECT_EQ(selectionOf(screen, IDC_TARGET_FRAME_RATE), frameworkDefaults().targetFrameRate);
+  EXPECT_EQ(listTextOf(screen, IDC_TARGET_FRAME_RATE, 5), "Infinite");
+  EXPECT_EQ(selectionOf(screen, IDC_MONITORS), frameworkDefaults().monitors);
+  EXPECT_EQ(listTextOf(screen, IDC_MONITORS, 0), "Primary monitor only");
+  EXPECT_EQ(listTextOf(screen, IDC_MONITORS, 1), "Every monitor");
+  EXPECT_EQ(selectionOf(screen, IDC_PICTURE_SHAPE), frameworkDefaults().pictureShape);
+  EXPECT_EQ(listTextOf(screen, IDC_PICTURE_SHAPE, 0), "Stretch to the screen");
+  EXPECT_EQ(listTextOf(screen, IDC_PICTURE_SHAPE, 1), "Keep proportions");
+  EXPECT_EQ(selectionOf(screen, IDC_SMOOTH_EDGES), kSmoothEdgesAutomatic);
+  EXPECT_EQ(listTextOf(screen, IDC_SMOOTH_EDGES, 0), "Off");
+  EXPECT_EQ(listTextOf(screen, IDC_SMOOTH_EDGES, 1), "On");
+  EXPECT_EQ(listTextOf(screen, IDC_SMOOTH_EDGES, 2), "Automatic");
+  EXPECT_EQ(checkOf(screen, IDC_SHOW_DATE_TIME), frameworkDefaults().showDateTime);
+  EXPECT_EQ(checkOf(screen, IDC_SHOW_FRAME_RATE), frameworkDefaults().showFrameRate);
+  EXPECT_EQ(checkOf(screen, IDC_BLEND_ON_OPEN), frameworkDefaults().blendOnOpen);
+  EXPECT_EQ(checkOf(screen, IDC_EXIT_ON_ESCAPE_ONLY), frameworkDefaults().exitOnEscapeOnly);
+  EXPECT_EQ(checkOf(screen, IDC_SUPPORT_POWER_DOWN), frameworkDefaults().supportPowerDown);
+  EXPECT_EQ(checkOf(screen, IDC_USE_OTHER_MODE), frameworkDefaults().useOtherMode);
+  EXPECT_FALSE(IsWindowVisible(GetDlgItem(screen, IDC_BLEND_ON_CLOSE)));
   // While the current mode is kept the mode lists are greyed and show the current mode.
   DEVMODEA current{};
   current.dmSize = sizeof current;
   ASSERT_TRUE(EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &current));
-  for (int id : {kResolution, kColorDepth, kRefreshRate}) EXPECT_FALSE(IsWindowEnabled(GetDlgItem(screen, id)));
-  EXPECT_EQ(listTextOf(screen, kResolution, selectionOf(screen, kResolution)),
+  for (int id : {IDC_RESOLUTION, IDC_COLOR_DEPTH, IDC_REFRESH_RATE}) EXPECT_FALSE(IsWindowEnabled(GetDlgItem(screen, id)));
+  EXPECT_EQ(listTextOf(screen, IDC_RESOLUTION, selectionOf(screen, IDC_RESOLUTION)),
             std::to_string(current.dmPelsWidth) + " x " + std::to_string(current.dmPelsHeight) + " pixels");
 
-  EXPECT_EQ(itemTextOf(dialog.musicPage(), kMusicPath), "");
-  EXPECT_EQ(itemTextOf(dialog.aboutPage(), kAboutText).rfind(plainText(texts::kProductTitle) + ", version " GLYPHRAIN_VERSION_TEXT "\r\n", 0), 0u);
-  EXPECT_EQ(itemTextOf(dialog.aboutPage(), kEmailButton), "&Email Quillfen Graphics");
+  EXPECT_EQ(itemTextOf(dialog.musicPage(), IDC_MUSIC_PATH), "");
+  EXPECT_EQ(itemTextOf(dialog.aboutPage(), IDC_ABOUT_TEXT).rfind(plainText(texts::kProductTitle) + ", version " GLYPHRAIN_VERSION_TEXT "\r\n", 0), 0u);
+  EXPECT_EQ(itemTextOf(dialog.aboutPage(), IDC_EMAIL_BUTTON), "&Email Quillfen Graphics");
 
   dialog.selectTab(2);
   EXPECT_TRUE(IsWindowVisible(dialog.screenPage()));
@@ -188,50 +187,50 @@ TEST_F(ConfigDialogTest, OkStoresExactlyTheChangedValues) {
   ConfigDialog dialog;
   ASSERT_TRUE(dialog.ready());
   HWND glyph = dialog.glyphPage();
-  chooseListEntry(glyph, kCharacterSet, 8, CBN_SELENDOK);
-  chooseListEntry(glyph, kGlyphMode3D, 2, CBN_SELENDOK);
-  typeText(glyph, kMessageLine1, "Hello rain");
-  typeText(glyph, kMessageLine2, std::string(300, 'x'));
-  click(glyph, kSparks);
-  click(glyph, kHallucinogenic);
-  moveSlider(glyph, kDensitySlider, 12345);
-  moveSlider(glyph, kFallSpeedSlider, 37);
-  moveSlider(glyph, kZoomSpeedSlider, 150);
-  EXPECT_EQ(itemTextOf(glyph, kFallSpeedReadOut), "3.70");
-  EXPECT_EQ(itemTextOf(glyph, kZoomSpeedReadOut), "50");
-  pickColour(dialog, kNoiseColorSwatch, 10, 20, 30);
+  chooseListEntry(glyph, IDC_CHARACTER_SET, 8, CBN_SELENDOK);
+  chooseListEntry(glyph, IDC_GLYPH_MODE_3D, 2, CBN_SELENDOK);
+  typeText(glyph, IDC_MESSAGE_LINE_1, "Hello rain");
+  typeText(glyph, IDC_MESSAGE_LINE_2, std::string(300, 'x'));
+  click(glyph, IDC_SPARKS);
+  click(glyph, IDC_HALLUCINOGENIC);
+  moveSlider(glyph, IDC_DENSITY_SLIDER, 12345);
+  moveSlider(glyph, IDC_FALL_SPEED_SLIDER, 37);
+  moveSlider(glyph, IDC_ZOOM_SPEED_SLIDER, 150);
+  EXPECT_EQ(itemTextOf(glyph, IDC_FALL_SPEED_READ_OUT), "3.70");
+  EXPECT_EQ(itemTextOf(glyph, IDC_ZOOM_SPEED_READ_OUT), "50");
+  pickColour(dialog, IDC_NOISE_COLOR_SWATCH, 10, 20, 30);
 
   dialog.selectTab(1);
   chooseMusicFile(dialog, song);
-  EXPECT_EQ(itemTextOf(dialog.musicPage(), kMusicPath), song);
+  EXPECT_EQ(itemTextOf(dialog.musicPage(), IDC_MUSIC_PATH), song);
 
   dialog.selectTab(2);
   HWND screen = dialog.screenPage();
-  click(screen, kShowDateTime);
-  click(screen, kShowFrameRate);
-  click(screen, kBlendOnOpen);
-  click(screen, kExitOnEscapeOnly);
-  click(screen, kSupportPowerDown);
-  chooseListEntry(screen, kTargetFrameRate, 5, CBN_SELCHANGE);
-  chooseListEntry(screen, kMonitors, 0, CBN_SELCHANGE);
-  chooseListEntry(screen, kPictureShape, 0, CBN_SELCHANGE);
-  chooseListEntry(screen, kSmoothEdges, kSmoothEdgesOn, CBN_SELCHANGE);
+  click(screen, IDC_SHOW_DATE_TIME);
+  click(screen, IDC_SHOW_FRAME_RATE);
+  click(screen, IDC_BLEND_ON_OPEN);
+  click(screen, IDC_EXIT_ON_ESCAPE_ONLY);
+  click(screen, IDC_SUPPORT_POWER_DOWN);
+  chooseListEntry(screen, IDC_TARGET_FRAME_RATE, 5, CBN_SELCHANGE);
+  chooseListEntry(screen, IDC_MONITORS, 0, CBN_SELCHANGE);
+  chooseListEntry(screen, IDC_PICTURE_SHAPE, 0, CBN_SELCHANGE);
+  chooseListEntry(screen, IDC_SMOOTH_EDGES, kSmoothEdgesOn, CBN_SELCHANGE);
   // The mode lists and their labels are greyed until the box is checked.
-  for (int id : {kResolution, kRefreshRate, kColorDepth}) {
+  for (int id : {IDC_RESOLUTION, IDC_REFRESH_RATE, IDC_COLOR_DEPTH}) {
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(screen, id))) << id;
     EXPECT_FALSE(IsWindowEnabled(GetWindow(GetDlgItem(screen, id), GW_HWNDPREV))) << "the label of " << id;
   }
-  click(screen, kUseOtherMode);
-  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(screen, kColorDepth)));
-  for (int id : {kResolution, kRefreshRate, kColorDepth})
+  click(screen, IDC_USE_OTHER_MODE);
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(screen, IDC_COLOR_DEPTH)));
+  for (int id : {IDC_RESOLUTION, IDC_REFRESH_RATE, IDC_COLOR_DEPTH})
     EXPECT_TRUE(IsWindowEnabled(GetWindow(GetDlgItem(screen, id), GW_HWNDPREV))) << "the label of " << id;
   // Xvfb offers its one size at 32 and 16 bits.
-  const int count = static_cast<int>(SendDlgItemMessageA(screen, kColorDepth, CB_GETCOUNT, 0, 0));
+  const int count = static_cast<int>(SendDlgItemMessageA(screen, IDC_COLOR_DEPTH, CB_GETCOUNT, 0, 0));
   int sixteen = -1;
   for (int i = 0; i < count; ++i)
-    if (listTextOf(screen, kColorDepth, i) == "16 bits") sixteen = i;
+    if (listTextOf(screen, IDC_COLOR_DEPTH, i) == "16 bits") sixteen = i;
   ASSERT_GE(sixteen, 0);
-  chooseListEntry(screen, kColorDepth, sixteen, CBN_SELCHANGE);
+  chooseListEntry(screen, IDC_COLOR_DEPTH, sixteen, CBN_SELCHANGE);
 
   ASSERT_EQ(dialog.pressOk(), 0u);
 
@@ -275,7 +274,7 @@ TEST_F(ConfigDialogTest, MonitorsAndPictureShapeChoicesSurviveOkAndTheNextOpenin
   const struct {
     int SaverFramework::*field;
     int control;
-  } choices[] = {{&SaverFramework::monitors, kMonitors}, {&SaverFramework::pictureShape, kPictureShape}};
+  } choices[] = {{&SaverFramework::monitors, IDC_MONITORS}, {&SaverFramework::pictureShape, IDC_PICTURE_SHAPE}};
   const struct {
     DWORD stored;
     int shown;
@@ -324,7 +323,7 @@ TEST_F(ConfigDialogTest, ScreenOptionsControlsNeitherOverlapNorLeaveThePage) {
   RECT page{};
   GetWindowRect(screen, &page);
   RECT display{};
-  HWND tabs = GetDlgItem(dialog.dialog(), kTabControl);
+  HWND tabs = GetDlgItem(dialog.dialog(), IDC_TABS);
   GetWindowRect(tabs, &display);
   SendMessageA(tabs, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&display));
   const auto inside = [](const RECT& inner, const RECT& outer) {
@@ -354,9 +353,9 @@ TEST_F(ConfigDialogTest, BrowseStartsOnTheStoredFileAndCancelledKeepsItAndClearS
   stored::putText(numberOf(&SaverFramework::musicPath), song);
   ConfigDialog dialog;
   ASSERT_TRUE(dialog.ready());
-  EXPECT_EQ(itemTextOf(dialog.musicPage(), kMusicPath), song);
+  EXPECT_EQ(itemTextOf(dialog.musicPage(), IDC_MUSIC_PATH), song);
   dialog.selectTab(1);
-  postClick(dialog.musicPage(), kBrowseMusic);
+  postClick(dialog.musicPage(), IDC_BROWSE_MUSIC);
   constexpr int kFileNameBox = 0x47C;  // the file chooser's file name box (cmb13)
   HWND chooser = dialog.waitForOtherDialog(kFileNameBox, 10000);
   ASSERT_NE(chooser, nullptr);
@@ -364,11 +363,11 @@ TEST_F(ConfigDialogTest, BrowseStartsOnTheStoredFileAndCancelledKeepsItAndClearS
   PostMessageA(GetDlgItem(chooser, IDCANCEL), BM_CLICK, 0, 0);
   const DWORD start = GetTickCount();
   while (IsWindow(chooser) && GetTickCount() - start < 10000) Sleep(20);
-  EXPECT_EQ(itemTextOf(dialog.musicPage(), kMusicPath), song);
+  EXPECT_EQ(itemTextOf(dialog.musicPage(), IDC_MUSIC_PATH), song);
   DeleteFileA(song.c_str());
 
-  click(dialog.musicPage(), kClearMusic);
-  EXPECT_EQ(itemTextOf(dialog.musicPage(), kMusicPath), "");
+  click(dialog.musicPage(), IDC_CLEAR_MUSIC);
+  EXPECT_EQ(itemTextOf(dialog.musicPage(), IDC_MUSIC_PATH), "");
   ASSERT_EQ(dialog.pressOk(), 0u);
   EXPECT_EQ(stored::text(numberOf(&SaverFramework::musicPath)), "");
 }
@@ -393,9 +392,9 @@ TEST_P(LeavingWithoutOk, EnterStoresTheChangesAndEveryOtherWayStoresNothing) {
   ConfigDialog dialog;
   ASSERT_TRUE(dialog.ready());
   HWND glyph = dialog.glyphPage();
-  click(glyph, kSparks);
-  moveSlider(glyph, kDensitySlider, 777);
-  chooseListEntry(glyph, kGlyphMode3D, 2, CBN_SELENDOK);
+  click(glyph, IDC_SPARKS);
+  moveSlider(glyph, IDC_DENSITY_SLIDER, 777);
+  chooseListEntry(glyph, IDC_GLYPH_MODE_3D, 2, CBN_SELENDOK);
   // Posted key messages reach the dialog's own loop; ConfigDialogKeysTest.cpp presses real keys.
   const auto pressKey = [](HWND control, WPARAM key) {
     PostMessageA(control, WM_KEYDOWN, key, 1);
@@ -404,10 +403,10 @@ TEST_P(LeavingWithoutOk, EnterStoresTheChangesAndEveryOtherWayStoresNothing) {
   DWORD exitCode = STILL_ACTIVE;
   switch (GetParam()) {
     case WayOut::CancelButton: exitCode = dialog.pressCancel(); break;
-    case WayOut::EnterInEditBox: pressKey(GetDlgItem(glyph, kMessageLine1), VK_RETURN); break;
-    case WayOut::EnterInList: pressKey(GetDlgItem(glyph, kCharacterSet), VK_RETURN); break;
-    case WayOut::EnterOnCheckBox: pressKey(GetDlgItem(glyph, kSparks), VK_RETURN); break;
-    case WayOut::Escape: pressKey(GetDlgItem(glyph, kMessageLine1), VK_ESCAPE); break;
+    case WayOut::EnterInEditBox: pressKey(GetDlgItem(glyph, IDC_MESSAGE_LINE_1), VK_RETURN); break;
+    case WayOut::EnterInList: pressKey(GetDlgItem(glyph, IDC_CHARACTER_SET), VK_RETURN); break;
+    case WayOut::EnterOnCheckBox: pressKey(GetDlgItem(glyph, IDC_SPARKS), VK_RETURN); break;
+    case WayOut::Escape: pressKey(GetDlgItem(glyph, IDC_MESSAGE_LINE_1), VK_ESCAPE); break;
     case WayOut::CloseBox: PostMessageA(dialog.dialog(), WM_SYSCOMMAND, SC_CLOSE, 0); break;
   }
   if (exitCode == STILL_ACTIVE) exitCode = dialog.process().waitForExit(10000);
@@ -436,20 +435,20 @@ TEST_F(ConfigDialogTest, ResetToDefaultsRestoresOnlyTheGlyphOptions) {
   ConfigDialog dialog;
   ASSERT_TRUE(dialog.ready());
   HWND glyph = dialog.glyphPage();
-  EXPECT_EQ(selectionOf(glyph, kCharacterSet), 4);
-  EXPECT_EQ(checkOf(glyph, kBackgroundNoise), 0);
-  EXPECT_EQ(itemTextOf(glyph, kMessageLine1), "Stored line");
-  moveSlider(glyph, kZoomSpeedSlider, 20);
-  pickColour(dialog, kBaseColorSwatch, 1, 2, 3);
+  EXPECT_EQ(selectionOf(glyph, IDC_CHARACTER_SET), 4);
+  EXPECT_EQ(checkOf(glyph, IDC_BACKGROUND_NOISE), 0);
+  EXPECT_EQ(itemTextOf(glyph, IDC_MESSAGE_LINE_1), "Stored line");
+  moveSlider(glyph, IDC_ZOOM_SPEED_SLIDER, 20);
+  pickColour(dialog, IDC_BASE_COLOR_SWATCH, 1, 2, 3);
 
-  click(glyph, kResetToDefaults);
-  EXPECT_EQ(selectionOf(glyph, kCharacterSet), kDefaults.characterSet);
-  EXPECT_EQ(checkOf(glyph, kBackgroundNoise), kDefaults.backgroundNoise);
-  EXPECT_EQ(itemTextOf(glyph, kMessageLine1), kDefaults.messageLine1);
-  EXPECT_EQ(sliderPositionOf(glyph, kZoomSpeedSlider), 110);
-  EXPECT_EQ(itemTextOf(glyph, kZoomSpeedReadOut), "10");
-  EXPECT_EQ(checkOf(dialog.screenPage(), kShowDateTime), 1);
-  EXPECT_EQ(itemTextOf(dialog.musicPage(), kMusicPath), "C:\\music\\rain.m3u");
+  click(glyph, IDC_RESET_TO_DEFAULTS);
+  EXPECT_EQ(selectionOf(glyph, IDC_CHARACTER_SET), kDefaults.characterSet);
+  EXPECT_EQ(checkOf(glyph, IDC_BACKGROUND_NOISE), kDefaults.backgroundNoise);
+  EXPECT_EQ(itemTextOf(glyph, IDC_MESSAGE_LINE_1), kDefaults.messageLine1);
+  EXPECT_EQ(sliderPositionOf(glyph, IDC_ZOOM_SPEED_SLIDER), 110);
+  EXPECT_EQ(itemTextOf(glyph, IDC_ZOOM_SPEED_READ_OUT), "10");
+  EXPECT_EQ(checkOf(dialog.screenPage(), IDC_SHOW_DATE_TIME), 1);
+  EXPECT_EQ(itemTextOf(dialog.musicPage(), IDC_MUSIC_PATH), "C:\\music\\rain.m3u");
 
   ASSERT_EQ(dialog.pressOk(), 0u);
   EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::characterSet)), static_cast<DWORD>(kDefaults.characterSet));
@@ -465,10 +464,10 @@ TEST_F(ConfigDialogTest, SliderLeftEndsStoreTheirSmallestValues) {
   ConfigDialog dialog;
   ASSERT_TRUE(dialog.ready());
   HWND glyph = dialog.glyphPage();
-  moveSlider(glyph, kZoomSpeedSlider, 0);
-  moveSlider(glyph, kFallSpeedSlider, 0);
-  EXPECT_EQ(itemTextOf(glyph, kZoomSpeedReadOut), "-100");
-  EXPECT_EQ(itemTextOf(glyph, kFallSpeedReadOut), "0.00");
+  moveSlider(glyph, IDC_ZOOM_SPEED_SLIDER, 0);
+  moveSlider(glyph, IDC_FALL_SPEED_SLIDER, 0);
+  EXPECT_EQ(itemTextOf(glyph, IDC_ZOOM_SPEED_READ_OUT), "-100");
+  EXPECT_EQ(itemTextOf(glyph, IDC_FALL_SPEED_READ_OUT), "0.00");
   ASSERT_EQ(dialog.pressOk(), 0u);
   EXPECT_EQ(stored::real(numberOf(&GlyphRainSettings::zoomSpeed)), kZoomSpeedRange.minimum);
   EXPECT_EQ(stored::real(numberOf(&GlyphRainSettings::fallSpeed)), kFallSpeedRange.minimum);
@@ -482,12 +481,12 @@ TEST_F(ConfigDialogTest, SlidersShowOutOfRangeValuesAtTheirEndsAndKeepThemWhenAn
   ConfigDialog dialog;
   ASSERT_TRUE(dialog.ready());
   HWND glyph = dialog.glyphPage();
-  EXPECT_EQ(sliderPositionOf(glyph, kZoomSpeedSlider), 0);
-  EXPECT_EQ(itemTextOf(glyph, kZoomSpeedReadOut), "-100");
-  EXPECT_EQ(sliderPositionOf(glyph, kFallSpeedSlider), 100);
-  EXPECT_EQ(itemTextOf(glyph, kFallSpeedReadOut), "10.00");
-  moveSlider(glyph, kDensitySlider, 2000);
-  EXPECT_EQ(itemTextOf(glyph, kDensityReadOut), "2000");
+  EXPECT_EQ(sliderPositionOf(glyph, IDC_ZOOM_SPEED_SLIDER), 0);
+  EXPECT_EQ(itemTextOf(glyph, IDC_ZOOM_SPEED_READ_OUT), "-100");
+  EXPECT_EQ(sliderPositionOf(glyph, IDC_FALL_SPEED_SLIDER), 100);
+  EXPECT_EQ(itemTextOf(glyph, IDC_FALL_SPEED_READ_OUT), "10.00");
+  moveSlider(glyph, IDC_DENSITY_SLIDER, 2000);
+  EXPECT_EQ(itemTextOf(glyph, IDC_DENSITY_READ_OUT), "2000");
   ASSERT_EQ(dialog.pressOk(), 0u);
   EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::density)), 2000u);
   const std::optional<float> zoom = stored::real(numberOf(&GlyphRainSettings::zoomSpeed));
@@ -505,7 +504,7 @@ TEST_F(ConfigDialogTest, ANewerVersionIsAnnouncedOnceAndNamedInTheVersionLabel) 
     EXPECT_EQ(textOf(notice), plainText(texts::kNewVersionCaption));
     // Over the Settings dialog, shown and set up, and naming the version once.
     HWND owner = GetWindow(notice, GW_OWNER);
-    EXPECT_TRUE(owner && GetDlgItem(owner, kTabControl) && IsWindowVisible(owner)) << "the notice stands alone";
+    EXPECT_TRUE(owner && GetDlgItem(owner, IDC_TABS) && IsWindowVisible(owner)) << "the notice stands alone";
     std::string noticeText;
     for (HWND child = GetWindow(notice, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
       if (textOf(child).find("version") != std::string::npos) noticeText = textOf(child);
@@ -515,13 +514,13 @@ TEST_F(ConfigDialogTest, ANewerVersionIsAnnouncedOnceAndNamedInTheVersionLabel) 
     EXPECT_EQ(stored::size(numberOf(&SaverFramework::notifiedVersion)), 32u);
     PostMessageA(GetDlgItem(notice, IDNO), BM_CLICK, 0, 0);
     ASSERT_TRUE(dialog.waitForSetup());
-    EXPECT_EQ(itemTextOf(dialog.dialog(), kVersionLabel), plainText(texts::kNewVersionLabel));
+    EXPECT_EQ(itemTextOf(dialog.dialog(), IDC_VERSION_LABEL), plainText(texts::kNewVersionLabel));
     EXPECT_EQ(dialog.pressCancel(), 0u);
   }
   ConfigDialog again;
   ASSERT_TRUE(again.ready());
   EXPECT_EQ(again.waitForOtherDialog(IDNO, 0), nullptr) << "the same version was announced twice";
-  EXPECT_EQ(itemTextOf(again.dialog(), kVersionLabel), plainText(texts::kNewVersionLabel));
+  EXPECT_EQ(itemTextOf(again.dialog(), IDC_VERSION_LABEL), plainText(texts::kNewVersionLabel));
   EXPECT_EQ(stored::integer(kDialogOpenCountNumber), 2u);
   EXPECT_EQ(again.pressCancel(), 0u);
 }
@@ -541,26 +540,26 @@ TEST_F(ConfigDialogTest, ControlsCarryTheirTooltipsAndTheHelpButtonShowsThemAtOn
   ASSERT_TRUE(dialog.ready());
   const HWND pages[] = {dialog.glyphPage(), dialog.musicPage(), dialog.screenPage(), dialog.aboutPage()};
   const TipCase tips[] = {
-      {0, kDensitySlider, plainText(texts::kTipDensity)},        {0, kFallSpeedSlider, plainText(texts::kTipFallSpeed)},
-      {0, kZoomSpeedSlider, plainText(texts::kTipZoomSpeed)},    {0, kMessageLine1, plainText(texts::kTipMessageLine1)},
-      {0, kMessageLine2, plainText(texts::kTipMessageLine2)},    {0, kCharacterSet, plainText(texts::kTipCharacterSet)},
-      {0, kGlyphMode3D, plainText(texts::kTipGlyphMode3D)},      {0, kBaseColorSwatch, plainText(texts::kTipBaseColor)},
-      {0, kHighlightColorSwatch, plainText(texts::kTipHighlightColor)},
-      {0, kBackgroundColorSwatch, plainText(texts::kTipBackgroundColor)},
-      {0, kSparks, plainText(texts::kTipSparks)},                {0, kBackgroundNoise, plainText(texts::kTipBackgroundNoise)},
-      {0, kBackgroundLines, plainText(texts::kTipBackgroundLines)}, {0, kHallucinogenic, plainText(texts::kTipHallucinogenic)},
-      {0, kGlyphRotation, plainText(texts::kTipGlyphRotation)},  {0, kResetToDefaults, plainText(texts::kTipResetToDefaults)},
-      {0, kColorTheme, plainText(texts::kTipColorTheme)},        {0, kChoosePicture, plainText(texts::kTipChoosePicture)},
-      {0, kChooseFont, plainText(texts::kTipChooseFont)},        {0, kFontSigns, plainText(texts::kTipFontSigns)},
-      {0, kFontSignsMirrored, plainText(texts::kTipFontSignsMirrored)},
-      {2, kShowFrameRate, plainText(texts::kTipShowFrameRate)},  {2, kSupportPowerDown, plainText(texts::kTipPowerDown)},
-      {2, kUseOtherMode, plainText(texts::kTipUseOtherMode)},    {2, kResolution, plainText(texts::kTipResolution)},
-      {2, kRefreshRate, plainText(texts::kTipRefreshRate)},      {2, kColorDepth, plainText(texts::kTipColorDepth)},
-      {2, kShowDateTime, plainText(texts::kTipShowDateTime)},    {2, kBlendOnOpen, plainText(texts::kTipBlendOnOpen)},
-      {2, kBlendOnClose, plainText(texts::kTipBlendOnClose)},    {2, kExitOnEscapeOnly, plainText(texts::kTipEscapeOnly)},
-      {2, kTargetFrameRate, plainText(texts::kTipTargetFrameRate)}, {2, kPictureShape, plainText(texts::kTipPictureShape)},
-      {2, kSmoothEdges, plainText(texts::kTipSmoothEdges)},
-      {3, kEmailButton, plainText(texts::kTipEmailButton)},
+      {0, IDC_DENSITY_SLIDER, plainText(texts::kTipDensity)},        {0, IDC_FALL_SPEED_SLIDER, plainText(texts::kTipFallSpeed)},
+      {0, IDC_ZOOM_SPEED_SLIDER, plainText(texts::kTipZoomSpeed)},    {0, IDC_MESSAGE_LINE_1, plainText(texts::kTipMessageLine1)},
+      {0, IDC_MESSAGE_LINE_2, plainText(texts::kTipMessageLine2)},    {0, IDC_CHARACTER_SET, plainText(texts::kTipCharacterSet)},
+      {0, IDC_GLYPH_MODE_3D, plainText(texts::kTipGlyphMode3D)},      {0, IDC_BASE_COLOR_SWATCH, plainText(texts::kTipBaseColor)},
+      {0, IDC_HIGHLIGHT_COLOR_SWATCH, plainText(texts::kTipHighlightColor)},
+      {0, IDC_BACKGROUND_COLOR_SWATCH, plainText(texts::kTipBackgroundColor)},
+      {0, IDC_SPARKS, plainText(texts::kTipSparks)},                {0, IDC_BACKGROUND_NOISE, plainText(texts::kTipBackgroundNoise)},
+      {0, IDC_BACKGROUND_LINES, plainText(texts::kTipBackgroundLines)}, {0, IDC_HALLUCINOGENIC, plainText(texts::kTipHallucinogenic)},
+      {0, IDC_GLYPH_ROTATION, plainText(texts::kTipGlyphRotation)},  {0, IDC_RESET_TO_DEFAULTS, plainText(texts::kTipResetToDefaults)},
+      {0, IDC_COLOR_THEME, plainText(texts::kTipColorTheme)},        {0, IDC_CHOOSE_PICTURE, plainText(texts::kTipChoosePicture)},
+      {0, IDC_CHOOSE_FONT, plainText(texts::kTipChooseFont)},        {0, IDC_FONT_SIGNS, plainText(texts::kTipFontSigns)},
+      {0, IDC_FONT_SIGNS_MIRRORED, plainText(texts::kTipFontSignsMirrored)},
+      {2, IDC_SHOW_FRAME_RATE, plainText(texts::kTipShowFrameRate)},  {2, IDC_SUPPORT_POWER_DOWN, plainText(texts::kTipPowerDown)},
+      {2, IDC_USE_OTHER_MODE, plainText(texts::kTipUseOtherMode)},    {2, IDC_RESOLUTION, plainText(texts::kTipResolution)},
+      {2, IDC_REFRESH_RATE, plainText(texts::kTipRefreshRate)},      {2, IDC_COLOR_DEPTH, plainText(texts::kTipColorDepth)},
+      {2, IDC_SHOW_DATE_TIME, plainText(texts::kTipShowDateTime)},    {2, IDC_BLEND_ON_OPEN, plainText(texts::kTipBlendOnOpen)},
+      {2, IDC_BLEND_ON_CLOSE, plainText(texts::kTipBlendOnClose)},    {2, IDC_EXIT_ON_ESCAPE_ONLY, plainText(texts::kTipEscapeOnly)},
+      {2, IDC_TARGET_FRAME_RATE, plainText(texts::kTipTargetFrameRate)}, {2, IDC_PICTURE_SHAPE, plainText(texts::kTipPictureShape)},
+      {2, IDC_SMOOTH_EDGES, plainText(texts::kTipSmoothEdges)},
+      {3, IDC_EMAIL_BUTTON, plainText(texts::kTipEmailButton)},
   };
   for (const TipCase& tip : tips) {
     HWND control = GetDlgItem(pages[tip.page], tip.id);
@@ -573,11 +572,11 @@ TEST_F(ConfigDialogTest, ControlsCarryTheirTooltipsAndTheHelpButtonShowsThemAtOn
         << "control " << tip.id;
     EXPECT_EQ(SendMessageA(tooltip, TTM_GETDELAYTIME, TTDT_AUTOPOP, 0), 30000) << "control " << tip.id;
   }
-  EXPECT_EQ(tooltipOf(GetDlgItem(dialog.glyphPage(), kNoiseColorSwatch)), nullptr);
-  EXPECT_EQ(tooltipOf(GetDlgItem(dialog.musicPage(), kBrowseMusic)), nullptr);
+  EXPECT_EQ(tooltipOf(GetDlgItem(dialog.glyphPage(), IDC_NOISE_COLOR_SWATCH)), nullptr);
+  EXPECT_EQ(tooltipOf(GetDlgItem(dialog.musicPage(), IDC_BROWSE_MUSIC)), nullptr);
 
   // Help on the density slider shows its tip without delay; the next key press puts the delays back.
-  HWND slider = GetDlgItem(dialog.glyphPage(), kDensitySlider);
+  HWND slider = GetDlgItem(dialog.glyphPage(), IDC_DENSITY_SLIDER);
   HWND tooltip = tooltipOf(slider);
   const LRESULT usualDelay = SendMessageA(tooltip, TTM_GETDELAYTIME, TTDT_INITIAL, 0);
   ASSERT_GT(usualDelay, 0);
@@ -612,11 +611,11 @@ TEST_F(ConfigDialogTest, StoredValuesWithoutAControlOrOutOfRangeAreSavedBackUnch
   ASSERT_TRUE(dialog.ready());
   HWND screen = dialog.screenPage();
   dialog.selectTab(2);
-  EXPECT_EQ(selectionOf(screen, kTargetFrameRate), -1);
+  EXPECT_EQ(selectionOf(screen, IDC_TARGET_FRAME_RATE), -1);
   // The list tells the page about focus and opening too; none of that is a choice.
   for (WORD notification : {CBN_SETFOCUS, CBN_DROPDOWN, CBN_CLOSEUP, CBN_KILLFOCUS})
-    SendMessageA(screen, WM_COMMAND, MAKEWPARAM(kTargetFrameRate, notification),
-                 reinterpret_cast<LPARAM>(GetDlgItem(screen, kTargetFrameRate)));
+    SendMessageA(screen, WM_COMMAND, MAKEWPARAM(IDC_TARGET_FRAME_RATE, notification),
+                 reinterpret_cast<LPARAM>(GetDlgItem(screen, IDC_TARGET_FRAME_RATE)));
   ASSERT_EQ(dialog.pressOk(), 0u);
   EXPECT_EQ(stored::integer(numberOf(&SaverFramework::blendOnClose)), 1u);
   EXPECT_EQ(stored::integer(numberOf(&SaverFramework::targetFrameRate)), 9u);
@@ -670,11 +669,11 @@ TEST_F(ConfigDialogTest, TextsTooLongForTheirFieldsShowTheirStartAndOkStoresThem
     ASSERT_TRUE(dialog.ready());
     HWND glyph = dialog.glyphPage();
     const std::size_t lineLength = GlyphRainSettings::kTextCapacity - 1;
-    EXPECT_EQ(itemTextOf(glyph, kMessageLine1), plantedStart(planted, numberOf(&GlyphRainSettings::messageLine1), lineLength));
-    EXPECT_EQ(itemTextOf(glyph, kMessageLine2), plantedStart(planted, numberOf(&GlyphRainSettings::messageLine2), lineLength));
-    EXPECT_EQ(wideItemTextOf(glyph, kFontSigns), std::wstring((GlyphRainSettings::kFontSignsCapacity - 1) / 3, L'\x96E8'))
+    EXPECT_EQ(itemTextOf(glyph, IDC_MESSAGE_LINE_1), plantedStart(planted, numberOf(&GlyphRainSettings::messageLine1), lineLength));
+    EXPECT_EQ(itemTextOf(glyph, IDC_MESSAGE_LINE_2), plantedStart(planted, numberOf(&GlyphRainSettings::messageLine2), lineLength));
+    EXPECT_EQ(wideItemTextOf(glyph, IDC_FONT_SIGNS), std::wstring((GlyphRainSettings::kFontSignsCapacity - 1) / 3, L'\x96E8'))
         << "the signs the field holds (a run uses the first 96)";
-    EXPECT_EQ(itemTextOf(dialog.musicPage(), kMusicPath),
+    EXPECT_EQ(itemTextOf(dialog.musicPage(), IDC_MUSIC_PATH),
               plantedStart(planted, numberOf(&SaverFramework::musicPath), lineLength));
     ASSERT_EQ(dialog.pressOk(), 0u);
   }
@@ -685,7 +684,7 @@ TEST_F(ConfigDialogTest, TextsTooLongForTheirFieldsShowTheirStartAndOkStoresThem
 
   ConfigDialog dialog;
   ASSERT_TRUE(dialog.ready());
-  typeText(dialog.glyphPage(), kMessageLine1, "Changed");
+  typeText(dialog.glyphPage(), IDC_MESSAGE_LINE_1, "Changed");
   ASSERT_EQ(dialog.pressOk(), 0u);
   const int changed = numberOf(&GlyphRainSettings::messageLine1);
   EXPECT_EQ(stored::text(changed), "Changed");
@@ -702,7 +701,7 @@ TEST_F(ConfigDialogTest, WithTheNoticeSwitchedOffANewerVersionOnlyChangesTheLabe
   ConfigDialog dialog;
   ASSERT_TRUE(dialog.ready());
   EXPECT_EQ(dialog.waitForOtherDialog(IDNO, 0), nullptr);
-  EXPECT_EQ(itemTextOf(dialog.dialog(), kVersionLabel), plainText(texts::kNewVersionLabel));
+  EXPECT_EQ(itemTextOf(dialog.dialog(), IDC_VERSION_LABEL), plainText(texts::kNewVersionLabel));
   EXPECT_EQ(stored::text(numberOf(&SaverFramework::notifiedVersion)), std::nullopt);
   EXPECT_EQ(dialog.pressCancel(), 0u);
 }
@@ -734,15 +733,15 @@ TEST_F(ConfigDialogTest, PickingAColourRepaintsItsSwatchAtOnce) {
   ConfigDialog dialog;
   ASSERT_TRUE(dialog.ready());
   RECT swatch{};
-  GetWindowRect(GetDlgItem(dialog.glyphPage(), kNoiseColorSwatch), &swatch);
+  GetWindowRect(GetDlgItem(dialog.glyphPage(), IDC_NOISE_COLOR_SWATCH), &swatch);
   const int middleX = (swatch.left + swatch.right) / 2, middleY = (swatch.top + swatch.bottom) / 2;
   // The page paints once it is shown; wait for that first.
   ASSERT_EQ(screenPixelOnceItShows(middleX, middleY, kDefaults.noiseColor, 10000), kDefaults.noiseColor);
-  pickColour(dialog, kNoiseColorSwatch, 200, 40, 60);
+  pickColour(dialog, IDC_NOISE_COLOR_SWATCH, 200, 40, 60);
   EXPECT_EQ(screenPixelOnceItShows(middleX, middleY, RGB(200, 40, 60), 5000), RGB(200, 40, 60));
   // The frame looks like the frame of a swatch that was not changed.
   RECT other{};
-  GetWindowRect(GetDlgItem(dialog.glyphPage(), kBaseColorSwatch), &other);
+  GetWindowRect(GetDlgItem(dialog.glyphPage(), IDC_BASE_COLOR_SWATCH), &other);
   EXPECT_EQ(screenPixel(swatch.left, middleY), screenPixel(other.left, (other.top + other.bottom) / 2))
       << "the swatch lost its frame";
   EXPECT_EQ(dialog.pressCancel(), 0u);
@@ -765,21 +764,21 @@ TEST_F(ConfigDialogTest, AThemeSetsTheFourColoursAndChangingOneMakesItCustom) {
   ConfigDialog dialog;
   ASSERT_TRUE(dialog.ready());
   HWND glyph = dialog.glyphPage();
-  EXPECT_EQ(selectionOf(glyph, kColorTheme), kClassicTheme);
-  ASSERT_EQ(SendDlgItemMessageA(glyph, kColorTheme, CB_GETCOUNT, 0, 0), kCustomTheme + 1);
-  EXPECT_EQ(listTextOf(glyph, kColorTheme, kIceBlueTheme), "Ice blue");
-  EXPECT_EQ(listTextOf(glyph, kColorTheme, kCustomTheme), "Custom");
+  EXPECT_EQ(selectionOf(glyph, IDC_COLOR_THEME), kClassicTheme);
+  ASSERT_EQ(SendDlgItemMessageA(glyph, IDC_COLOR_THEME, CB_GETCOUNT, 0, 0), kCustomTheme + 1);
+  EXPECT_EQ(listTextOf(glyph, IDC_COLOR_THEME, kIceBlueTheme), "Ice blue");
+  EXPECT_EQ(listTextOf(glyph, IDC_COLOR_THEME, kCustomTheme), "Custom");
 
   const ThemeColors& violet = *themeColors(kVioletTheme);
-  chooseListEntry(glyph, kColorTheme, kVioletTheme, CBN_SELENDOK);
-  EXPECT_EQ(swatchOnceItShows(glyph, kBackgroundColorSwatch, violet.background), violet.background);
-  EXPECT_EQ(swatchOnceItShows(glyph, kNoiseColorSwatch, violet.noise), violet.noise);
-  EXPECT_EQ(swatchOnceItShows(glyph, kBaseColorSwatch, violet.base), violet.base);
-  EXPECT_EQ(swatchOnceItShows(glyph, kHighlightColorSwatch, violet.highlight), violet.highlight);
-  EXPECT_EQ(selectionOf(glyph, kColorTheme), kVioletTheme);
+  chooseListEntry(glyph, IDC_COLOR_THEME, kVioletTheme, CBN_SELENDOK);
+  EXPECT_EQ(swatchOnceItShows(glyph, IDC_BACKGROUND_COLOR_SWATCH, violet.background), violet.background);
+  EXPECT_EQ(swatchOnceItShows(glyph, IDC_NOISE_COLOR_SWATCH, violet.noise), violet.noise);
+  EXPECT_EQ(swatchOnceItShows(glyph, IDC_BASE_COLOR_SWATCH, violet.base), violet.base);
+  EXPECT_EQ(swatchOnceItShows(glyph, IDC_HIGHLIGHT_COLOR_SWATCH, violet.highlight), violet.highlight);
+  EXPECT_EQ(selectionOf(glyph, IDC_COLOR_THEME), kVioletTheme);
 
-  pickColour(dialog, kBaseColorSwatch, 10, 200, 30);
-  EXPECT_EQ(selectionOf(glyph, kColorTheme), kCustomTheme);
+  pickColour(dialog, IDC_BASE_COLOR_SWATCH, 10, 200, 30);
+  EXPECT_EQ(selectionOf(glyph, IDC_COLOR_THEME), kCustomTheme);
   ASSERT_EQ(dialog.pressOk(), 0u);
   EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::colorTheme)), static_cast<DWORD>(kCustomTheme));
   EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::baseColor)), 0x001EC80Au);  // red 10, green 200, blue 30
@@ -788,14 +787,14 @@ TEST_F(ConfigDialogTest, AThemeSetsTheFourColoursAndChangingOneMakesItCustom) {
 
   ConfigDialog again;
   ASSERT_TRUE(again.ready());
-  EXPECT_EQ(selectionOf(again.glyphPage(), kColorTheme), kCustomTheme);
+  EXPECT_EQ(selectionOf(again.glyphPage(), IDC_COLOR_THEME), kCustomTheme);
   // Picking a theme again overrides the custom colour.
-  chooseListEntry(again.glyphPage(), kColorTheme, kAmberTheme, CBN_SELENDOK);
-  EXPECT_EQ(swatchOnceItShows(again.glyphPage(), kBaseColorSwatch, themeColors(kAmberTheme)->base),
+  chooseListEntry(again.glyphPage(), IDC_COLOR_THEME, kAmberTheme, CBN_SELENDOK);
+  EXPECT_EQ(swatchOnceItShows(again.glyphPage(), IDC_BASE_COLOR_SWATCH, themeColors(kAmberTheme)->base),
             themeColors(kAmberTheme)->base);
-  click(again.glyphPage(), kResetToDefaults);
-  EXPECT_EQ(selectionOf(again.glyphPage(), kColorTheme), kClassicTheme);
-  EXPECT_EQ(swatchOnceItShows(again.glyphPage(), kBaseColorSwatch, kDefaults.baseColor), kDefaults.baseColor);
+  click(again.glyphPage(), IDC_RESET_TO_DEFAULTS);
+  EXPECT_EQ(selectionOf(again.glyphPage(), IDC_COLOR_THEME), kClassicTheme);
+  EXPECT_EQ(swatchOnceItShows(again.glyphPage(), IDC_BASE_COLOR_SWATCH, kDefaults.baseColor), kDefaults.baseColor);
   ASSERT_EQ(again.pressOk(), 0u);
   EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::colorTheme)), static_cast<DWORD>(kClassicTheme));
   EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::baseColor)), kDefaults.baseColor);
@@ -807,10 +806,10 @@ TEST_F(ConfigDialogTest, TheSampleShowsTheChosenColours) {
   ASSERT_TRUE(dialog.ready());
   HWND glyph = dialog.glyphPage();
   RECT sample{};
-  GetWindowRect(GetDlgItem(glyph, kGlyphSample), &sample);
+  GetWindowRect(GetDlgItem(glyph, IDC_GLYPH_SAMPLE), &sample);
   const int x = sample.left + 2, y = sample.top + 2;
   EXPECT_EQ(screenPixelOnceItShows(x, y, kDefaults.backgroundColor, 10000), kDefaults.backgroundColor);
-  chooseListEntry(glyph, kColorTheme, kCrimsonTheme, CBN_SELENDOK);
+  chooseListEntry(glyph, IDC_COLOR_THEME, kCrimsonTheme, CBN_SELENDOK);
   EXPECT_EQ(screenPixelOnceItShows(x, y, themeColors(kCrimsonTheme)->background, 5000),
             themeColors(kCrimsonTheme)->background);
   // Somewhere in the sample, the signs: pixels brighter than the background.

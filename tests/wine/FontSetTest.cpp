@@ -24,7 +24,6 @@
 #include "support/SettingNumbers.h"
 
 using namespace wine_test;
-using namespace dialog_ids;
 
 namespace {
 
@@ -94,7 +93,7 @@ int inkOfCell(const Gray& picture, int cell) {
 }
 
 void pickFace(ConfigDialog& dialog, const std::wstring& face) {
-  postClick(dialog.glyphPage(), kChooseFont);
+  postClick(dialog.glyphPage(), IDC_CHOOSE_FONT);
   constexpr int kFaceList = 0x470;  // the font chooser's face box (cmb1)
   HWND chooser = dialog.waitForOtherDialog(kFaceList, 10000);
   ASSERT_NE(chooser, nullptr) << "the font chooser did not open";
@@ -141,20 +140,20 @@ TEST_F(FontSetTest, ASetPickedInTheDialogRunsWithThatFontsSignsMirrored) {
     ConfigDialog dialog;
     ASSERT_TRUE(dialog.ready());
     HWND page = dialog.glyphPage();
-    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(page, kChooseFont))) << "only the font set's own controls";
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(page, IDC_CHOOSE_FONT))) << "only the font set's own controls";
     // The text box's label, just before it, is greyed with it.
-    HWND textLabel = GetWindow(GetDlgItem(page, kFontSigns), GW_HWNDPREV);
+    HWND textLabel = GetWindow(GetDlgItem(page, IDC_FONT_SIGNS), GW_HWNDPREV);
     char labelText[16] = {};
     GetWindowTextA(textLabel, labelText, sizeof labelText);
     EXPECT_STREQ(labelText, "Te&xt");
     EXPECT_FALSE(IsWindowEnabled(textLabel));
-    EXPECT_EQ(listTextOf(page, kCharacterSet, kInstalledFont), "Font...");
-    chooseListEntry(page, kCharacterSet, kInstalledFont, CBN_SELENDOK);
-    for (int id : {kChooseFont, kFontSigns, kFontSignsMirrored}) EXPECT_TRUE(IsWindowEnabled(GetDlgItem(page, id))) << id;
+    EXPECT_EQ(listTextOf(page, IDC_CHARACTER_SET, kInstalledFont), "Font...");
+    chooseListEntry(page, IDC_CHARACTER_SET, kInstalledFont, CBN_SELENDOK);
+    for (int id : {IDC_CHOOSE_FONT, IDC_FONT_SIGNS, IDC_FONT_SIGNS_MIRRORED}) EXPECT_TRUE(IsWindowEnabled(GetDlgItem(page, id))) << id;
     EXPECT_TRUE(IsWindowEnabled(textLabel));
     ASSERT_NO_FATAL_FAILURE(pickFace(dialog, kShippedFace));
-    typeText(page, kFontSigns, std::wstring(kSigns.begin(), kSigns.end()));
-    click(page, kFontSignsMirrored);
+    typeText(page, IDC_FONT_SIGNS, std::wstring(kSigns.begin(), kSigns.end()));
+    click(page, IDC_FONT_SIGNS_MIRRORED);
     EXPECT_EQ(dialog.pressOk(), 0u);
   }
   EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::characterSet)), static_cast<DWORD>(kInstalledFont));
@@ -299,7 +298,7 @@ TEST_F(FontSetTest, TheLineUnderTheSampleSaysWhichSignsOtherFacesDrewAndWhichNon
   stored::putBytes(numberOf(&GlyphRainSettings::fontSigns), REG_BINARY, utf8Of(U"AB雨\U0001F600\U0010FFFD") + '\0');
   ConfigDialog dialog;
   ASSERT_TRUE(dialog.ready());
-  HWND note = GetDlgItem(dialog.glyphPage(), kSampleNote);
+  HWND note = GetDlgItem(dialog.glyphPage(), IDC_SAMPLE_NOTE);
   ASSERT_TRUE(IsWindow(note));
   std::string text;
   for (const DWORD start = GetTickCount(); text.empty() && GetTickCount() - start < 10000; Sleep(50)) {
@@ -324,7 +323,7 @@ TEST_F(FontSetTest, TheTextBoxTakesNinetySixSignsOfAnyPlane) {
     ConfigDialog dialog;
     ASSERT_TRUE(dialog.ready());
     const std::u16string units = utf16Of(typed);
-    typeText(dialog.glyphPage(), kFontSigns, std::wstring(units.begin(), units.end()));
+    typeText(dialog.glyphPage(), IDC_FONT_SIGNS, std::wstring(units.begin(), units.end()));
     EXPECT_EQ(dialog.pressOk(), 0u);
   }
   EXPECT_EQ(stored::text(numberOf(&GlyphRainSettings::fontSigns)), utf8Of(std::u32string(96, U'\U0001F600')));

@@ -230,7 +230,7 @@ TEST_F(VersionCheck, AServedNewerVersionIsAnnouncedAndTheSameVersionIsNot) {
     }
     ASSERT_TRUE(dialog.waitForSetup());
     EXPECT_EQ(dialog.waitForOtherDialog(IDNO, 0), nullptr);
-    EXPECT_EQ(wine_test::itemTextOf(dialog.dialog(), dialog_ids::kVersionLabel),
+    EXPECT_EQ(wine_test::itemTextOf(dialog.dialog(), IDC_VERSION_LABEL),
               c.announced ? plainText(texts::kNewVersionLabel) : std::string("Version " GLYPHRAIN_VERSION_TEXT));
     EXPECT_EQ(dialog.pressCancel(), 0u);
   }

@@ -22,7 +22,6 @@
 #include "support/SettingNumbers.h"
 
 using namespace wine_test;
-using namespace dialog_ids;
 
 namespace {
 using Frame = CapturedPicture;
@@ -144,15 +143,15 @@ TEST_F(OwnLookRun, AThemeAndAPictureChosenInTheDialogShowInAFullScreenRun) {
     ConfigDialog dialog;
     ASSERT_TRUE(dialog.ready());
     HWND glyph = dialog.glyphPage();
-    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(glyph, kChoosePicture)));
-    chooseListEntry(glyph, kColorTheme, kAmberTheme, CBN_SELENDOK);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(glyph, IDC_CHOOSE_PICTURE)));
+    chooseListEntry(glyph, IDC_COLOR_THEME, kAmberTheme, CBN_SELENDOK);
     // "Picture..." without a picture opens the chooser at once.
-    postListEntry(glyph, kCharacterSet, kOwnPicture, CBN_SELENDOK);
+    postListEntry(glyph, IDC_CHARACTER_SET, kOwnPicture, CBN_SELENDOK);
     ASSERT_EQ(pickInFileChooser(dialog, plainText(texts::kPictureChooserTitle), widened(picture)), "");
     // The page reads the picture once the chooser has closed, then enables its button.
     const DWORD start = GetTickCount();
-    while (!IsWindowEnabled(GetDlgItem(glyph, kChoosePicture)) && GetTickCount() - start < 5000) Sleep(20);
-    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(glyph, kChoosePicture)));
+    while (!IsWindowEnabled(GetDlgItem(glyph, IDC_CHOOSE_PICTURE)) && GetTickCount() - start < 5000) Sleep(20);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(glyph, IDC_CHOOSE_PICTURE)));
     ASSERT_EQ(dialog.pressOk(), 0u);
   }
   EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::characterSet)), static_cast<DWORD>(kOwnPicture));
@@ -195,11 +194,11 @@ TEST_F(OwnLookRun, ThePicturesOwnColoursAreKeptWhenAsked) {
     ConfigDialog dialog;
     ASSERT_TRUE(dialog.ready());
     HWND glyph = dialog.glyphPage();
-    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(glyph, kKeepPictureColours))) << "only with the picture's set";
-    chooseListEntry(glyph, kCharacterSet, kOwnPicture, CBN_SELENDOK);
-    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(glyph, kKeepPictureColours)));
-    EXPECT_EQ(checkOf(glyph, kKeepPictureColours), BST_UNCHECKED) << "off by default";
-    click(glyph, kKeepPictureColours);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(glyph, IDC_KEEP_PICTURE_COLOURS))) << "only with the picture's set";
+    chooseListEntry(glyph, IDC_CHARACTER_SET, kOwnPicture, CBN_SELENDOK);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(glyph, IDC_KEEP_PICTURE_COLOURS)));
+    EXPECT_EQ(checkOf(glyph, IDC_KEEP_PICTURE_COLOURS), BST_UNCHECKED) << "off by default";
+    click(glyph, IDC_KEEP_PICTURE_COLOURS);
     ASSERT_EQ(dialog.pressOk(), 0u);
   }
   EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::keepPictureColours)), 1u);
@@ -256,8 +255,8 @@ TEST_F(OwnLookRun, ChoosingAPictureThatCannotServeInTheDialogKeepsTheEarlierOne)
     ConfigDialog dialog;
     ASSERT_TRUE(dialog.ready());
     HWND glyph = dialog.glyphPage();
-    ASSERT_TRUE(IsWindowEnabled(GetDlgItem(glyph, kChoosePicture)));
-    postClick(glyph, kChoosePicture);
+    ASSERT_TRUE(IsWindowEnabled(GetDlgItem(glyph, IDC_CHOOSE_PICTURE)));
+    postClick(glyph, IDC_CHOOSE_PICTURE);
     ASSERT_EQ(pickInFileChooser(dialog, plainText(texts::kPictureChooserTitle), widened(c.chosen)), "");
     HWND message = dialog.waitForOtherDialog(IDOK, 10000);
     ASSERT_NE(message, nullptr) << "no message about the picture";

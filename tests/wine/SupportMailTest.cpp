@@ -97,7 +97,7 @@ TEST_F(SupportMail, EmailButtonOpensAMailWithTheMachineSummary) {
   ConfigDialog dialog;
   ASSERT_TRUE(dialog.ready());
   dialog.selectTab(3);
-  postClick(dialog.aboutPage(), dialog_ids::kEmailButton);
+  postClick(dialog.aboutPage(), IDC_EMAIL_BUTTON);
   const std::optional<std::string> command = recordedCommand(30000);
   ASSERT_TRUE(command.has_value()) << "no program was given the mail address";
   std::printf("%s\n", command->c_str());
@@ -130,7 +130,7 @@ TEST_F(SupportMail, WhenNothingOpensTheAddressOneMessageNamesIt) {
   ConfigDialog dialog;
   ASSERT_TRUE(dialog.ready());
   dialog.selectTab(3);
-  postClick(dialog.aboutPage(), dialog_ids::kEmailButton);
+  postClick(dialog.aboutPage(), IDC_EMAIL_BUTTON);
   HWND box = dialog.waitForOtherDialog(IDOK, 30000);
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(textOf(box), "Error Opening Web Browser");

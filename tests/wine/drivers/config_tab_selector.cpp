@@ -15,7 +15,7 @@ namespace {
 BOOL CALLBACK findSettingsDialog(HWND window, LPARAM context) {
   char name[64] = {};
   GetClassNameA(window, name, sizeof name);
-  if (std::strcmp(name, "#32770") != 0 || !GetDlgItem(window, dialog_ids::kTabControl)) return TRUE;
+  if (std::strcmp(name, "#32770") != 0 || !GetDlgItem(window, IDC_TABS)) return TRUE;
   *reinterpret_cast<HWND*>(context) = window;
   return FALSE;
 }
@@ -26,7 +26,7 @@ HWND waitForSetUpDialog(DWORD timeoutMs) {
   do {
     HWND dialog = nullptr;
     EnumWindows(findSettingsDialog, reinterpret_cast<LPARAM>(&dialog));
-    if (dialog && SendDlgItemMessageA(dialog, dialog_ids::kVersionLabel, WM_GETTEXTLENGTH, 0, 0) > 0) return dialog;
+    if (dialog && SendDlgItemMessageA(dialog, IDC_VERSION_LABEL, WM_GETTEXTLENGTH, 0, 0) > 0) return dialog;
     Sleep(50);
   } while (GetTickCount() - start < timeoutMs);
   return nullptr;
@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
   if (argc < 2) return 2;
   HWND dialog = waitForSetUpDialog(15000);
   if (!dialog) return 1;
-  SendDlgItemMessageA(dialog, dialog_ids::kTabControl, TCM_SETCURFOCUS, std::atoi(argv[1]), 0);
+  SendDlgItemMessageA(dialog, IDC_TABS, TCM_SETCURFOCUS, std::atoi(argv[1]), 0);
   RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
   return 0;
 }

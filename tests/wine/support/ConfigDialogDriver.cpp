@@ -148,12 +148,12 @@ bool ConfigDialog::waitForSetup() {
   const DWORD start = GetTickCount();
   while (GetTickCount() - start < kStartTimeoutMs) {
     for (HWND window : topLevelDialogs(process_.processId()))
-      if (GetDlgItem(window, dialog_ids::kTabControl)) dialog_ = window;
+      if (GetDlgItem(window, IDC_TABS)) dialog_ = window;
     if (dialog_) {
       findPages();
       // Setup is over once the effect's page shows its read-outs.
-      if (glyphPage_ && aboutPage_ && itemTextOf(glyphPage_, dialog_ids::kDensityReadOut) != "Static" &&
-          !itemTextOf(glyphPage_, dialog_ids::kDensityReadOut).empty())
+      if (glyphPage_ && aboutPage_ && itemTextOf(glyphPage_, IDC_DENSITY_READ_OUT) != "Static" &&
+          !itemTextOf(glyphPage_, IDC_DENSITY_READ_OUT).empty())
         return true;
     }
     Sleep(20);
@@ -166,16 +166,16 @@ void ConfigDialog::findPages() {
   std::vector<HWND> pages;
   EnumChildWindows(dialog_, collectChildDialog, reinterpret_cast<LPARAM>(&pages));
   for (HWND page : pages) {
-    if (GetDlgItem(page, dialog_ids::kCharacterSet)) glyphPage_ = page;
-    if (GetDlgItem(page, dialog_ids::kMusicPath)) musicPage_ = page;
-    if (GetDlgItem(page, dialog_ids::kTargetFrameRate)) screenPage_ = page;
-    if (GetDlgItem(page, dialog_ids::kAboutText)) aboutPage_ = page;
+    if (GetDlgItem(page, IDC_CHARACTER_SET)) glyphPage_ = page;
+    if (GetDlgItem(page, IDC_MUSIC_PATH)) musicPage_ = page;
+    if (GetDlgItem(page, IDC_TARGET_FRAME_RATE)) screenPage_ = page;
+    if (GetDlgItem(page, IDC_ABOUT_TEXT)) aboutPage_ = page;
   }
 }
 
 std::vector<std::string> ConfigDialog::tabCaptions() {
   std::vector<std::string> captions;
-  HWND tabs = GetDlgItem(dialog_, dialog_ids::kTabControl);
+  HWND tabs = GetDlgItem(dialog_, IDC_TABS);
   HANDLE target = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, process_.processId());
   if (!target) return captions;
   // The tab control fills a TCITEMA and its text buffer inside its own process.
@@ -200,7 +200,7 @@ std::vector<std::string> ConfigDialog::tabCaptions() {
 }
 
 void ConfigDialog::selectTab(int index) {
-  SendMessageA(GetDlgItem(dialog_, dialog_ids::kTabControl), TCM_SETCURFOCUS, index, 0);
+  SendMessageA(GetDlgItem(dialog_, IDC_TABS), TCM_SETCURFOCUS, index, 0);
 }
 
 DWORD ConfigDialog::pressOk() {
