@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -57,24 +58,29 @@ bool waitForText(HWND page, int id, const std::string& text) {
   return true;
 }
 
-// The controls Tab visits on each page, in order, after the tab strip and before OK and Cancel.
-struct TabOrderCase {
-  int page;
-  std::vector<int> pageControls;
-};
+// The controls Tab visits on a page after the tab strip and before OK and
+// Cancel: its shown and enabled tab stops in the template's order, which is
+// reading order.
+std::vector<int> tabStopsOf(HWND page) {
+  std::vector<int> ids;
+  for (HWND child = GetWindow(page, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    const LONG style = GetWindowLongA(child, GWL_STYLE);
+    if ((style & WS_TABSTOP) && (style & WS_VISIBLE) && !(style & WS_DISABLED)) ids.push_back(GetDlgCtrlID(child));
+  }
+  return ids;
+}
 
-const TabOrderCase kTabOrders[] = {
-    {0,
-     {IDC_CHARACTER_SET, IDC_GLYPH_MODE_3D, IDC_MESSAGE_LINE_1, IDC_MESSAGE_LINE_2, IDC_SPARKS, IDC_BACKGROUND_NOISE, IDC_BACKGROUND_LINES,
-      IDC_HALLUCINOGENIC, IDC_GLYPH_ROTATION, IDC_DENSITY_SLIDER, IDC_ZOOM_SPEED_SLIDER, IDC_FALL_SPEED_SLIDER, IDC_COLOR_THEME,
-      IDC_BACKGROUND_COLOR_SWATCH,
-      IDC_NOISE_COLOR_SWATCH, IDC_BASE_COLOR_SWATCH, IDC_HIGHLIGHT_COLOR_SWATCH, IDC_RESET_TO_DEFAULTS}},
-    {1, {IDC_MUSIC_PATH, IDC_BROWSE_MUSIC, IDC_CLEAR_MUSIC}},
-    {2,
-     {IDC_SHOW_DATE_TIME, IDC_SHOW_FRAME_RATE, IDC_BLEND_ON_OPEN, IDC_PICTURE_SHAPE, IDC_TARGET_FRAME_RATE, IDC_ON_BATTERY, IDC_SMOOTH_EDGES,
-      IDC_MONITORS, IDC_USE_OTHER_MODE, IDC_RESOLUTION, IDC_REFRESH_RATE, IDC_COLOR_DEPTH, IDC_EXIT_ON_ESCAPE_ONLY, IDC_SUPPORT_POWER_DOWN}},
-    {3, {IDC_EMAIL_BUTTON}},
-};
+// The controls of a page's setting rows that are shown and enabled.
+template <typename Owner>
+std::vector<int> shownRowControls(HWND page, std::span<const SettingRow<Owner>> rows) {
+  std::vector<int> ids;
+  for (const SettingRow<Owner>& row : rows) {
+    HWND control = row.control.kind == ControlKind::None ? nullptr : GetDlgItem(page, row.control.id);
+    const LONG style = control ? GetWindowLongA(control, GWL_STYLE) : 0;
+    if ((style & WS_VISIBLE) && !(style & WS_DISABLED)) ids.push_back(row.control.id);
+  }
+  return ids;
+}
 
 TEST_F(ConfigDialogKeysTest, TabWalksTheStripThenTheShownPageThenOkAndCancel) {
   // With the option on, the display mode lists take part too.
@@ -82,27 +88,35 @@ TEST_F(ConfigDialogKeysTest, TabWalksTheStripThenTheShownPageThenOkAndCancel) {
   ConfigDialog dialog;
   ASSERT_TRUE(dialog.ready());
   HWND pages[] = {dialog.glyphPage(), dialog.musicPage(), dialog.screenPage(), dialog.aboutPage()};
+  // The glyph options page shows the effect's rows, the screen options page the framework's.
+  const std::vector<int> rowControls[] = {shownRowControls(pages[0], glyphRainSettingsTable()), {},
+                                          shownRowControls(pages[2], frameworkSettings()), {}};
   ASSERT_TRUE(waitForFocus(dialog.dialog(), GetDlgItem(dialog.dialog(), IDC_TABS), kKeyTimeoutMs))
       << "the dialog does not open with the tab strip focused";
-  for (const TabOrderCase& c : kTabOrders) {
+  for (int page = 0; page < 4; ++page) {
+    const std::vector<int> pageControls = tabStopsOf(pages[page]);
+    ASSERT_FALSE(pageControls.empty()) << "page " << page;
+    for (int id : rowControls[page])
+      EXPECT_NE(std::find(pageControls.begin(), pageControls.end(), id), pageControls.end())
+          << "page " << page << ": the control " << id << " of a setting is no tab stop";
     // The first page is shown with the strip focused; Ctrl+Tab steps one page on
     // and into it. Either way the focus lands on the page's first control.
-    const int landing = pressAndFollowFocus(dialog.dialog(), c.page == 0 ? "Tab" : "ctrl+Tab");
-    ASSERT_TRUE(IsWindowVisible(pages[c.page])) << "page " << c.page;
-    EXPECT_EQ(landing, c.pageControls.front()) << "page " << c.page;
+    const int landing = pressAndFollowFocus(dialog.dialog(), page == 0 ? "Tab" : "ctrl+Tab");
+    ASSERT_TRUE(IsWindowVisible(pages[page])) << "page " << page;
+    EXPECT_EQ(landing, pageControls.front()) << "page " << page;
     // Shift+Tab goes back to the strip; from there Tab walks round once.
-    EXPECT_EQ(pressAndFollowFocus(dialog.dialog(), "shift+Tab"), IDC_TABS) << "page " << c.page;
-    std::vector<int> expected = c.pageControls;
+    EXPECT_EQ(pressAndFollowFocus(dialog.dialog(), "shift+Tab"), IDC_TABS) << "page " << page;
+    std::vector<int> expected = pageControls;
     expected.insert(expected.end(), {IDOK, IDCANCEL, IDC_TABS});
     std::vector<int> walked;
     for (size_t i = 0; i < expected.size(); ++i) {
       walked.push_back(pressAndFollowFocus(dialog.dialog(), "Tab"));
       HWND focus = focusOf(dialog.dialog());
-      if (i < c.pageControls.size()) {
-        EXPECT_EQ(GetParent(focus), pages[c.page]) << "page " << c.page << " step " << i;
+      if (i < pageControls.size()) {
+        EXPECT_EQ(GetParent(focus), pages[page]) << "page " << page << " step " << i;
       }
     }
-    EXPECT_EQ(walked, expected) << "page " << c.page;
+    EXPECT_EQ(walked, expected) << "page " << page;
   }
   EXPECT_EQ(dialog.pressCancel(), 0u);
 }

@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "BuildConfig.h"
 #include "shell/DialogIds.h"
@@ -539,28 +541,21 @@ TEST_F(ConfigDialogTest, ControlsCarryTheirTooltipsAndTheHelpButtonShowsThemAtOn
   ConfigDialog dialog;
   ASSERT_TRUE(dialog.ready());
   const HWND pages[] = {dialog.glyphPage(), dialog.musicPage(), dialog.screenPage(), dialog.aboutPage()};
-  const TipCase tips[] = {
-      {0, IDC_DENSITY_SLIDER, plainText(texts::kTipDensity)},        {0, IDC_FALL_SPEED_SLIDER, plainText(texts::kTipFallSpeed)},
-      {0, IDC_ZOOM_SPEED_SLIDER, plainText(texts::kTipZoomSpeed)},    {0, IDC_MESSAGE_LINE_1, plainText(texts::kTipMessageLine1)},
-      {0, IDC_MESSAGE_LINE_2, plainText(texts::kTipMessageLine2)},    {0, IDC_CHARACTER_SET, plainText(texts::kTipCharacterSet)},
-      {0, IDC_GLYPH_MODE_3D, plainText(texts::kTipGlyphMode3D)},      {0, IDC_BASE_COLOR_SWATCH, plainText(texts::kTipBaseColor)},
-      {0, IDC_HIGHLIGHT_COLOR_SWATCH, plainText(texts::kTipHighlightColor)},
-      {0, IDC_BACKGROUND_COLOR_SWATCH, plainText(texts::kTipBackgroundColor)},
-      {0, IDC_SPARKS, plainText(texts::kTipSparks)},                {0, IDC_BACKGROUND_NOISE, plainText(texts::kTipBackgroundNoise)},
-      {0, IDC_BACKGROUND_LINES, plainText(texts::kTipBackgroundLines)}, {0, IDC_HALLUCINOGENIC, plainText(texts::kTipHallucinogenic)},
-      {0, IDC_GLYPH_ROTATION, plainText(texts::kTipGlyphRotation)},  {0, IDC_RESET_TO_DEFAULTS, plainText(texts::kTipResetToDefaults)},
-      {0, IDC_COLOR_THEME, plainText(texts::kTipColorTheme)},        {0, IDC_CHOOSE_PICTURE, plainText(texts::kTipChoosePicture)},
-      {0, IDC_CHOOSE_FONT, plainText(texts::kTipChooseFont)},        {0, IDC_FONT_SIGNS, plainText(texts::kTipFontSigns)},
-      {0, IDC_FONT_SIGNS_MIRRORED, plainText(texts::kTipFontSignsMirrored)},
-      {2, IDC_SHOW_FRAME_RATE, plainText(texts::kTipShowFrameRate)},  {2, IDC_SUPPORT_POWER_DOWN, plainText(texts::kTipPowerDown)},
-      {2, IDC_USE_OTHER_MODE, plainText(texts::kTipUseOtherMode)},    {2, IDC_RESOLUTION, plainText(texts::kTipResolution)},
-      {2, IDC_REFRESH_RATE, plainText(texts::kTipRefreshRate)},      {2, IDC_COLOR_DEPTH, plainText(texts::kTipColorDepth)},
-      {2, IDC_SHOW_DATE_TIME, plainText(texts::kTipShowDateTime)},    {2, IDC_BLEND_ON_OPEN, plainText(texts::kTipBlendOnOpen)},
-      {2, IDC_BLEND_ON_CLOSE, plainText(texts::kTipBlendOnClose)},    {2, IDC_EXIT_ON_ESCAPE_ONLY, plainText(texts::kTipEscapeOnly)},
-      {2, IDC_TARGET_FRAME_RATE, plainText(texts::kTipTargetFrameRate)}, {2, IDC_PICTURE_SHAPE, plainText(texts::kTipPictureShape)},
-      {2, IDC_SMOOTH_EDGES, plainText(texts::kTipSmoothEdges)},
-      {3, IDC_EMAIL_BUTTON, plainText(texts::kTipEmailButton)},
-  };
+  // Every row's control with its row's tooltip (the glyph options page shows
+  // the effect's rows, the screen options page the framework's), then the
+  // buttons that are no setting.
+  std::vector<TipCase> tips;
+  for (const GlyphRainSetting& row : glyphRainSettingsTable())
+    if (row.control.tooltip) tips.push_back({0, row.control.id, plainText(row.control.tooltip)});
+  for (const FrameworkSetting& row : frameworkSettings())
+    if (row.control.tooltip) tips.push_back({2, row.control.id, plainText(row.control.tooltip)});
+  tips.insert(tips.end(), {
+                              {0, IDC_RESET_TO_DEFAULTS, plainText(texts::kTipResetToDefaults)},
+                              {0, IDC_CHOOSE_PICTURE, plainText(texts::kTipChoosePicture)},
+                              {0, IDC_CHOOSE_FONT, plainText(texts::kTipChooseFont)},
+                              {3, IDC_EMAIL_BUTTON, plainText(texts::kTipEmailButton)},
+                          });
+  ASSERT_GE(tips.size(), 38u) << "the controls with a tooltip today; later ones add to them";
   for (const TipCase& tip : tips) {
     HWND control = GetDlgItem(pages[tip.page], tip.id);
     HWND tooltip = tooltipOf(control);

@@ -5,7 +5,9 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "../support/StoredSettingsGolden.h"
 #include "base/ProductTexts.h"
 #include "support/CapturedProcess.h"
 #include "support/SaverProcess.h"
@@ -88,39 +90,13 @@ TEST(SettingsStore, SavedDefaultsShowTheirRegistryTypesAndData) {
   wine_test::deleteSettingsKey();
   runDriver("save-defaults");
 
-  const std::string line1 = plainText(texts::kDefaultMessageLine1), line2 = plainText(texts::kDefaultMessageLine2);
-  const std::map<std::string, RegEntry> expected = {
-      {"000_000", {"REG_DWORD", "0x1"}},      {"000_001", {"REG_DWORD", "0x0"}},
-      {"000_002", {"REG_DWORD", "0x1"}},      {"000_003", {"REG_DWORD", "0x1"}},
-      {"000_004", {"REG_DWORD", "0x0"}},      {"000_005", {"REG_BINARY", "0000803F"}},
-      {"000_007", {"REG_DWORD", "0x0"}},      {"000_008", {"REG_DWORD", "0x0"}},
-      {"000_009", {"REG_DWORD", "0x0"}},      {"000_010", {"REG_DWORD", "0x0"}},
-      {"000_011", {"REG_DWORD", "0x0"}},      {"000_012", {"REG_DWORD", "0x0"}},
-      {"000_013", {"REG_DWORD", "0x0"}},      {"000_014", {"REG_DWORD", "0x0"}},
-      {"000_015", {"REG_DWORD", "0x0"}},      {"000_016", {"REG_DWORD", "0x0"}},
-      {"000_017", {"REG_SZ", ""}},            {"000_018", {"REG_DWORD", "0x2"}},
-      {"000_019", {"REG_DWORD", "0x1"}},      {"000_020", {"REG_DWORD", "0x1"}},
-      {"000_021", {"REG_DWORD", "0x2"}},      {"000_022", {"REG_DWORD", "0x1"}},
-      {"000_023", {"REG_DWORD", "0x0"}},      {"000_024", {"REG_SZ", ""}},
-      {"000_075", {"REG_SZ", ""}},            {"000_076", {"REG_SZ", ""}},
-      {"000_100", {"REG_DWORD", "0x1"}},      {"000_101", {"REG_DWORD", "0x1"}},
-      {"000_102", {"REG_DWORD", "0x1"}},      {"000_103", {"REG_DWORD", "0x75e164"}},
-      {"000_104", {"REG_DWORD", "0xd9ffc8"}}, {"000_105", {"REG_DWORD", "0x1800"}},
-      {"000_106", {"REG_DWORD", "0x0"}},      {"000_107", {"REG_DWORD", "0x2710"}},
-      {"000_108", {"REG_DWORD", "0x1"}},      {"000_109", {"REG_DWORD", "0x0"}},
-      {"000_110", {"REG_DWORD", "0x0"}},      {"000_111", {"REG_DWORD", "0x0"}},
-      {"000_112", {"REG_BINARY", "0000803F"}}, {"000_113", {"REG_BINARY", "00002041"}},
-      {"000_114", {"REG_SZ", line1}},         {"000_115", {"REG_SZ", line2}},
-      // The installed font's set: its face and signs as UTF-8 with their terminator.
-      {"000_025", {"REG_BINARY", "417269616C00"}}, {"000_026", {"REG_DWORD", "0x2bc"}},
-      {"000_027", {"REG_DWORD", "0x0"}},           {"000_028", {"REG_BINARY", "00"}},
-      {"000_029", {"REG_DWORD", "0x0"}},           {"000_033", {"REG_DWORD", "0x0"}},
-  };
+  const std::string line1 = plainText(texts::kDefaultMessageLine1);
+  const std::vector<GoldenValue> expected = savedDefaults();
   const auto actual = regQuery();
   ASSERT_EQ(actual.size(), expected.size());
-  for (const auto& [name, entry] : expected) {
-    SCOPED_TRACE(name);
-    auto found = actual.find(name);
+  for (const GoldenValue& entry : expected) {
+    SCOPED_TRACE(entry.name);
+    auto found = actual.find(entry.name);
     ASSERT_NE(found, actual.end());
     EXPECT_EQ(found->second.type, entry.type);
     EXPECT_EQ(found->second.data, entry.data);

@@ -1,9 +1,14 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "../settings/SettingsTestSupport.h"
+#include "../shell/SettingRowChecks.h"
+#include "StoredSettingsGolden.h"
 #include "TestEffectServices.h"
 #include "effect/GlyphRainEffect.h"
 #include "shell/FrameworkSettings.h"
@@ -46,34 +51,15 @@ class RecordingBackend : public SettingsBackend {
   };
 };
 
+// The framework's rows, then the effect's.
 std::vector<std::string> expectedBulkOrder() {
   std::vector<std::string> names;
-  for (int n : {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 75, 76, 18, 19, 20, 21, 22})
-    names.push_back(valueName(0, n));
-  for (int n = 100; n <= 115; ++n) names.push_back(valueName(0, n));
-  for (int n : {23, 24}) names.push_back(valueName(0, n));
-  for (int n = 25; n <= 29; ++n) names.push_back(valueName(0, n));  // the installed font's set
-  names.push_back(valueName(0, 33));  // the picture's own colours
+  for (const FrameworkSetting& row : frameworkSettings()) names.push_back(valueName(0, row.number));
+  for (const GlyphRainSetting& row : glyphRainSettingsTable()) names.push_back(valueName(0, row.number));
   return names;
 }
 
-void expectFrameworkDefaults(const SaverFramework& s) {
-  EXPECT_EQ(s.reserved000, 1);
-  EXPECT_EQ(s.showFrameRate, 0);
-  EXPECT_EQ(s.supportPowerDown, 1);
-  EXPECT_EQ(s.reserved003, 1);
-  EXPECT_EQ(s.noVersionNotice, 0);
-  EXPECT_EQ(s.reserved005, 1.0f);
-  EXPECT_EQ(s.targetFrameRate, 2);
-  EXPECT_EQ(s.monitors, 1) << "every monitor";
-  EXPECT_EQ(s.pictureShape, 1) << "keep proportions";
-  EXPECT_EQ(s.onBattery, 1) << "at most 30 frames a second";
-  EXPECT_EQ(s.useOtherMode + s.modeWidth + s.modeHeight + s.modeDepth + s.modeRefresh, 0);
-  EXPECT_EQ(s.reserved012 + s.showDateTime + s.blendOnOpen + s.exitOnEscapeOnly + s.blendOnClose, 0);
-  EXPECT_STREQ(s.musicPath.c_str(), "");
-  EXPECT_STREQ(s.latestVersion.c_str(), "");
-  EXPECT_STREQ(s.notifiedVersion.c_str(), "");
-}
+void expectFrameworkDefaults(SaverFramework& s) { setting_rows::expectDefaults(frameworkSettings(), s); }
 
 void expectSameColor(const ColorRgb& a, const ColorRgb& b) {
   EXPECT_EQ(a.red, b.red);
@@ -81,27 +67,44 @@ void expectSameColor(const ColorRgb& a, const ColorRgb& b) {
   EXPECT_EQ(a.blue, b.blue);
 }
 
-void expectSameSettings(const GlyphRainSettings& a, const GlyphRainSettings& b) {
-  EXPECT_EQ(a.glyphMode3D, b.glyphMode3D);
-  EXPECT_EQ(a.sparks, b.sparks);
-  EXPECT_EQ(a.backgroundNoise, b.backgroundNoise);
-  EXPECT_EQ(a.baseColor, b.baseColor);
-  EXPECT_EQ(a.highlightColor, b.highlightColor);
-  EXPECT_EQ(a.backgroundColor, b.backgroundColor);
-  EXPECT_EQ(a.noiseColor, b.noiseColor);
-  EXPECT_EQ(a.density, b.density);
-  EXPECT_EQ(a.backgroundLines, b.backgroundLines);
-  EXPECT_EQ(a.hallucinogenic, b.hallucinogenic);
-  EXPECT_EQ(a.glyphRotation, b.glyphRotation);
-  EXPECT_EQ(a.characterSet, b.characterSet);
-  EXPECT_EQ(a.fallSpeed, b.fallSpeed);
-  EXPECT_EQ(a.zoomSpeed, b.zoomSpeed);
-  EXPECT_STREQ(a.messageLine1, b.messageLine1);
-  EXPECT_STREQ(a.messageLine2, b.messageLine2);
+// Every stored field alike, and the colour triples made from them.
+void expectSameSettings(GlyphRainSettings a, GlyphRainSettings b) {
+  for (const GlyphRainSetting& row : glyphRainSettingsTable())
+    EXPECT_TRUE(setting_rows::sameValue(row.target(a), row.target(b))) << valueName(0, row.number);
   expectSameColor(a.baseRgb, b.baseRgb);
   expectSameColor(a.highlightRgb, b.highlightRgb);
   expectSameColor(a.backgroundRgb, b.backgroundRgb);
   expectSameColor(a.noiseRgb, b.noiseRgb);
+}
+
+// A stored value as `reg query` shows it: a DWORD as 0x in lower case, binary
+// data as upper-case hex bytes, a text up to its terminator.
+GoldenValue registryView(const std::string& name, const StoredValue& value) {
+  std::string data;
+  char digits[16];
+  switch (value.type) {
+    case value_type::kInteger: {
+      std::uint32_t integer = 0;
+      std::memcpy(&integer, value.data.data(), std::min<std::size_t>(value.data.size(), 4));
+      std::snprintf(digits, sizeof digits, "0x%x", integer);
+      return {name, "REG_DWORD", digits};
+    }
+    case value_type::kBinary:
+      for (unsigned char byte : value.data) {
+        std::snprintf(digits, sizeof digits, "%02X", byte);
+        data += digits;
+      }
+      return {name, "REG_BINARY", data};
+    case value_type::kText: {
+      const auto end = std::find(value.data.begin(), value.data.end(), 0);
+      data.assign(value.data.begin(), end);
+      // Texts are stored as their characters and one terminator.
+      if (end == value.data.end() || end + 1 != value.data.end()) data += " (not ended by one terminator)";
+      return {name, "REG_SZ", data};
+    }
+    default:
+      return {name, "type " + std::to_string(value.type), ""};
+  }
 }
 
 }  // namespace
@@ -180,28 +183,30 @@ TEST_F(BulkStore, SaveWritesExactlyTheSettingsAndLeavesTheSingleValues) {
   EXPECT_EQ(stored("000_077")->data, v077.data);
   EXPECT_EQ(stored("000_078")->data, v078.data);
   EXPECT_EQ(stored("000_081")->data, v081.data);
+}
 
-  // Kinds of the framework's values as stored.
-  for (const char* name : {"000_005"}) EXPECT_EQ(stored(name)->type, value_type::kBinary);
-  for (const char* name : {"000_017", "000_075", "000_076"}) {
-    EXPECT_EQ(stored(name)->type, value_type::kText);
-    EXPECT_EQ(stored(name)->data, std::vector<unsigned char>{0}) << name << ": empty text is one zero byte";
+// What users' registries hold: a save of the defaults writes every value of
+// the stored set, in its order, with its kind and default.
+TEST_F(BulkStore, ASaveOfTheDefaultsWritesTheStoredSetInItsOrder) {
+  const std::vector<GoldenValue> golden = savedDefaults();
+  RecordingBackend order;
+  TestServices recordingServices{order};
+  GlyphRainEffect recorded(effectServices(recordingServices));
+  ASSERT_TRUE(recorded.loadOrSaveSettings(nullptr, 1, 0));
+  std::vector<std::string> goldenNames;
+  for (const GoldenValue& value : golden) goldenNames.push_back(value.name);
+  EXPECT_EQ(order.names, goldenNames);
+
+  GlyphRainEffect effect(effectServices(services));
+  ASSERT_TRUE(effect.loadOrSaveSettings(nullptr, 1, 0));
+  for (const GoldenValue& value : golden) {
+    SCOPED_TRACE(value.name);
+    const std::optional<StoredValue> held = stored(value.name);
+    ASSERT_TRUE(held.has_value());
+    const GoldenValue seen = registryView(value.name, *held);
+    EXPECT_EQ(seen.type, value.type);
+    EXPECT_EQ(seen.data, value.data);
   }
-  EXPECT_EQ(stored("000_018")->type, value_type::kInteger);
-  EXPECT_EQ(stored("000_018")->data, littleEndian(2));
-  EXPECT_EQ(stored("000_019")->type, value_type::kInteger);
-  EXPECT_EQ(stored("000_019")->data, littleEndian(1));
-  EXPECT_EQ(stored("000_020")->type, value_type::kInteger);
-  EXPECT_EQ(stored("000_020")->data, littleEndian(1));
-  EXPECT_EQ(stored("000_021")->type, value_type::kInteger);
-  EXPECT_EQ(stored("000_021")->data, littleEndian(2));  // "Automatic"
-  EXPECT_EQ(stored("000_022")->type, value_type::kInteger);
-  EXPECT_EQ(stored("000_022")->data, littleEndian(1));
-  EXPECT_EQ(stored("000_023")->type, value_type::kInteger);
-  EXPECT_EQ(stored("000_023")->data, littleEndian(0));  // Classic
-  EXPECT_EQ(stored("000_024")->type, value_type::kText);
-  EXPECT_EQ(stored("000_024")->data, std::vector<unsigned char>{0});
-  EXPECT_EQ(stored("000_002")->data, littleEndian(1));
 }
 
 TEST_F(BulkStore, SavedValuesLoadIntoAFreshObject) {
