@@ -7,23 +7,38 @@
 # (build/windows/bin of any commit, with its frame_timing_probe.exe); the builds
 # run in turn, round after round, in one Wine session per screen size, so that
 # a drift in the machine's load touches them alike.
-#   scripts/frame-rate-report.sh [-r ROUNDS] [-s SECONDS] BIN_DIR [BIN_DIR ...]
-# Prints one table per size: per build the median over the rounds (and the
-# lowest and highest), and each build against the first.
+#   scripts/frame-rate-report.sh [-r ROUNDS] [-s SECONDS] [-g LABEL:SETTING=VALUE,...] BIN_DIR [BIN_DIR ...]
+# Each -g names a set of settings (values of HKCU\Software\Glyph Rain, as
+# REG_DWORD, for example -g soft:000_030=1) that every build also runs with,
+# in turn with the others; without -g the builds run with the defaults.
+# Prints one table per size: per build (and set) the median over the rounds
+# (and the lowest and highest), and each against the first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [ "${1:-}" = --inside ]; then
-  # In the Wine session: ROUNDS SECONDS OUT SCREEN BIN_DIR...
+  # In the Wine session: ROUNDS SECONDS OUT SCREEN VARIANTS BIN_DIR...
   shift
-  rounds=$1 seconds=$2 out=$3 screen=$4; shift 4
+  rounds=$1 seconds=$2 out=$3 screen=$4 variants=$5; shift 5
+  key='HKCU\Software\Glyph Rain'
+  IFS=';' read -r -a sets <<<"$variants"
   for round in $(seq "$rounds"); do
     for bin in "$@"; do
-      for rate in 5 2; do  # the targetFrameRate indices of "Infinite" and 30 fps
-        line=$(LP_NUM_THREADS=2 scripts/wine-exec.sh "$bin/frame_timing_probe.exe" "$rate" "$seconds" | tr -d '\r')
-        echo "screen=$screen round=$round bin=$bin rate=$rate $line" | tee -a "$out" >&2
+      for variant in "${sets[@]}"; do
+        label=${variant%%:*}
+        scripts/wine-exec.sh reg delete "$key" /f >/dev/null 2>&1 || true
+        IFS=',' read -r -a settings <<<"${variant#*:}"
+        for setting in "${settings[@]}"; do
+          [ -n "$setting" ] && scripts/wine-exec.sh reg add "$key" /v "${setting%%=*}" /t REG_DWORD /d "${setting#*=}" /f >/dev/null
+        done
+        name=$bin; [ -n "$label" ] && name="$bin|$label"
+        for rate in 5 2; do  # the targetFrameRate indices of "Infinite" and 30 fps
+          line=$(LP_NUM_THREADS=2 scripts/wine-exec.sh "$bin/frame_timing_probe.exe" "$rate" "$seconds" | tr -d '\r')
+          echo "screen=$screen round=$round bin=$name rate=$rate $line" | tee -a "$out" >&2
+        done
       done
     done
+    scripts/wine-exec.sh reg delete "$key" /f >/dev/null 2>&1 || true
     if [ -f "$bin/cleared_frame_program.exe" ]; then  # the last build's, where it has one
       line=$(LP_NUM_THREADS=2 scripts/wine-exec.sh "$bin/cleared_frame_program.exe" "$seconds" | tr -d '\r' | tail -n1)
       echo "screen=$screen round=$round bin=cleared $line" | tee -a "$out" >&2
@@ -34,15 +49,20 @@ fi
 
 rounds=3
 seconds=5
-while getopts "r:s:" option; do
+variants=()
+while getopts "r:s:g:" option; do
   case $option in
     r) rounds=$OPTARG ;;
     s) seconds=$OPTARG ;;
+    g) [[ $OPTARG == *:* ]] || { echo "frame-rate-report: -g wants LABEL:SETTING=VALUE,..." >&2; exit 2; }
+       variants+=("$OPTARG") ;;
     *) exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
-[ $# -ge 1 ] || { echo "usage: $0 [-r ROUNDS] [-s SECONDS] BIN_DIR [BIN_DIR ...]" >&2; exit 2; }
+[ $# -ge 1 ] || { echo "usage: $0 [-r ROUNDS] [-s SECONDS] [-g LABEL:SETTING=VALUE,...] BIN_DIR [BIN_DIR ...]" >&2; exit 2; }
+[ ${#variants[@]} -gt 0 ] || variants=(":")
+joined=$(IFS=';'; echo "${variants[*]}")
 bins=()
 for bin in "$@"; do
   [ -f "$bin/frame_timing_probe.exe" ] || { echo "frame-rate-report: no frame_timing_probe.exe in $bin" >&2; exit 2; }
@@ -53,10 +73,17 @@ results=$(mktemp)
 trap 'rm -f "$results"' EXIT
 for screen in 1024x768x24 1920x1080x24; do
   GLYPHRAIN_SCREEN=$screen scripts/with-wine.sh "build/windows/wineprefix-frame-rate" \
-    "$0" --inside "$rounds" "$seconds" "$results" "$screen" "${bins[@]}"
+    "$0" --inside "$rounds" "$seconds" "$results" "$screen" "$joined" "${bins[@]}"
 done
 
-python3 - "$results" "${bins[@]}" <<'PY'
+names=()
+for bin in "${bins[@]}"; do
+  for variant in "${variants[@]}"; do
+    label=${variant%%:*}
+    if [ -n "$label" ]; then names+=("$bin|$label"); else names+=("$bin"); fi
+  done
+done
+python3 - "$results" "${names[@]}" <<'PY'
 import re, statistics, sys
 
 rows = [dict(re.findall(r"(\w+)=(\S+)", line)) for line in open(sys.argv[1])]

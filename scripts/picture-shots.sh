@@ -21,7 +21,10 @@ scr=$bin/glyphrain.scr
 capture=$bin/picture_capture.exe
 key='HKCU\Software\Glyph Rain'
 # Effect values are 000_100 (3D glyph mode) to 000_115; 000_001 and 000_013 are
-# the frame-rate and date-and-time switches, 000_020 the picture shape (0 stretches).
+# the frame-rate and date-and-time switches, 000_020 the picture shape (0 stretches),
+# 000_030 the glow (0 off, 1 soft, 2 strong; left alone, automatic: off on llvmpipe);
+# look=N stores designed look N (effect/GlyphLooks.cpp: its options, colours and
+# number) through the settings store driver; the values after it go over it.
 declare -A configs=(
   [default]=""
   [rain2]="000_111=1"
@@ -37,13 +40,31 @@ declare -A configs=(
   [plain]="000_102=0 000_108=0 000_109=0"
   [overlays]="000_001=1 000_013=1"
   [stretch]="000_020=0 000_001=1 000_013=1"
+  [glow-soft]="000_030=1"
+  [glow-strong]="000_030=2"
+  [invaders-glow-soft]="000_111=8 000_030=1"
+  [invaders-glow-strong]="000_111=8 000_030=2"
+  [mirrory-glow-strong]="000_100=2 000_030=2"
+  [hallucinogenic-glow-soft]="000_109=1 000_030=1"
+  [drizzle-glow-off]="look=2 000_030=0"
+  [drizzle-glow-soft]="look=2 000_030=1"
+  [drizzle-glow-strong]="look=2 000_030=2"
+  [storm-glow-off]="look=3 000_030=0"
+  [storm-glow-soft]="look=3 000_030=1"
+  [storm-glow-strong]="look=3 000_030=2"
+  [terminal]="look=4"
+  [arcade]="look=5"
 )
 names=("$@")
 [ ${#names[@]} -gt 0 ] || names=(default rain2 binary allchars numeric symbols alphabet alphanumeric invaders mirrory hallucinogenic plain overlays stretch)
 for name in "${names[@]}"; do
   $wine reg delete "$key" /f >/dev/null 2>&1 || true
   for setting in ${configs[$name]}; do
-    $wine reg add "$key" /v "${setting%%=*}" /t REG_DWORD /d "${setting#*=}" /f >/dev/null
+    if [ "${setting%%=*}" = look ]; then
+      $wine "$bin/settings_store_driver.exe" save-look "${setting#*=}" >/dev/null
+    else
+      $wine reg add "$key" /v "${setting%%=*}" /t REG_DWORD /d "${setting#*=}" /f >/dev/null
+    fi
   done
   $wine "$scr" /s & pid=$!
   last=0

@@ -42,13 +42,13 @@ int coarsestSampledLevel(const GlyphTextureSampling& sampling, float depth, floa
 
 void FlatGlyphBatch::build(const GlyphList& glyphs, const GlyphInk& ink, bool withRotation,
                            const std::optional<ViewFrustum>& frustum,
-                           const std::optional<GlyphTextureSampling>& sampling) {
+                           const std::optional<GlyphTextureSampling>& sampling, GlyphSelection selection) {
   vertices_.clear();
   runs_.clear();
   constexpr QuadShape kSparkShape{-kSparkHalfSize, kSparkHalfSize, -kSparkHalfSize, kSparkHalfSize,
                                   0.0f,            1.0f,           0.0f,            1.0f};
   glyphs.forEachRecord([&](const GlyphRecord& glyph) {
-    if (glyph.solid || !isShownGlyph(glyph)) return;
+    if (glyph.solid || !isShownGlyph(glyph) || !isSelectedGlyph(glyph, selection)) return;
     // An angle of 0 turns nothing; most glyphs never spin, so skip the cosine.
     const bool turned = withRotation && glyph.angle != 0.0f;
     const float cosAngle = turned ? std::cos(glyph.angle) : 1.0f;

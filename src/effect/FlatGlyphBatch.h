@@ -15,6 +15,7 @@
 #include "effect/FieldView.h"
 #include "effect/GlyphInk.h"
 #include "effect/GlyphList.h"
+#include "effect/GlyphQuads.h"
 
 // How finely the view samples the glyph texture, for choosing which level's
 // ink box a glyph needs: the texels of one field unit of a glyph, across and
@@ -61,10 +62,12 @@ class FlatGlyphBatch {
   // leave nothing of it, and the renderer would still set up its corners.
   // With the frustum and the `sampling` too, each glyph's quad and texture
   // coordinates are cut to its cell's box in `ink` for the coarsest mipmap
-  // level the glyph may be sampled from at its depth and turn.
+  // level the glyph may be sampled from at its depth and turn. Only the
+  // glyphs of `selection` are drawn.
   void build(const GlyphList& glyphs, const GlyphInk& ink, bool withRotation,
              const std::optional<ViewFrustum>& frustum = std::nullopt,
-             const std::optional<GlyphTextureSampling>& sampling = std::nullopt);
+             const std::optional<GlyphTextureSampling>& sampling = std::nullopt,
+             GlyphSelection selection = GlyphSelection::All);
 
   // The glyph quads of the next build draw the texture in its own colours,
   // with the glyphs' brightness (PictureColours.h); sparks keep the glyphs' colour.

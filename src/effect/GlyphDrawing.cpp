@@ -88,13 +88,14 @@ int GlyphRainEffect::paint(WindowHandle window, DeviceContext dc) {
   return kResultOk;
 }
 
-// Room for a layer for every glyph and spark of every view of this frame;
-// when the layers have run out, the depth buffer is cleared (the scissor is
+// Room for a layer for every glyph and spark of every view of this frame, and
+// for the glow's bright pass, which draws some of them again; when the layers have run out, the depth buffer is cleared (the scissor is
 // off here, so over every view) and they start again.
 void GlyphRainEffect::prepareDepthLayers() {
   if (!solidDepthLayers.isOn()) return;
   const std::int64_t views = std::max<std::int64_t>(1, static_cast<std::int64_t>(monitorViewports.size()));
-  const std::int64_t needed = 2 * static_cast<std::int64_t>(glyphStreams.glyphList().count()) * views;
+  const std::int64_t passes = glowStrength == GlowStrength::None ? 1 : 2;
+  const std::int64_t needed = 2 * static_cast<std::int64_t>(glyphStreams.glyphList().count()) * views * passes;
   if (solidDepthLayers.hasRoomFor(needed)) return;
   glDepthMask(GL_TRUE);
   glClearDepth(1.0);
@@ -113,6 +114,8 @@ void GlyphRainEffect::drawView(int width, int height, bool withOverlays) {
   // tests depth, within each glyph (SolidDepthLayers.h), and clears the depth
   // buffer only once in many frames: on a software renderer a clear every
   // frame cost about a fifth of the frame.
+  // The glow's target lies in a corner of the view, which the view then covers.
+  const bool glows = drawGlowSource(withOverlays);
   if (settings.hallucinogenic) {
     drawVeil(renderContext, settings.backgroundRgb);  // the old picture stays under the veil
   } else {
@@ -121,6 +124,7 @@ void GlyphRainEffect::drawView(int width, int height, bool withOverlays) {
   drawBackground(width, height);
   drawGlyphs();
   if (withOverlays) drawOverlays();
+  if (glows) addGlow();
 }
 
 void GlyphRainEffect::drawOverlays() {
@@ -210,7 +214,7 @@ void GlyphRainEffect::endSpark(Texture* passTexture) {
 }
 
 // Flat pass: textured quads blended over with the glyph's brightness as alpha.
-void GlyphRainEffect::drawFlatGlyphs() {
+void GlyphRainEffect::drawFlatGlyphs(GlyphSelection selection) {
   const GlyphProjection projection = glyphProjectionInView();
   const Matrix4 base = beginGlyphPass(projection);
   renderContext.pushAttrib(GL_ENABLE_BIT);
@@ -224,9 +228,9 @@ void GlyphRainEffect::drawFlatGlyphs() {
   renderContext.setBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   bindGlyphTexture();
   if (glyphDrawingPath == GlyphDrawingPath::Batched)
-    drawFlatBatch(base, projection);
+    drawFlatBatch(selection == GlyphSelection::All ? flatBatch : glowFlatBatch, base, projection, selection);
   else
-    drawFlatGlyphsOneByOne(base);
+    drawFlatGlyphsOneByOne(base, selection);
   renderContext.popAttrib();
 }
 
@@ -257,12 +261,13 @@ void GlyphRainEffect::bindGlyphTexture() {
 
 // The quads of the whole pass from one interleaved array, one draw per run of
 // a texture. The base matrix is loaded: the corners are already in field space.
-void GlyphRainEffect::drawFlatBatch(const Matrix4& base, const GlyphProjection& projection) {
+void GlyphRainEffect::drawFlatBatch(FlatGlyphBatch& batch, const Matrix4& base, const GlyphProjection& projection,
+                                    GlyphSelection selection) {
   const std::optional<ViewFrustum> frustum = glyphPassFrustum(base, projection);
-  flatBatch.keepsTextureColours = pictureColoursKept;
-  flatBatch.build(glyphStreams.glyphList(), glyphInk, settings.glyphRotation != 0, frustum,
-                  frustum ? glyphTextureSampling(*frustum) : std::nullopt);
-  const std::vector<FlatBatchVertex>& vertices = flatBatch.vertices();
+  batch.keepsTextureColours = pictureColoursKept;
+  batch.build(glyphStreams.glyphList(), glyphInk, settings.glyphRotation != 0, frustum,
+              frustum ? glyphTextureSampling(*frustum) : std::nullopt, selection);
+  const std::vector<FlatBatchVertex>& vertices = batch.vertices();
   if (vertices.empty()) return;
   // Each quad has one colour: flat shading hands it on as it is, where
   // interpolating it across the quad would round it differently from the
@@ -271,7 +276,7 @@ void GlyphRainEffect::drawFlatBatch(const Matrix4& base, const GlyphProjection& 
   glShadeModel(GL_FLAT);
   glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
   pointClientArraysAt(vertices.front(), nullptr);
-  for (const FlatBatchRun& run : flatBatch.runs()) {
+  for (const FlatBatchRun& run : batch.runs()) {
     if (run.texture == FlatBatchTexture::Spark) beginSpark();
     glDrawArrays(GL_QUADS, run.firstVertex, run.vertexCount);
     if (run.texture == FlatBatchTexture::Spark) endSpark(&glyphTexture);
@@ -281,7 +286,7 @@ void GlyphRainEffect::drawFlatBatch(const Matrix4& base, const GlyphProjection& 
 }
 
 // The reference way: each glyph with its own matrix, colour and draw call.
-void GlyphRainEffect::drawFlatGlyphsOneByOne(const Matrix4& base) {
+void GlyphRainEffect::drawFlatGlyphsOneByOne(const Matrix4& base, GlyphSelection selection) {
   Mesh sparkQuad;
   Mesh glyphQuad;
   buildQuad(sparkQuad, kSparkHalfSize);
@@ -289,7 +294,7 @@ void GlyphRainEffect::drawFlatGlyphsOneByOne(const Matrix4& base) {
   const GlyphList& glyphs = glyphStreams.glyphList();
   for (int i = 0; i < glyphs.count(); ++i) {
     const GlyphRecord& glyph = glyphs[i];
-    if (glyph.solid || !isShownGlyph(glyph)) continue;
+    if (glyph.solid || !isShownGlyph(glyph) || !isSelectedGlyph(glyph, selection)) continue;
     loadGlyphMatrix(base, glyph);
     if (pictureColoursKept) {
       const float level = keptColourLevel(glyph.color.red, glyph.color.green, glyph.color.blue);
@@ -309,7 +314,7 @@ void GlyphRainEffect::drawFlatGlyphsOneByOne(const Matrix4& base) {
 }
 
 // Solid pass: glyph meshes, unlit silhouettes, or sphere-mapped in "Mirrory".
-void GlyphRainEffect::drawSolidGlyphs() {
+void GlyphRainEffect::drawSolidGlyphs(GlyphSelection selection) {
   const GlyphProjection projection = glyphProjectionInView();
   const Matrix4 base = beginGlyphPass(projection);
   const bool mirrored = glyphModeLook(settings.glyphMode3D).mirrored;
@@ -337,33 +342,34 @@ void GlyphRainEffect::drawSolidGlyphs() {
   const std::optional<ViewFrustum> frustum = glyphPassFrustum(base, projection);
   const SolidMeshChoice meshes = solidMeshChoice(frustum);
   // The batch declines meshes it cannot place itself; the reference way draws those.
+  SolidGlyphBatch& batch = selection == GlyphSelection::All ? solidBatch : glowSolidBatch;
   if (glyphDrawingPath == GlyphDrawingPath::Batched &&
-      solidBatch.build(glyphStreams.glyphList(), glyphStreams.glyphTapes(), meshes, settings.glyphRotation != 0,
-                       fieldEyeOf(base), frustum))
-    drawSolidBatch(mirrored);
+      batch.build(glyphStreams.glyphList(), glyphStreams.glyphTapes(), meshes, settings.glyphRotation != 0,
+                  fieldEyeOf(base), frustum, selection))
+    drawSolidBatch(batch, mirrored);
   else
-    drawSolidGlyphsOneByOne(base, mirrored, meshes);
+    drawSolidGlyphsOneByOne(base, mirrored, meshes, selection);
   renderContext.popAttrib();
 }
 
 // The triangles of the whole pass from one interleaved array, one draw per run
 // of a state. The base matrix is loaded: the corners are already in field space.
-void GlyphRainEffect::drawSolidBatch(bool mirrored) {
-  const std::vector<SolidBatchVertex>& vertices = solidBatch.vertices();
+void GlyphRainEffect::drawSolidBatch(const SolidGlyphBatch& batch, bool mirrored) {
+  const std::vector<SolidBatchVertex>& vertices = batch.vertices();
   if (vertices.empty()) return;
   glPushAttrib(GL_LIGHTING_BIT);  // the shade model
   glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
   pointClientArraysAt(vertices.front(), &vertices.front().nx);
-  const std::vector<SolidBatchSpan>& spans = solidBatch.spans();
+  const std::vector<SolidBatchSpan>& spans = batch.spans();
   std::size_t span = 0;
-  for (const SolidBatchRun& run : solidBatch.runs()) {
+  for (const SolidBatchRun& run : batch.runs()) {
     // A colour per glyph is handed on unchanged by flat shading, where
     // interpolating it would round it differently from the current colour of
     // the glyph-by-glyph drawing; a mesh's own colours are blended as its
     // drawing blends them.
     glShadeModel(run.state == SolidBatchState::ColouredGlyphMeshes ? GL_SMOOTH : GL_FLAT);
     if (run.state == SolidBatchState::Spark) beginSpark();
-    const std::uint32_t* indices = solidBatch.indices().data();
+    const std::uint32_t* indices = batch.indices().data();
     if (solidDepthLayers.hasRoomFor(1)) {
       // One call per span of glyphs that cannot meet on the screen, each span in its own layer.
       for (const int runEnd = run.firstIndex + run.indexCount; span < spans.size() && spans[span].firstIndex < runEnd;
@@ -388,14 +394,15 @@ SolidMeshChoice GlyphRainEffect::solidMeshChoice(const std::optional<ViewFrustum
                          std::max(scale->pixelsPerUnitAcross, scale->pixelsPerUnitUp));
 }
 
-void GlyphRainEffect::drawSolidGlyphsOneByOne(const Matrix4& base, bool mirrored, const SolidMeshChoice& meshes) {
+void GlyphRainEffect::drawSolidGlyphsOneByOne(const Matrix4& base, bool mirrored, const SolidMeshChoice& meshes,
+                                              GlyphSelection selection) {
   Mesh sparkQuad;
   buildQuad(sparkQuad, kSparkHalfSize);
   const GlyphList& glyphs = glyphStreams.glyphList();
   const GlyphTapes& tapes = glyphStreams.glyphTapes();
   for (int i = 0; i < glyphs.count(); ++i) {
     const GlyphRecord& glyph = glyphs[i];
-    if (!glyph.solid || !isShownGlyph(glyph)) continue;
+    if (!glyph.solid || !isShownGlyph(glyph) || !isSelectedGlyph(glyph, selection)) continue;
     loadGlyphMatrix(base, glyph);
     setGlyphColour(glyph, 1.0f);
     drawInNextDepthLayer();

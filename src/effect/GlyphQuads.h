@@ -12,6 +12,13 @@ inline constexpr float kSparkShare = 0.5f;      // of the glyph's brightness
 // leaving it out draws the same picture with half the draw calls.
 inline bool isShownGlyph(const GlyphRecord& glyph) { return glyph.delay <= 0 && glyph.brightness > 0.0f; }
 
+// Which glyphs a pass draws: all, or only the streams' heads with their
+// sparks (the glow's bright pass).
+enum class GlyphSelection { All, Heads };
+inline bool isSelectedGlyph(const GlyphRecord& glyph, GlyphSelection selection) {
+  return selection == GlyphSelection::All || glyph.head != 0;
+}
+
 // Blending at `opacity` moves a channel by at most the opacity itself (from 1
 // to a black texel, or from 0 to a white one). Below half of one 8-bit step
 // the frame rounds to what it was, so the batched passes leave such a glyph or

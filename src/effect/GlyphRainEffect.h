@@ -19,12 +19,14 @@
 #include "effect/GlyphInk.h"
 #include "effect/GlyphRainSettings.h"
 #include "effect/GlyphStreams.h"
+#include "effect/GlowLook.h"
 #include "effect/OverlayPlacement.h"
 #include "effect/OverlayTiming.h"
 #include "effect/RandomGenerator.h"
 #include "effect/SolidDepthLayers.h"
 #include "effect/SolidGlyphBatch.h"
 #include "effect/ViewProportions.h"
+#include "render/GlowTarget.h"
 #include "shell/FrameClock.h"
 #include "shell/SaverFramework.h"
 
@@ -61,6 +63,10 @@ class GlyphRainEffect : public SaverFramework {
   // tapes and glyphs stay in memory.
   int shutDown(WindowHandle window, DeviceContext dc) override;
   void setDefaults(WindowHandle owner, int unused) override { settings.setDefaults(); }
+  // Slot 9, before the run's window is made: with "A different look each
+  // run", a full-screen run takes one of the designed looks at random, for
+  // this run only.
+  void beforeRun() override;
   // Slot 8, on the saver window's WM_SIZE: the view size and viewport follow the
   // client area; the projection stays until the next glyph pass sets it for the
   // viewport in force.
@@ -77,9 +83,17 @@ class GlyphRainEffect : public SaverFramework {
   void drawBackground(int width, int height);
   // The flat glyphs, then the solid ones, each with its spark.
   void drawGlyphs();
-  // The two glyph passes on their own, each with the projection and base matrix it needs.
-  void drawFlatGlyphs();
-  void drawSolidGlyphs();
+  // The two glyph passes on their own, each with the projection and base
+  // matrix it needs, drawing the glyphs of `selection`.
+  void drawFlatGlyphs(GlyphSelection selection = GlyphSelection::All);
+  void drawSolidGlyphs(GlyphSelection selection = GlyphSelection::All);
+  // The glow's bright pass for the view in the viewport, before the view
+  // itself: the heads and their sparks and, with `withOverlays`, the message
+  // and the logo, drawn small into the glow target and blurred there. False
+  // when the run does not glow or this view cannot (GlowDrawing.cpp).
+  bool drawGlowSource(bool withOverlays);
+  // Adds the blurred bright pass over the view just drawn.
+  void addGlow();
   // Room in the depth layers (SolidDepthLayers.h) for every solid glyph and
   // spark of the frame's views, the depth buffer cleared when they ran out:
   // paint does this first; until then the solid pass is drawn unlayered.
@@ -109,6 +123,7 @@ class GlyphRainEffect : public SaverFramework {
   DeviceContext deviceContext = nullptr;  // where the OpenGL context was made; none until set-up
   GlRenderContext glContext = nullptr;    // none when released
   bool multisampled = false;              // the context has a sample buffer ("Smooth edges")
+  GlowStrength glowStrength = GlowStrength::None;  // what "Glow" gives on the context's renderer, set at set-up
   RenderContext renderContext;            // state helpers, texture binding and cache, mesh drawing
   Texture reflectionMap;                  // sphere map of the mirrored solid glyphs
   Texture overlayFont;                    // the date and time and the frame rate
@@ -171,11 +186,15 @@ class GlyphRainEffect : public SaverFramework {
   void bindGlyphTexture();
   // How the view being drawn samples the glyph texture; none without a viewport or pixels.
   std::optional<GlyphTextureSampling> glyphTextureSampling(const ViewFrustum& frustum) const;
-  void drawFlatBatch(const Matrix4& base, const GlyphProjection& projection);
-  void drawFlatGlyphsOneByOne(const Matrix4& base);
-  void drawSolidBatch(bool mirrored);
+  void drawFlatBatch(FlatGlyphBatch& batch, const Matrix4& base, const GlyphProjection& projection,
+                     GlyphSelection selection);
+  void drawFlatGlyphsOneByOne(const Matrix4& base, GlyphSelection selection);
+  void drawSolidBatch(const SolidGlyphBatch& batch, bool mirrored);
   void drawInNextDepthLayer();  // the next depth layer (SolidDepthLayers.h) for what is drawn next
-  void drawSolidGlyphsOneByOne(const Matrix4& base, bool mirrored, const SolidMeshChoice& meshes);
+  void drawSolidGlyphsOneByOne(const Matrix4& base, bool mirrored, const SolidMeshChoice& meshes,
+                               GlyphSelection selection);
+  // The glow's strength and look on the renderer, chosen at set-up.
+  void setUpGlow(std::string_view renderer);
   SolidMeshChoice solidMeshChoice(const std::optional<ViewFrustum>& frustum) const;
 
   GraphicsHost& host;
@@ -184,5 +203,18 @@ class GlyphRainEffect : public SaverFramework {
   FlatGlyphBatch flatBatch;  // the flat pass's arrays, refilled every frame
   SolidGlyphBatch solidBatch;  // the solid pass's arrays, refilled every frame
   SolidDepthLayers solidDepthLayers;  // a depth layer for each solid glyph drawn
+  // The glow's bright pass: its own arrays of the heads, its target and blur.
+  FlatGlyphBatch glowFlatBatch;
+  SolidGlyphBatch glowSolidBatch;
+  GlowTarget glowTarget;
+  GlowLook glowLook = glowLookOf(GlowStrength::None);
+  // The blur of a target of `rows`, made again only when a view's target has other rows.
+  struct GlowBlurTaps {
+    int rows = 0;
+    std::vector<BlurTap> across, up;
+    int reach = 0;
+  };
+  GlowBlurTaps glowTaps;
+  const GlowBlurTaps& glowTapsFor(int rows);
   std::optional<FrameClock> updateClock;  // started by the first update
 };

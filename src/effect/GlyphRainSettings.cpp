@@ -2,6 +2,8 @@
 
 #include "base/ProductTexts.h"
 #include "effect/ColorThemes.h"
+#include "effect/GlowLook.h"
+#include "effect/GlyphLooks.h"
 #include "shell/DialogIds.h"
 
 ColorRgb unpackColor(std::uint32_t packed) {
@@ -60,6 +62,9 @@ constexpr GlyphRainSetting kGlyphRainSettings[] = {
      checkBox(IDC_FONT_SIGNS_MIRRORED, texts::kTipFontSignsMirrored.c_str())},
     {33, [](G& g) { return ValueTarget::integer(g.keepPictureColours); }, {.integer = 0},
      checkBox(IDC_KEEP_PICTURE_COLOURS, texts::kTipKeepPictureColours.c_str())},
+    {30, [](G& g) { return ValueTarget::integer(g.glow); }, {.integer = kGlowAutomatic}},
+    {31, [](G& g) { return ValueTarget::integer(g.look); }, {.integer = kClassicLook}},
+    {32, [](G& g) { return ValueTarget::integer(g.lookEachRun); }, {.integer = 0}},
 };
 
 float keptTo(const SettingRange& range, float value) {

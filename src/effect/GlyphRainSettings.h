@@ -56,6 +56,9 @@ struct GlyphRainSettings {
   char fontSigns[kFontSignsCapacity];  // empty: the printable ASCII range
   int fontSignsMirrored;
   int keepPictureColours;  // the kOwnPicture set's signs in their own colours, not tinted (PictureColours.h)
+  int glow;         // kGlowOff to kGlowAutomatic (GlowLook.h)
+  int look;         // the look the options were set from, or kCustomLook (GlyphLooks.h)
+  int lookEachRun;  // a full-screen run shows one of the designed looks at random
 
   ColorRgb baseRgb;
   ColorRgb highlightRgb;
@@ -81,5 +84,7 @@ struct GlyphRainSettings {
 using GlyphRainSetting = SettingRow<GlyphRainSettings>;
 
 // The rows, 100 glyphMode3D to 115 messageLine2, then 023 colorTheme, 024
-// picturePath and 025 to 029 of the installed font's set, in the bulk load and save order.
+// picturePath, 025 to 029 of the installed font's set, 033 the picture's own
+// colours, 030 glow, 031 look and 032 a different look each run, in the bulk
+// load and save order.
 std::span<const GlyphRainSetting> glyphRainSettingsTable();

@@ -23,6 +23,7 @@ struct GlyphRecord {
   std::int8_t code = 0;        // glyph texture cell of a flat glyph
   std::uint8_t solid = 0;      // 1: drawn as a glyph mesh
   std::uint8_t spark = 0;      // non-zero: a spark around the glyph (heads only; 1 and 2 look alike)
+  std::uint8_t head = 0;       // 1: the first glyph of its stream, in the highlight colour (it glows)
   int tapeStep = 0;            // steps taken, added to tapeIndex to read the tapes
   int tapeIndex = 0;           // base place in the tapes
   int delay = 0;               // steps still to wait before the glyph is shown; shown at 0 or less

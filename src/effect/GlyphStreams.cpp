@@ -166,6 +166,7 @@ void GlyphStreams::startStream(float cameraZ, FieldScale fieldScale) {
     glyph->age = 0;
     glyph->lifeSteps = field.crossingSteps + i;
     glyph->spark = 0;
+    glyph->head = i == 0 ? 1 : 0;
     glyph->solid = solid ? 1 : 0;
     glyph->stepPeriod = stepPeriod;
     glyph->stepTimer = 0.0f;

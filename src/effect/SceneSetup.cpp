@@ -4,11 +4,13 @@
 #include "assets/PackedContainer.h"
 #include "effect/FontSigns.h"
 #include "effect/GlyphArtwork.h"
+#include "effect/GlyphLooks.h"
 #include "effect/GlyphPictureNotice.h"
 #include "effect/GlyphRainEffect.h"
 #include "effect/LogoColours.h"
 #include "effect/SceneView.h"
 #include "shell/PictureShape.h"
+#include "shell/RunState.h"
 #include "shell/SmoothEdges.h"
 #include "base/DebugOutput.h"
 #include "base/ProductTexts.h"
@@ -76,6 +78,16 @@ int GlyphRainEffect::initialize(WindowHandle window, DeviceContext dc) {
   return result < 0 ? result : kResultOk;
 }
 
+void GlyphRainEffect::beforeRun() {
+  // For this run only: a run stores no settings.
+  if (settings.lookEachRun && runState && runState->runMode == FullScreen) {
+    RandomGenerator pick(services.clock.tickCount());
+    const GlyphLook& look = randomGlyphLook(pick);
+    applyGlyphLook(look, settings);
+    settings.look = look.number;
+  }
+}
+
 bool GlyphRainEffect::loadOwnPicture() {
   if (settings.characterSet != kOwnPicture) return false;
   const GlyphPictureLoad load = loadGlyphPicture(settings.picturePath, glyphTexture);
@@ -124,6 +136,7 @@ int GlyphRainEffect::setUpGraphics(WindowHandle window, DeviceContext dc) {
   constexpr float kGlyphTextureLevelBias = -0.5f;
   const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   glyphTexture.setMipmapped(wantsMipmaps(smoothEdges, renderer ? renderer : ""), kGlyphTextureLevelBias);
+  setUpGlow(renderer ? renderer : "");
 
   glEnable(GL_NORMALIZE);
   setLight0(GL_POSITION, 0.0f, 0.0f, 1.0f, 1.0f);
@@ -184,6 +197,7 @@ int GlyphRainEffect::shutDown(WindowHandle window, DeviceContext dc) {
   viewHeight = 0;
   for (MeshSet* set : {&glyphMeshes, &farGlyphMeshes})
     for (int i = 0; i < set->count(); ++i) (void)renderContext.releaseSlotTexture(set->mesh(i));
+  glowTarget.forgetTextures();  // they go with the context
   if (deviceContext && glContext) {
     host.destroyContext(deviceContext, glContext);
     deviceContext = nullptr;

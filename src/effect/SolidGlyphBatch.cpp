@@ -19,7 +19,7 @@ constexpr float kEdgeOnCosine = 0.01f;
 
 bool SolidGlyphBatch::build(const GlyphList& glyphs, const GlyphTapes& tapes, const SolidMeshChoice& meshes,
                             bool withRotation, const std::optional<FieldEye>& eye,
-                            const std::optional<ViewFrustum>& frustum) {
+                            const std::optional<ViewFrustum>& frustum, GlyphSelection selection) {
   vertices_.clear();
   indices_.clear();
   runs_.clear();
@@ -27,7 +27,7 @@ bool SolidGlyphBatch::build(const GlyphList& glyphs, const GlyphTapes& tapes, co
   spanCones_.clear();
   bool batchable = true;
   glyphs.forEachRecord([&](const GlyphRecord& glyph) {
-    if (!batchable || !glyph.solid || !isShownGlyph(glyph)) return;
+    if (!batchable || !glyph.solid || !isShownGlyph(glyph) || !isSelectedGlyph(glyph, selection)) return;
     // Chosen at draw time: a glyph changes shape as soon as its tape place moves.
     const int number = tapes.solidMeshOf(glyph);
     const MeshShape* shape = shapeOf(meshes.fullMeshes(), number, shapes_);

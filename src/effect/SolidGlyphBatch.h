@@ -27,6 +27,7 @@
 #include "assets/MeshSet.h"
 #include "effect/FieldView.h"
 #include "effect/GlyphList.h"
+#include "effect/GlyphQuads.h"
 #include "effect/GlyphTapes.h"
 #include "effect/SolidMeshChoice.h"
 
@@ -70,8 +71,9 @@ class SolidGlyphBatch {
   // `eye`, the triangles whose back faces it are left out (counter-clockwise
   // triangles are front faces, as the pass draws them); without one, all are
   // kept. With a `frustum`, a glyph (or spark) wholly outside it adds
-  // nothing. A mesh that drawing refuses (none, an unknown kind, an index past
-  // its arrays) or that has no positions adds nothing, as it draws nothing.
+  // nothing. Only the glyphs of `selection` are drawn. A mesh that drawing
+  // refuses (none, an unknown kind, an index past its arrays) or that has no
+  // positions adds nothing, as it draws nothing.
   // False when a glyph's mesh cannot be drawn this way (points or lines, or
   // filled primitives without normals, which OpenGL would give the current
   // normal): the pass is then to be drawn glyph by glyph, and the arrays are
@@ -82,7 +84,8 @@ class SolidGlyphBatch {
   // effect draws it. A mesh replaced by another, or given arrays of another
   // size or place, is looked at afresh.
   bool build(const GlyphList& glyphs, const GlyphTapes& tapes, const SolidMeshChoice& meshes, bool withRotation,
-             const std::optional<FieldEye>& eye, const std::optional<ViewFrustum>& frustum = std::nullopt);
+             const std::optional<FieldEye>& eye, const std::optional<ViewFrustum>& frustum = std::nullopt,
+             GlyphSelection selection = GlyphSelection::All);
 
   const std::vector<SolidBatchVertex>& vertices() const { return vertices_; }
   const std::vector<std::uint32_t>& indices() const { return indices_; }  // into vertices()

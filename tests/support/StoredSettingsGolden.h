@@ -67,5 +67,8 @@ inline std::vector<GoldenValue> savedDefaults() {
       {"000_028", "REG_BINARY", "00"},
       {"000_029", "REG_DWORD", "0x0"},
       {"000_033", "REG_DWORD", "0x0"},  // the picture's own colours: off
+      {"000_030", "REG_DWORD", "0x3"},  // glow: Automatic
+      {"000_031", "REG_DWORD", "0x1"},  // look: Classic
+      {"000_032", "REG_DWORD", "0x0"},  // a different look each run: off
   };
 }

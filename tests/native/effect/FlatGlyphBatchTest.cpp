@@ -64,3 +64,22 @@ TEST(FlatGlyphBatch, KeptTextureColoursGiveTheGlyphQuadsTheirColoursBrightnessAs
     EXPECT_FLOAT_EQ(spark.b, 0.5f);
   }
 }
+
+TEST(FlatGlyphBatch, TheHeadsSelectionKeepsOnlyTheStreamsHeadsAndTheirSparks) {
+  GlyphList glyphs;
+  for (int i = 0; i < 4; ++i) {
+    GlyphRecord* glyph = glyphs.allocateRecord();
+    ASSERT_NE(glyph, nullptr);
+    glyph->position.set(20.0f * static_cast<float>(i), 0.0f, 0.0f);
+    glyph->brightness = 1.0f;
+    glyph->head = i % 2 == 0 ? 1 : 0;
+    glyph->spark = i == 0 ? 1 : 0;
+    ASSERT_TRUE(glyphs.append(glyph));
+  }
+  FlatGlyphBatch batch;
+  batch.build(glyphs, GlyphInk{}, false, std::nullopt, std::nullopt, GlyphSelection::All);
+  EXPECT_EQ(batch.vertices().size(), 4u * 5u);
+  batch.build(glyphs, GlyphInk{}, false, std::nullopt, std::nullopt, GlyphSelection::Heads);
+  ASSERT_EQ(batch.vertices().size(), 4u * 3u) << "the heads 0 and 2 and the spark of 0";
+  EXPECT_FLOAT_EQ(batch.vertices()[8].x, 40.0f - kGlyphHalfSize) << "the second head's lower left corner";
+}

@@ -39,8 +39,8 @@ TEST_F(GlyphRainStorage, SaveWritesSixteenValuesFromTheBaseAndChangesNothingInMe
   accessGlyphRainSettings(settings, 1, *key, 0, 40);
   std::vector<std::string> expected;
   for (int n = 23; n <= 24; ++n) expected.push_back(valueName(0, n));
-  for (int n = 25; n <= 29; ++n) expected.push_back(valueName(0, n));  // the installed font's set
-  expected.push_back(valueName(0, 33));  // the picture's own colours
+  // The installed font's set, glow, look, a look each run and the picture's own colours, in the store's order.
+  for (int n = 25; n <= 33; ++n) expected.push_back(valueName(0, n));
   for (int n = 40; n <= 55; ++n) expected.push_back(valueName(0, n));
   EXPECT_EQ(store.valueNames(SettingsRoot::CurrentUser, keyPath), expected);
   EXPECT_EQ(settings.fallSpeed, 0.0f);
@@ -54,10 +54,14 @@ TEST_F(GlyphRainStorage, SaveWritesSixteenValuesFromTheBaseAndChangesNothingInMe
                {"000_053", value_type::kBinary},  {"000_054", value_type::kText},
                {"000_055", value_type::kText},    {"000_023", value_type::kInteger},
                {"000_024", value_type::kText},    {"000_025", value_type::kBinary},
-               {"000_026", value_type::kInteger}, {"000_028", value_type::kBinary}};
+               {"000_026", value_type::kInteger}, {"000_028", value_type::kBinary},
+               {"000_030", value_type::kInteger}, {"000_031", value_type::kInteger},
+               {"000_032", value_type::kInteger}};
   for (const Kind& k : kinds) EXPECT_EQ(stored(k.name)->type, k.type) << k.name;
   EXPECT_EQ(stored("000_043")->data, littleEndian(0x00FFFFFF));
   EXPECT_EQ(stored("000_047")->data, littleEndian(10000));
+  EXPECT_EQ(stored("000_030")->data, littleEndian(3)) << "glow: Automatic";
+  EXPECT_EQ(stored("000_031")->data, littleEndian(1)) << "look: Classic";
   EXPECT_EQ(stored("000_053")->data, littleEndian(0x41200000));  // 10.0f
   EXPECT_EQ(stored("000_054")->data.size(), std::strlen(settings.messageLine1) + 1);
 }

@@ -67,6 +67,7 @@ int startAndCheckStream(GlyphStreams& streams, const GlyphRainSettings& settings
     EXPECT_EQ(glyph.sortKey, glyph.position.lengthSquared());
     EXPECT_TRUE(sameColor(glyph.color, i == 0 ? settings.highlightRgb : settings.baseRgb));
     EXPECT_TRUE(i == 0 ? glyph.spark <= 2 && (settings.sparks || glyph.spark == 0) : glyph.spark == 0);
+    EXPECT_EQ(glyph.head, i == 0 ? 1 : 0) << "only the first glyph is the stream's head";
     EXPECT_EQ(glyph.brightness, streamBrightness(i, length));
     EXPECT_EQ(glyph.initialBrightness, glyph.brightness);
   }

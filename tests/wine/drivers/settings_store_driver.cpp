@@ -1,5 +1,7 @@
 // Works the real registry store the way the saver does, for the settings tests:
 //   settings_store_driver save-defaults   saves a fresh object's settings
+//   settings_store_driver save-look N     loads the settings, puts designed look N over them
+//                                         (its options, colours and number) and saves them
 //   settings_store_driver load            loads them and prints every field as name=value
 //   settings_store_driver read-single N   reads integer value N alone: "found=F value=V"
 //   settings_store_driver write-version N TEXT BYTES
@@ -10,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "effect/GlyphLooks.h"
 #include "effect/GlyphRainEffect.h"
 #include "settings/SettingsStore.h"
 #include "support/MachineServices.h"
@@ -42,6 +45,15 @@ int main(int argc, char** argv) {
   if (argc < 2) return 2;
   if (std::strcmp(argv[1], "save-defaults") == 0) {
     GlyphRainEffect effect(platformServices().effect);
+    return effect.loadOrSaveSettings(nullptr, 1, kSettingsGroup) ? 0 : 1;
+  }
+  if (std::strcmp(argv[1], "save-look") == 0 && argc == 3) {
+    const GlyphLook* look = glyphLookOf(std::atoi(argv[2]));
+    if (!look) return 2;
+    GlyphRainEffect effect(platformServices().effect);
+    if (!effect.loadOrSaveSettings(nullptr, 0, kSettingsGroup)) return 1;
+    applyGlyphLook(*look, effect.settings);
+    effect.settings.look = look->number;
     return effect.loadOrSaveSettings(nullptr, 1, kSettingsGroup) ? 0 : 1;
   }
   if (std::strcmp(argv[1], "load") == 0) {
