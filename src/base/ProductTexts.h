@@ -252,6 +252,9 @@ inline constexpr auto kPictureNoticeUnreadable = packText("Glyph picture %1 cann
 inline constexpr auto kPictureNoticeDamaged = packText("Glyph picture %1 is damaged: showing Rain1");
 inline constexpr auto kPictureNoticeTooLarge = packText("Glyph picture %1 is too large: showing Rain1");
 inline constexpr auto kPictureNoticeOffGrid = packText("Glyph picture %1 is not 16 x 6 equal cells: showing Rain1");
+// The same for the "Font..." set: none of its signs drawn, or %1 of them in no installed face.
+inline constexpr auto kFontNoticeNoSigns = packText("No installed font can draw the chosen signs: showing Rain1");
+inline constexpr auto kFontNoticeSignsLeftOut = packText("Left out, in no installed font: %1 of the chosen signs");
 inline constexpr auto kPictureNameRefusedClosing = packText(
     "\" cannot be chosen: its name has characters that the screen saver's settings cannot hold on this computer, "
     "and its drive keeps no short name for it.\n\nPlease rename the file or copy it to another drive, then choose it "

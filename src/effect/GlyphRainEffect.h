@@ -137,7 +137,7 @@ class GlyphRainEffect : public SaverFramework {
   MeshSet glyphMeshes;
   MeshSet farGlyphMeshes;  // one for each of glyphMeshes, or none (SolidMeshChoice.h)
   FrameClock introClock{services.clock};  // since the scene was initialised
-  // What the run could not use and shows instead, in one line of printable
+  // What the run could not use (its picture, font or signs) and shows instead, in one line of printable
   // ASCII, shown over the rain for its first seconds (set by initialize;
   // empty when all is well). A run never waits for someone to read a box.
   std::string runNotice;

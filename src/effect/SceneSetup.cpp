@@ -14,6 +14,7 @@
 #include "shell/SmoothEdges.h"
 #include "base/DebugOutput.h"
 #include "base/ProductTexts.h"
+#include "base/TextPlaces.h"
 
 namespace {
 void setLight0(GLenum parameter, float a, float b, float c, float d) {
@@ -28,14 +29,21 @@ void setMaterial(GLenum parameter, float a, float b, float c, float d) {
 
 // The installed font's set, drawn now into the glyph texture and the solids;
 // no signs when the font machinery failed or no installed face has any of
-// them (the set then runs as Rain1).
+// them (the set then runs as Rain1). `notice` tells, in one line for the
+// run, what could not be drawn; empty when every sign was.
 MadeSigns drawInstalledFontSet(const GlyphRainSettings& settings, Texture& texture, MeshSet& meshes,
-                               MeshSet& farMeshes) {
+                               MeshSet& farMeshes, std::string& notice) {
   const FontChoice font{settings.fontName, settings.fontWeight, settings.fontItalic != 0};
   std::vector<Shape> outlines;
-  if (!drawFontSigns(font, fontSignsOf(settings.fontSigns), settings.fontSignsMirrored != 0, texture, outlines) ||
-      !anySignHasInk(outlines))
+  FontSignsSources sources;
+  if (!drawFontSigns(font, fontSignsOf(settings.fontSigns), settings.fontSignsMirrored != 0, texture, outlines,
+                     &sources) ||
+      !anySignHasInk(outlines)) {
+    notice = plainText(texts::kFontNoticeNoSigns);
     return {};
+  }
+  if (!sources.inNoFace.empty())
+    notice = fillPlaces(plainText(texts::kFontNoticeSignsLeftOut), {std::to_string(sources.inNoFace.size())});
   return buildFontSolids(outlines, meshes, &farMeshes);
 }
 }  // namespace
@@ -56,7 +64,7 @@ int GlyphRainEffect::initialize(WindowHandle window, DeviceContext dc) {
   MadeSigns madeSigns;
   farGlyphMeshes.clear();
   if (settings.characterSet == kInstalledFont)
-    madeSigns = drawInstalledFontSet(settings, glyphTexture, glyphMeshes, farGlyphMeshes);
+    madeSigns = drawInstalledFontSet(settings, glyphTexture, glyphMeshes, farGlyphMeshes, runNotice);
   const bool pictureLoaded = madeSigns.count == 0 && loadOwnPicture();
   pictureColoursKept = pictureLoaded && settings.keepPictureColours != 0;
   if (madeSigns.count == 0 && !pictureLoaded) {

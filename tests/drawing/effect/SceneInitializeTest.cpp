@@ -110,5 +110,18 @@ TEST_F(SceneInitialize, ThePictureSetDrawsItsPictureFlatOrRain1WhenThePictureCan
     EXPECT_NE(effect.glyphTexture.glName(), 0u);
     EXPECT_EQ(effect.settings.characterSet, kOwnPicture);
     EXPECT_EQ(effect.settings.picturePath, c.path);
+    // A run says what it shows instead, over its rain, never in a box that waits.
+    EXPECT_EQ(effect.runNotice.empty(), c.serves) << effect.runNotice;
+    if (!c.serves) {
+      EXPECT_NE(effect.runNotice.find("showing Rain1"), std::string::npos) << effect.runNotice;
+    }
   }
+  // Natively no font can be drawn: the font set runs as Rain1 and says so.
+  effect.settings.characterSet = kInstalledFont;
+  ASSERT_EQ(initialize(), kResultOk);
+  EXPECT_EQ(effect.glyphMeshes.count(), 40);
+  EXPECT_NE(effect.runNotice.find("showing Rain1"), std::string::npos) << effect.runNotice;
+  effect.settings.characterSet = kRain1;
+  ASSERT_EQ(initialize(), kResultOk);
+  EXPECT_TRUE(effect.runNotice.empty()) << "a later start with nothing to tell tells nothing";
 }
