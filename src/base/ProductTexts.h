@@ -95,6 +95,8 @@ inline constexpr auto kMusicTab = packText("Music");
 inline constexpr auto kScreenOptionsTab = packText("Screen Options");
 inline constexpr auto kAboutTab = packText("About");
 inline constexpr auto kNewVersionLabel = packText("Update available");
+inline constexpr auto kTipOk = packText("Keeps the changes on every page and closes the settings.");
+inline constexpr auto kTipCancel = packText("Closes the settings without keeping any change.");
 inline constexpr auto kNewVersionCaption = packText("New Version Available");
 inline constexpr auto kNewVersionFormat = packText(
     "A newer version of %s is available.\n\nYou have version %s; version %s can be downloaded from %s\n\n"
@@ -192,9 +194,15 @@ inline constexpr auto kTipMessageLine1 = packText("First line of the message sho
 inline constexpr auto kTipMessageLine2 = packText("Second line of the message shown when the screen saver starts.");
 inline constexpr auto kTipCharacterSet = packText("The glyphs the rain is made of.");
 inline constexpr auto kTipGlyphMode3D = packText("Makes some columns of solid glyphs; Mirrory gives them a shiny surface.");
-inline constexpr auto kTipBaseColor = packText("Color of the glyphs behind each head. Click to choose.");
-inline constexpr auto kTipHighlightColor = packText("Color of the bright head glyphs and of the texts. Click to choose.");
-inline constexpr auto kTipBackgroundColor = packText("Color behind the rain. Click to choose.");
+inline constexpr auto kTipBaseColor =
+    packText("Color of the glyphs behind each head. Click it, or press Space, to choose another.");
+inline constexpr auto kTipHighlightColor =
+    packText("Color of the bright head glyphs and of the texts. Click it, or press Space, to choose another.");
+inline constexpr auto kTipBackgroundColor = packText("Color behind the rain. Click it, or press Space, to choose another.");
+inline constexpr auto kTipNoiseColor =
+    packText("Color of the faint points that flicker behind the rain. Click it, or press Space, to choose another.");
+// What a screen reader says a colour swatch holds: red, green and blue, 0 to 255.
+inline constexpr auto kSwatchColourValueFormat = packText("Red %d, green %d, blue %d");
 inline constexpr auto kTipSparks = packText("Small sparks glow around the head of each column.");
 inline constexpr auto kTipBackgroundNoise = packText("Faint points flicker behind the rain.");
 inline constexpr auto kTipBackgroundLines = packText("Thin lines fall behind the rain.");
@@ -287,8 +295,11 @@ inline constexpr auto kMusicChooserTitle = packText("Open Song or Playlist File"
 inline constexpr auto kMusicFilterSupportedName = packText("All Supported Types");
 inline constexpr auto kMusicFilterSupportedPatterns = packText(
     "*.aif;*.aifc;*.aiff;*.as;*.asf;*.asfs;*.asx;*.au;*.cda;*.it;*.ivf;*.m3u;*.mid;*.midi;*.mod;*.mp2;*.mp3;"
-    "*.mp4;*.mpa;*.pls;*.qt;*.ra;*.ram;*.rm;*.rmi;*.s3m;*.snd ;*.voc;*.wav;*.wax;*.wm;*.wma;*.wmd;*.wms;*.wmx;"
+    "*.mp4;*.mpa;*.pls;*.qt;*.ra;*.ram;*.rm;*.rmi;*.s3m;*.snd;*.voc;*.wav;*.wax;*.wm;*.wma;*.wmd;*.wms;*.wmx;"
     "*.wmz;*.wpl;*.xm;");
+inline constexpr auto kTipMusicPath = packText("The song or playlist that plays when the screen saver starts; empty plays none.");
+inline constexpr auto kTipBrowseMusic = packText("Chooses the song or playlist to play.");
+inline constexpr auto kTipClearMusic = packText("Plays no music when the screen saver starts.");
 inline constexpr auto kMusicFilterAllName = packText("All Files(*.*)");
 inline constexpr auto kMusicFilterAllPatterns = packText("*.*");
 

@@ -2,6 +2,7 @@
 // procedure, the pages' setup, "OK", "Cancel" and the new-version notice.
 #include <windows.h>
 #include <commctrl.h>
+#include <objbase.h>
 
 #include <cstdio>
 #include <optional>
@@ -47,6 +48,40 @@ void setDialogIcon(HWND dialog, HINSTANCE instance) {
   SendMessageA(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
 }
 
+// The version label sits in the tab strip's row, right of the tabs. The row's
+// height follows the font and the DPI, not the dialog units, so the label is
+// kept above the line the row ends with, which it would otherwise paint over.
+void fitVersionLabelIntoTabRow(HWND dialog) {
+  HWND tabs = GetDlgItem(dialog, IDC_TABS);
+  HWND label = GetDlgItem(dialog, IDC_VERSION_LABEL);
+  RECT row{};
+  if (!tabs || !label || !SendMessageA(tabs, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row))) return;
+  MapWindowPoints(tabs, dialog, reinterpret_cast<POINT*>(&row), 2);
+  RECT area{};
+  GetWindowRect(label, &area);
+  MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&area), 2);
+  constexpr int kClearancePixels = 2;  // the selected tab stands this much higher and its line lies below
+  const int bottom = row.bottom - kClearancePixels;
+  const int top = area.top < row.top ? row.top : area.top;
+  if (area.bottom <= bottom || bottom <= top) return;
+  SetWindowPos(label, nullptr, area.left, top, area.right - area.left, bottom - top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The dialog's thread in a COM apartment while it runs: the objects the
+// controls hand to screen readers are passed on through COM.
+class ComApartment {
+ public:
+  ComApartment() : entered_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+  ~ComApartment() {
+    if (entered_) CoUninitialize();
+  }
+  ComApartment(const ComApartment&) = delete;
+  ComApartment& operator=(const ComApartment&) = delete;
+
+ private:
+  bool entered_;
+};
+
 // The dialog that runs: the platform calls the dialog procedure with the window
 // alone, and the dialog's creation parameter is kept 0, so the procedure finds
 // its object here (run() sets it, and puts back an outer dialog's at the end).
@@ -62,6 +97,7 @@ MessageResult configureDialogProcedure(WindowHandle window, MessageId message, M
 }
 
 void ConfigDialog::run(ModuleHandle instance, int templateId, WindowHandle owner) {
+  const ComApartment apartment;
   ConfigDialog* const outer = runningDialog;
   runningDialog = this;
   instance_ = instance;
@@ -98,6 +134,10 @@ void ConfigDialog::setUp(WindowHandle dialog) {
   HWND aboutPage = pages.addPage(aboutCaption.c_str(), IDD_ABOUT);
 
   addScreenOptionsTooltips(screenPage);
+  describeScreenOptions(saver, screenPage);
+  addMusicTooltips(musicPage);
+  addItemTooltip(dialog, IDOK, plainText(texts::kTipOk).c_str());
+  addItemTooltip(dialog, IDCANCEL, plainText(texts::kTipCancel).c_str());
   addAboutTooltips(aboutPage);
   saver.loadOrSaveSettings(dialog, 0, kSettingsGroup);
 
@@ -117,6 +157,7 @@ void ConfigDialog::setUp(WindowHandle dialog) {
   showMusicPath(saver, musicPage);
   if (isNewerVersionKnown(saver.latestVersion.c_str()))
     SetDlgItemTextA(dialog, IDC_VERSION_LABEL, plainText(texts::kNewVersionLabel).c_str());
+  fitVersionLabelIntoTabRow(dialog);
   showScreenOptions(saver, screenPage);
 }
 

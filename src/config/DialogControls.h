@@ -24,6 +24,12 @@ WindowHandle addItemTooltip(WindowHandle dialog, int id, const char* text);
 // whether it acted.
 bool tooltipRelay(WindowHandle& forcedTipControl, WindowHandle currentPage, MessageId message, MessageWParam w,
                   MessageLParam l);
+// Help from the keyboard (F1): shows the control's tooltip text at once just
+// below the control, wherever the mouse is, until hideKeyboardHelp() for that
+// control. False when the control has no tooltip.
+bool showKeyboardHelp(WindowHandle control);
+// Hides the text showKeyboardHelp() showed for the control, if any.
+void hideKeyboardHelp(WindowHandle control);
 
 // --- cursor and click -------------------------------------------------------------
 // Whether the mouse cursor lies inside the window's client area.

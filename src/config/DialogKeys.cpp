@@ -4,6 +4,7 @@ namespace {
 constexpr unsigned kTabKey = 0x09;
 constexpr unsigned kPageUpKey = 0x21;
 constexpr unsigned kPageDownKey = 0x22;
+constexpr unsigned kF1Key = 0x70;
 }  // namespace
 
 int pageStepForKey(unsigned virtualKey, bool control, bool shift) {
@@ -14,3 +15,5 @@ int pageStepForKey(unsigned virtualKey, bool control, bool shift) {
   if (virtualKey == kPageUpKey) return -1;
   return 0;
 }
+
+bool isHelpKey(unsigned virtualKey, bool control, bool alt) { return virtualKey == kF1Key && !control && !alt; }

@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include "config/DialogControls.h"
 #include "config/DialogKeys.h"
 #include "config/PageContainer.h"
 
@@ -10,6 +11,7 @@ namespace {
 struct KeyWatch {
   PageContainer* pages = nullptr;
   HHOOK hook = nullptr;
+  HWND helpShown = nullptr;  // the control whose help F1 shows, or none
 } keyWatch;
 
 bool isDown(int virtualKey) { return (GetKeyState(virtualKey) & 0x8000) != 0; }
@@ -17,8 +19,20 @@ bool isDown(int virtualKey) { return (GetKeyState(virtualKey) & 0x8000) != 0; }
 // Sees every message of the modal dialog's loop before the dialog manager does.
 LRESULT CALLBACK dialogKeyFilter(int code, WPARAM w, LPARAM l) {
   const auto* message = reinterpret_cast<const MSG*>(l);
-  if (code == MSGF_DIALOGBOX && keyWatch.pages && message && message->message == WM_KEYDOWN &&
-      (message->hwnd == keyWatch.pages->dialog || IsChild(keyWatch.pages->dialog, message->hwnd))) {
+  const bool inDialog = code == MSGF_DIALOGBOX && keyWatch.pages && message &&
+                        (message->hwnd == keyWatch.pages->dialog || IsChild(keyWatch.pages->dialog, message->hwnd));
+  if (inDialog && (message->message == WM_KEYDOWN || message->message == WM_SYSKEYDOWN ||
+                   message->message == WM_LBUTTONDOWN || message->message == WM_RBUTTONDOWN)) {
+    hideKeyboardHelp(keyWatch.helpShown);  // the help shown lasts until the next key or click
+    keyWatch.helpShown = nullptr;
+    if (message->message == WM_KEYDOWN &&
+        isHelpKey(static_cast<unsigned>(message->wParam), isDown(VK_CONTROL), isDown(VK_MENU))) {
+      HWND focus = GetFocus();
+      if (showKeyboardHelp(focus)) keyWatch.helpShown = focus;
+      return 1;
+    }
+  }
+  if (inDialog && message->message == WM_KEYDOWN) {
     const int step = pageStepForKey(static_cast<unsigned>(message->wParam), isDown(VK_CONTROL), isDown(VK_SHIFT));
     if (step != 0) {
       keyWatch.pages->showNeighbourPage(step);
@@ -39,4 +53,5 @@ void stopWatchingDialogKeys() {
   if (keyWatch.hook) UnhookWindowsHookEx(keyWatch.hook);
   keyWatch.hook = nullptr;
   keyWatch.pages = nullptr;
+  keyWatch.helpShown = nullptr;
 }

@@ -4,7 +4,7 @@
 // as soon as it changes; changes from outside the controls (setup, "Reset to
 // Defaults") are followed by refresh(). Beyond the rows' own wiring it keeps
 // the theme and the four colours in step (a theme sets them, changing one
-// makes the theme "Custom"), chooses the picture of the "Picture..." set, and
+// makes the theme "Custom"), chooses the picture of the "Picture..." set with its button, and
 // paints the sample of the chosen signs in the chosen colours.
 #pragma once
 #include <memory>
@@ -39,9 +39,10 @@ class GlyphOptionsPage {
   void showControl(WindowHandle page, int id);
   // After the theme list's choice: a designed theme's four colours.
   void applyTheme(WindowHandle page);
-  // After the character set list's choice: "Picture..." without a picture yet
-  // opens the chooser at once, and a cancelled chooser puts the earlier set back.
-  void characterSetChosen(WindowHandle page, int earlierSet);
+  // After the character set list's choice: the buttons of the picture's and the
+  // font's sets follow it. No chooser opens from the list, so the keyboard can
+  // move through every entry; the picture is chosen with the button beside it.
+  void characterSetChosen(WindowHandle page);
   // The chooser; a picture that cannot serve as glyphs is refused with a message
   // and the earlier one kept. True when a picture was taken.
   bool choosePicture(WindowHandle page);

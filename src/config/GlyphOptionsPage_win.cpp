@@ -133,13 +133,8 @@ void GlyphOptionsPage::applyTheme(WindowHandle page) {
   RedrawWindow(static_cast<HWND>(page), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
-void GlyphOptionsPage::characterSetChosen(WindowHandle page, int earlierSet) {
+void GlyphOptionsPage::characterSetChosen(WindowHandle page) {
   GlyphRainSettings& settings = effect_.settings;
-  const bool pictureSet = settings.characterSet == kOwnPicture;
-  if (pictureSet && !settings.picturePath[0] && !choosePicture(page)) {
-    settings.characterSet = earlierSet;
-    showControl(page, IDC_CHARACTER_SET);
-  }
   enablePictureControls(static_cast<HWND>(page), settings);
   enableFontControls(static_cast<HWND>(page), settings);
   RedrawWindow(static_cast<HWND>(page), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
@@ -243,10 +238,9 @@ int GlyphOptionsPage::dialogMessage(WindowHandle window, MessageId message, Mess
         switch (control.kind) {
           case ControlKind::DropDown: {
             if (code != CBN_SELENDOK) break;
-            const int earlierSet = settings.characterSet;
             takeSetting(page, control, value);
             if (id == IDC_COLOR_THEME) applyTheme(page);
-            if (id == IDC_CHARACTER_SET) characterSetChosen(page, earlierSet);
+            if (id == IDC_CHARACTER_SET) characterSetChosen(page);
             break;
           }
           case ControlKind::TextBox:

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/ProductTexts.h"
+#include "config/DialogControls.h"
 #include "shell/DialogIds.h"
 #include "config/FrameworkPages.h"
 #include "config/FileChooser.h"
@@ -30,6 +31,12 @@ void browseForMusic(SaverFramework& saver, HWND page) {
 }
 
 }  // namespace
+
+void addMusicTooltips(WindowHandle page) {
+  addItemTooltip(page, IDC_MUSIC_PATH, plainText(texts::kTipMusicPath).c_str());
+  addItemTooltip(page, IDC_BROWSE_MUSIC, plainText(texts::kTipBrowseMusic).c_str());
+  addItemTooltip(page, IDC_CLEAR_MUSIC, plainText(texts::kTipClearMusic).c_str());
+}
 
 void showMusicPath(const SaverFramework& saver, WindowHandle page) {
   SetDlgItemTextA(page, IDC_MUSIC_PATH, saver.musicPath.c_str());

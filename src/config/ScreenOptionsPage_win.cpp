@@ -50,6 +50,11 @@ void addScreenOptionsTooltips(WindowHandle page) {
   for (const FrameworkSetting& setting : frameworkSettings()) addSettingTooltip(page, setting.control);
 }
 
+void describeScreenOptions(SaverFramework& saver, WindowHandle page) {
+  for (const FrameworkSetting& setting : frameworkSettings())
+    describeSettingControl(page, setting.control, setting.target(saver));
+}
+
 void showScreenOptions(SaverFramework& saver, WindowHandle page) {
   // A stored list value outside its list shows no selection and is kept until the user picks one.
   for (const FrameworkSetting& setting : frameworkSettings()) showSetting(page, setting.control, setting.target(saver));

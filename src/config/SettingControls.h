@@ -13,10 +13,15 @@
 // Gives the control the row's tooltip; nothing when the row has none.
 void addSettingTooltip(WindowHandle page, const SettingControl& control);
 
-// Once per dialog: a slider is bound to its value in `sliders` (SliderBinding.h), a text box
-// takes no more than the value holds, and one for a Unicode text becomes a
-// Unicode window (the ANSI template's box would keep only the code page's
-// signs). Other controls need nothing.
+// Once per dialog, what screen readers hear of the control beyond the system's
+// own (AccessibleControls.h): a slider its read-out, a swatch is a button with
+// its colour, a list says its entry, each named by its label. Others: nothing.
+void describeSettingControl(WindowHandle page, const SettingControl& control, ValueTarget value);
+
+// Once per dialog: describeSettingControl, and a slider is bound to its value in
+// `sliders` (SliderBinding.h), a text box takes no more than the value holds,
+// and one for a Unicode text becomes a Unicode window (the ANSI template's box
+// would keep only the code page's signs). Other controls need nothing more.
 void bindSettingControl(WindowHandle page, const SettingControl& control, ValueTarget value,
                         std::vector<SliderBinding>& sliders);
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "config/AccessibleControls.h"
 #include "config/DialogControls.h"
 #include "config/SettingControls.h"
 #include "config/SliderBinding.h"
@@ -44,13 +45,32 @@ void addSettingTooltip(WindowHandle page, const SettingControl& control) {
   addItemTooltip(page, control.id, text.text());
 }
 
+void describeSettingControl(WindowHandle page, const SettingControl& control, ValueTarget value) {
+  switch (control.kind) {
+    case ControlKind::Slider:
+      describeSlider(page, control.id, control.readOutId);
+      return;
+    case ControlKind::ColorSwatch:
+      describeSwatch(page, control.id, &swatchColour(value));
+      return;
+    case ControlKind::DropDown:
+    case ControlKind::DisplayModeList:
+      describeList(page, control.id);
+      return;
+    default:
+      return;
+  }
+}
+
 void bindSettingControl(WindowHandle page, const SettingControl& control, ValueTarget value,
                         std::vector<SliderBinding>& sliders) {
+  describeSettingControl(page, control, value);
   switch (control.kind) {
     case ControlKind::Slider: {
       const bool isFloat = value.kind == ValueTarget::Kind::Float;
       addSlider(sliders, page, control.id, control.readOutId, control.range.minimum, control.range.maximum, control.range.scale,
-                isFloat ? static_cast<float*>(value.field) : nullptr, isFloat ? nullptr : &integerIn(value), nullptr);
+                isFloat ? static_cast<float*>(value.field) : nullptr, isFloat ? nullptr : &integerIn(value), nullptr,
+                control.range.arrowStep, control.range.pageStep);
       return;
     }
     case ControlKind::TextBox:

@@ -23,14 +23,19 @@ int sliderOffset(const SliderBinding& binding) {
 }
 
 SliderRange sliderRange(const SliderBinding& binding) {
+  if (binding.minimum >= 0.0f)
+    return {keptTo16Bits(truncated(binding.minimum * binding.scale)),
+            keptTo16Bits(truncated(static_cast<float>(truncated(binding.maximum)) * binding.scale))};
   int low = truncated(binding.minimum);
   int high = truncated(binding.maximum);
-  if (binding.minimum < 0.0f) {
-    high -= low;
-    low = 0;
-  }
-  return {keptTo16Bits(truncated(static_cast<float>(low) * binding.scale)),
-          keptTo16Bits(truncated(static_cast<float>(high) * binding.scale))};
+  high -= low;
+  return {0, keptTo16Bits(truncated(static_cast<float>(high) * binding.scale))};
+}
+
+int sliderSteps(const SliderBinding& binding, float step) {
+  if (!(step > 0.0f)) return 0;
+  const int steps = truncated(std::round(step * binding.scale));
+  return steps > 1 ? steps : 1;
 }
 
 float sliderValue(const SliderBinding& binding) {
@@ -71,7 +76,7 @@ std::string sliderReadOut(const SliderBinding& binding) {
 }
 
 void addSlider(std::vector<SliderBinding>& list, WindowHandle window, int trackBarId, int readOutId, float minimum, float maximum, float scale,
-               float* floatTarget, int* intTarget, const char* suffix) {
+               float* floatTarget, int* intTarget, const char* suffix, float arrowStep, float pageStep) {
   assert((floatTarget != nullptr) != (intTarget != nullptr) && "a slider binds exactly one setting");
   assert(scale != 0.0f && "a slider needs steps per unit");
   SliderBinding binding;
@@ -84,5 +89,7 @@ void addSlider(std::vector<SliderBinding>& list, WindowHandle window, int trackB
   binding.floatTarget = floatTarget;
   binding.intTarget = intTarget;
   if (suffix) binding.suffix = suffix;
+  binding.arrowStep = arrowStep;
+  binding.pageStep = pageStep;
   list.push_back(binding);
 }

@@ -20,6 +20,8 @@ struct SliderBinding {
   float* floatTarget = nullptr;   // exactly one of the two targets is given
   int* intTarget = nullptr;
   std::string suffix;             // appended to the read-out when not empty
+  float arrowStep = 0.0f;         // how far an arrow key moves the value; 0: one track bar step
+  float pageStep = 0.0f;          // how far Page Up or Down moves it; 0: the track bar's own
 };
 
 // The track bar's lower and upper ends, in steps.
@@ -32,8 +34,12 @@ struct SliderRange {
 // negative, so a range like -100..100 maps to thumb positions from 0.
 int sliderOffset(const SliderBinding& binding);
 // low = trunc(minimum), high = trunc(maximum), shifted to start at 0 when the
-// minimum is negative; both times the scale, truncated and kept to 16 bits.
+// minimum is negative; both times the scale, truncated and kept to 16 bits. A
+// minimum that is not negative counts in steps: 0.1 at 10 steps a unit is step 1.
 SliderRange sliderRange(const SliderBinding& binding);
+// A move of `step` units in track bar steps, at least one; 0 when step is not
+// above zero (the track bar keeps its own).
+int sliderSteps(const SliderBinding& binding, float step);
 // The target's value as a float.
 float sliderValue(const SliderBinding& binding);
 // The value the slider stands for: the target's value kept to minimum..maximum
@@ -49,9 +55,9 @@ std::string sliderReadOut(const SliderBinding& binding);
 
 // Appends a binding to `list`; suffix may be null.
 void addSlider(std::vector<SliderBinding>& list, WindowHandle window, int trackBarId, int readOutId, float minimum, float maximum, float scale,
-               float* floatTarget, int* intTarget, const char* suffix);
+               float* floatTarget, int* intTarget, const char* suffix, float arrowStep = 0.0f, float pageStep = 0.0f);
 
-// For every binding in list order: range and thumb from the target, then the read-out.
+// For every binding in list order: range, key steps and thumb from the target, then the read-out.
 void applySliders(const std::vector<SliderBinding>& list);
 // The thumb of this track bar (the one the user moved) into its binding's
 // target, then its read-out; the other bindings keep their values, even ones

@@ -13,6 +13,8 @@ void applySliders(const std::vector<SliderBinding>& list) {
     HWND trackBar = GetDlgItem(binding.window, binding.trackBarId);
     const SliderRange range = sliderRange(binding);
     SendMessageA(trackBar, TBM_SETRANGE, FALSE, MAKELPARAM(range.low, range.high));
+    if (const int arrow = sliderSteps(binding, binding.arrowStep)) SendMessageA(trackBar, TBM_SETLINESIZE, 0, arrow);
+    if (const int page = sliderSteps(binding, binding.pageStep)) SendMessageA(trackBar, TBM_SETPAGESIZE, 0, page);
     SendMessageA(trackBar, TBM_SETPOS, TRUE, sliderPosition(binding));
     showSliderValue(binding);
   }

@@ -10,6 +10,20 @@ constexpr int kTipWidthPixels = 300;  // at 96 DPI
 constexpr int kDefaultDpi = 96;
 constexpr int kAutoPopDelayMs = 30000;
 
+// Each tooltip window holds a second tool with the same text for F1: one the
+// page places itself (tracking), so it shows below the control and not only
+// under the mouse.
+constexpr UINT_PTR kKeyboardHelpToolId = 0x7FFF0000;
+constexpr int kHelpGapPixels = 2;
+
+TTTOOLINFOA keyboardHelpTool(HWND control) {
+  TTTOOLINFOA tool{};
+  tool.cbSize = sizeof tool;
+  tool.hwnd = control;
+  tool.uId = kKeyboardHelpToolId;
+  return tool;
+}
+
 HWND tooltipOf(HWND control) {
   if (!control || !IsWindow(control)) return nullptr;
   HWND tip = reinterpret_cast<HWND>(GetWindowLongPtrA(control, GWLP_USERDATA));
@@ -48,6 +62,10 @@ WindowHandle addTooltip(WindowHandle control, const char* text, int id) {
   GetClientRect(control, &tool.rect);
   tool.lpszText = const_cast<char*>(text);  // the tooltip keeps its own copy
   SendMessageA(tip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+  TTTOOLINFOA helpTool = keyboardHelpTool(control);
+  helpTool.uFlags = TTF_TRACK | TTF_ABSOLUTE;
+  helpTool.lpszText = const_cast<char*>(text);
+  SendMessageA(tip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&helpTool));
   SetWindowLongPtrA(control, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(tip));
   return tip;
 }
@@ -81,4 +99,22 @@ bool tooltipRelay(WindowHandle& forcedTipControl, WindowHandle currentPage, Mess
     return true;
   }
   return false;
+}
+
+bool showKeyboardHelp(WindowHandle control) {
+  HWND tip = tooltipOf(control);
+  if (!tip) return false;
+  RECT area{};
+  GetWindowRect(control, &area);
+  TTTOOLINFOA tool = keyboardHelpTool(control);
+  SendMessageA(tip, TTM_TRACKPOSITION, 0, MAKELPARAM(area.left, area.bottom + kHelpGapPixels));
+  SendMessageA(tip, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
+  return true;
+}
+
+void hideKeyboardHelp(WindowHandle control) {
+  HWND tip = tooltipOf(control);
+  if (!tip) return;
+  TTTOOLINFOA tool = keyboardHelpTool(control);
+  SendMessageA(tip, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
 }

@@ -30,7 +30,7 @@ constexpr GlyphRainSetting kGlyphRainSettings[] = {
     {105, [](G& g) { return ValueTarget::integer(g.backgroundColor); }, {.integer = 0x00001800},  // red 0, green 24, blue 0
      colorSwatch(IDC_BACKGROUND_COLOR_SWATCH, texts::kTipBackgroundColor.c_str())},
     {106, [](G& g) { return ValueTarget::integer(g.noiseColor); }, {.integer = 0x00000000},
-     colorSwatch(IDC_NOISE_COLOR_SWATCH, nullptr)},
+     colorSwatch(IDC_NOISE_COLOR_SWATCH, texts::kTipNoiseColor.c_str())},
     {107, [](G& g) { return ValueTarget::integer(g.density); }, {.integer = 10000},
      slider(IDC_DENSITY_SLIDER, IDC_DENSITY_READ_OUT, kDensityRange, texts::kTipDensity.c_str())},
     {108, [](G& g) { return ValueTarget::integer(g.backgroundLines); }, {.integer = 1},
@@ -81,7 +81,11 @@ int GlyphRainSettings::densityInUse() const {
   return density < lowest ? lowest : density > highest ? highest : density;
 }
 
-float GlyphRainSettings::fallSpeedInUse() const { return keptTo(kFallSpeedRange, fallSpeed); }
+float GlyphRainSettings::fallSpeedInUse() const {
+  // The store never gives less than the page's slowest fall, but a rain made
+  // to stand still (a picture taken of it) runs at 0: only the top is kept.
+  return keptTo({0.0f, kFallSpeedRange.maximum, kFallSpeedRange.scale}, fallSpeed);
+}
 
 float GlyphRainSettings::zoomSpeedInUse() const { return keptTo(kZoomSpeedRange, zoomSpeed); }
 

@@ -20,9 +20,11 @@ struct ColorRgb {
 ColorRgb unpackColor(std::uint32_t packed);
 
 // What the glyph options page's sliders offer.
-inline constexpr SettingRange kDensityRange{0.0f, 30000.0f, 1.0f};
-inline constexpr SettingRange kFallSpeedRange{0.0f, 10.0f, 10.0f};
-inline constexpr SettingRange kZoomSpeedRange{-100.0f, 100.0f, 1.0f};
+inline constexpr SettingRange kDensityRange{0.0f, 30000.0f, 1.0f, 100.0f, 1000.0f};
+// The slowest fall is the one a stopped speed is read back as, so the page
+// never offers a speed the next opening shows otherwise.
+inline constexpr SettingRange kFallSpeedRange{0.1f, 10.0f, 10.0f, 0.1f, 1.0f};
+inline constexpr SettingRange kZoomSpeedRange{-100.0f, 100.0f, 1.0f, 1.0f, 10.0f};
 
 struct GlyphRainSettings {
   static constexpr int kTextCapacity = 260;
@@ -75,7 +77,8 @@ struct GlyphRainSettings {
   // What the rain runs with: density, fall speed and zoom speed kept to the
   // ranges the glyph options page can set (a fall or zoom speed that is not a
   // number counts as the range's lowest), so that a hand-edited extreme cannot
-  // make the updates grow without end. The stored fields stay as they are.
+  // make the updates grow without end. The fall speed runs from 0 (a rain made
+  // to stand still), below the page's slowest. The stored fields stay as they are.
   int densityInUse() const;
   float fallSpeedInUse() const;
   float zoomSpeedInUse() const;

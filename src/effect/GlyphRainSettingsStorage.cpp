@@ -1,9 +1,5 @@
 #include "effect/GlyphRainSettingsStorage.h"
 
-namespace {
-constexpr float kSmallestFallSpeed = 0.1f;  // what a stopped or unreadable fall speed becomes
-}  // namespace
-
 void accessGlyphRainSettings(GlyphRainSettings& settings, int save, SettingsKey& key, int group, int firstNumber) {
   for (const GlyphRainSetting& setting : glyphRainSettingsTable()) {
     const bool inBlock = setting.number >= kEffectFirstNumber;
@@ -12,5 +8,6 @@ void accessGlyphRainSettings(GlyphRainSettings& settings, int save, SettingsKey&
   }
   if (isSaveFlag(save)) return;
   settings.unpackColors();
-  if (!(settings.fallSpeed > 0.0f)) settings.fallSpeed = kSmallestFallSpeed;  // also catches NaN
+  // A stopped or unreadable speed (NaN too) becomes the slowest the page offers.
+  if (!(settings.fallSpeed > 0.0f)) settings.fallSpeed = kFallSpeedRange.minimum;
 }

@@ -11,11 +11,14 @@
 #include "shell/ChoiceTable.h"
 
 // What the dialog offers for a numeric setting on a slider: its smallest and
-// largest value and the slider steps per unit.
+// largest value, the slider steps per unit, and how far an arrow key and Page
+// Up or Page Down move it (in units of the value).
 struct SettingRange {
   float minimum;
   float maximum;
   float scale;
+  float arrowStep = 0.0f;  // 0: one slider step
+  float pageStep = 0.0f;   // 0: the track bar's own (a fifth of the range)
 };
 
 // How the dialog shows a setting. The pages wire check boxes, drop-downs,

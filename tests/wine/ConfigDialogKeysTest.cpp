@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "shell/DialogIds.h"
+#include "effect/GlyphRainSettings.h"
 #include "effect/GlyphRainSettingsStorage.h"
 #include "shell/FrameworkSettings.h"
 #include "support/ConfigDialogDriver.h"
@@ -322,10 +323,10 @@ TEST_F(ConfigDialogKeysTest, EveryLabelCheckBoxGroupAndButtonHasAnAccessKeyOfIts
     size_t atLeast;                   // labelled controls the page has today; others may add more
   } pages[] = {
       {dialog.glyphPage(),
-       {"Character set", "3D Glyphs", "Message", "Density", "Zoom speed", "Fall speed", "Theme", "Background color",
+       {"Character set", "3D Glyphs", "Message", "Line 2", "Density", "Zoom speed", "Fall speed", "Theme", "Background color",
         "Noise color", "Base color", "Highlight color", "Text"},
-       22},
-      {dialog.musicPage(), {}, 3},
+       23},
+      {dialog.musicPage(), {"File:"}, 4},
       {dialog.screenPage(),
        {"Picture shape:", "Target framerate:", "On battery:", "Smooth edges:", "Monitors:", "Resolution:",
         "Refresh rate:", "Color depth:"},
@@ -389,6 +390,141 @@ TEST_F(ConfigDialogKeysTest, AltAndTheLetterMovesToTheControlOrTheControlItsLabe
     EXPECT_EQ(GetParent(focusOf(dialog.dialog())), pages[c.page]) << "page " << c.page << " " << c.key;
     if (c.toggledId) {
       EXPECT_NE(checkOf(pages[c.page], c.toggledId), checkBefore) << c.key;
+    }
+  }
+  EXPECT_EQ(dialog.pressCancel(), 0u);
+}
+
+// Polls until the list shows the entry.
+bool waitForSelection(HWND page, int id, int index) {
+  const DWORD start = GetTickCount();
+  while (selectionOf(page, id) != index) {
+    if (GetTickCount() - start > kKeyTimeoutMs) return false;
+    Sleep(20);
+  }
+  return true;
+}
+
+// Focuses the page's control through the dialog, as Tab would.
+void focusControl(ConfigDialog& dialog, HWND page, int id) {
+  SendMessageA(dialog.dialog(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(page, id)), TRUE);
+  ASSERT_TRUE(waitForFocus(dialog.dialog(), GetDlgItem(page, id), kKeyTimeoutMs)) << id;
+}
+
+// Down moves through every character set, "Picture..." and "Font..." too, and Up
+// back past them: moving through the list opens no chooser.
+TEST_F(ConfigDialogKeysTest, ArrowsMoveThroughEveryCharacterSetWithoutOpeningAChooser) {
+  ConfigDialog dialog;
+  ASSERT_TRUE(dialog.ready());
+  // Keys reach the dialog once it is active, which its focused tab strip shows.
+  ASSERT_TRUE(waitForFocus(dialog.dialog(), GetDlgItem(dialog.dialog(), IDC_TABS), kKeyTimeoutMs));
+  HWND glyph = dialog.glyphPage();
+  focusControl(dialog, glyph, IDC_CHARACTER_SET);
+  const int last = static_cast<int>(SendMessageW(GetDlgItem(glyph, IDC_CHARACTER_SET), CB_GETCOUNT, 0, 0)) - 1;
+  ASSERT_GT(last, kOwnPicture);
+  for (int index = 1; index <= last; ++index) {
+    ASSERT_TRUE(pressKey("Down"));
+    ASSERT_TRUE(waitForSelection(glyph, IDC_CHARACTER_SET, index)) << "stuck before entry " << index;
+  }
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(glyph, IDC_CHOOSE_FONT)));
+  for (int index = last - 1; index >= 0; --index) {
+    ASSERT_TRUE(pressKey("Up"));
+    ASSERT_TRUE(waitForSelection(glyph, IDC_CHARACTER_SET, index)) << "stuck before entry " << index;
+  }
+  constexpr int kFileNameBox = 0x47C;  // the file chooser's file name box
+  EXPECT_EQ(dialog.waitForOtherDialog(kFileNameBox, 300), nullptr) << "a chooser opened";
+  EXPECT_EQ(focusOf(dialog.dialog()), GetDlgItem(glyph, IDC_CHARACTER_SET));
+  EXPECT_EQ(dialog.pressCancel(), 0u);
+}
+
+struct SliderKeyCase {
+  int slider, readOut;
+  const char* key;
+  const char* shown;  // the read-out after the key
+};
+
+// Each slider moves by a round amount of what it shows; Home on Fall speed
+// shows its slowest, 0.10, which OK stores and the next opening shows again.
+TEST_F(ConfigDialogKeysTest, SliderKeysStepByWhatTheReadOutShows) {
+  const SliderKeyCase cases[] = {
+      {IDC_DENSITY_SLIDER, IDC_DENSITY_READ_OUT, "Right", "10100"},    {IDC_DENSITY_SLIDER, IDC_DENSITY_READ_OUT, "Next", "11100"},
+      {IDC_DENSITY_SLIDER, IDC_DENSITY_READ_OUT, "Prior", "10100"},    {IDC_DENSITY_SLIDER, IDC_DENSITY_READ_OUT, "Left", "10000"},
+      {IDC_ZOOM_SPEED_SLIDER, IDC_ZOOM_SPEED_READ_OUT, "Right", "11"},   {IDC_ZOOM_SPEED_SLIDER, IDC_ZOOM_SPEED_READ_OUT, "Next", "21"},
+      {IDC_FALL_SPEED_SLIDER, IDC_FALL_SPEED_READ_OUT, "Right", "1.10"}, {IDC_FALL_SPEED_SLIDER, IDC_FALL_SPEED_READ_OUT, "Next", "2.10"},
+      {IDC_FALL_SPEED_SLIDER, IDC_FALL_SPEED_READ_OUT, "Home", "0.10"},
+  };
+  {
+    ConfigDialog dialog;
+    ASSERT_TRUE(dialog.ready());
+    ASSERT_TRUE(waitForFocus(dialog.dialog(), GetDlgItem(dialog.dialog(), IDC_TABS), kKeyTimeoutMs));
+    HWND glyph = dialog.glyphPage();
+    for (const SliderKeyCase& c : cases) {
+      focusControl(dialog, glyph, c.slider);
+      ASSERT_TRUE(pressKey(c.key));
+      EXPECT_TRUE(waitForText(glyph, c.readOut, c.shown)) << c.key << " on " << c.slider << ": " << itemTextOf(glyph, c.readOut);
+    }
+    ASSERT_EQ(dialog.pressOk(), 0u);
+  }
+  EXPECT_EQ(stored::real(numberOf(&GlyphRainSettings::fallSpeed)), 0.1f);
+  ConfigDialog reopened;
+  ASSERT_TRUE(reopened.ready());
+  EXPECT_EQ(itemTextOf(reopened.glyphPage(), IDC_FALL_SPEED_READ_OUT), "0.10");
+  EXPECT_EQ(sliderPositionOf(reopened.glyphPage(), IDC_FALL_SPEED_SLIDER), 1);
+  EXPECT_EQ(reopened.pressCancel(), 0u);
+}
+
+// With "Use a different resolution" off, the mode lists' labels are greyed with
+// them and their access keys do nothing; on, Alt+E reaches Resolution.
+TEST_F(ConfigDialogKeysTest, ALabelIsDisabledWithItsControlAndItsAccessKeyThenDoesNothing) {
+  ConfigDialog dialog;
+  ASSERT_TRUE(dialog.ready());
+  HWND screen = dialog.screenPage();
+  HWND tabs = GetDlgItem(dialog.dialog(), IDC_TABS);
+  ASSERT_TRUE(waitForFocus(dialog.dialog(), tabs, kKeyTimeoutMs));
+  pressAndFollowFocus(dialog.dialog(), "ctrl+Next");
+  pressAndFollowFocus(dialog.dialog(), "ctrl+Next");
+  ASSERT_TRUE(IsWindowVisible(screen));
+  focusControl(dialog, screen, IDC_SHOW_DATE_TIME);
+  for (const char* key : {"alt+e", "alt+h", "alt+p"}) {
+    ASSERT_TRUE(pressKey(key));
+    Sleep(300);
+    EXPECT_EQ(focusOf(dialog.dialog()), GetDlgItem(screen, IDC_SHOW_DATE_TIME)) << key << " moved the focus";
+  }
+  click(screen, IDC_USE_OTHER_MODE);
+  focusControl(dialog, screen, IDC_SHOW_DATE_TIME);
+  EXPECT_EQ(pressAndFollowFocus(dialog.dialog(), "alt+e"), IDC_RESOLUTION);
+  EXPECT_EQ(dialog.pressCancel(), 0u);
+}
+
+// F1 and Shift+F1 show the focused control's tooltip at once, wherever the
+// mouse is; the next key hides it.
+TEST_F(ConfigDialogKeysTest, F1ShowsTheFocusedControlsHelp) {
+  ConfigDialog dialog;
+  ASSERT_TRUE(dialog.ready());
+  // Keys reach the dialog once it is active, which its focused tab strip shows.
+  ASSERT_TRUE(waitForFocus(dialog.dialog(), GetDlgItem(dialog.dialog(), IDC_TABS), kKeyTimeoutMs));
+  HWND glyph = dialog.glyphPage();
+  // The mouse over the dialog (the display gives the keys to the window under it) but off the controls.
+  RECT frame{};
+  GetWindowRect(dialog.dialog(), &frame);
+  moveCursorTo(frame.left + 8, frame.bottom - 8);
+  for (const char* key : {"F1", "shift+F1"}) {
+    for (int id : {IDC_DENSITY_SLIDER, IDC_NOISE_COLOR_SWATCH, IDC_MESSAGE_LINE_2}) {
+      focusControl(dialog, glyph, id);
+      HWND tooltip = tooltipOf(GetDlgItem(glyph, id));
+      ASSERT_NE(tooltip, nullptr) << id;
+      ASSERT_TRUE(pressKey(key));
+      const DWORD start = GetTickCount();
+      while (!IsWindowVisible(tooltip) && GetTickCount() - start < kKeyTimeoutMs) Sleep(20);
+      EXPECT_TRUE(IsWindowVisible(tooltip)) << key << " on " << id;
+      RECT control{}, tip{};
+      GetWindowRect(GetDlgItem(glyph, id), &control);
+      GetWindowRect(tooltip, &tip);
+      EXPECT_GE(tip.top, control.bottom) << "shown below the control";
+      ASSERT_TRUE(pressKey("shift"));
+      const DWORD hiding = GetTickCount();
+      while (IsWindowVisible(tooltip) && GetTickCount() - hiding < kKeyTimeoutMs) Sleep(20);
+      EXPECT_FALSE(IsWindowVisible(tooltip)) << "the next key hides it";
     }
   }
   EXPECT_EQ(dialog.pressCancel(), 0u);

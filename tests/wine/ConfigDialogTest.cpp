@@ -144,6 +144,7 @@ TEST_F(ConfigDialogTest, OpensOnTheGlyphOptionsWithEveryControlAtItsDefault) {
   EXPECT_EQ(itemTextOf(glyph, IDC_ZOOM_SPEED_READ_OUT), "10");
   EXPECT_EQ(sliderPositionOf(glyph, IDC_FALL_SPEED_SLIDER), 10);
   EXPECT_EQ(sliderMaximumOf(glyph, IDC_FALL_SPEED_SLIDER), 100);
+  EXPECT_EQ(sliderMinimumOf(glyph, IDC_FALL_SPEED_SLIDER), 1) << "the slowest fall, 0.10, as the store reads a stopped one";
   EXPECT_EQ(itemTextOf(glyph, IDC_FALL_SPEED_READ_OUT), "1.00");
 
   HWND screen = dialog.screenPage();
@@ -469,7 +470,7 @@ TEST_F(ConfigDialogTest, SliderLeftEndsStoreTheirSmallestValues) {
   moveSlider(glyph, IDC_ZOOM_SPEED_SLIDER, 0);
   moveSlider(glyph, IDC_FALL_SPEED_SLIDER, 0);
   EXPECT_EQ(itemTextOf(glyph, IDC_ZOOM_SPEED_READ_OUT), "-100");
-  EXPECT_EQ(itemTextOf(glyph, IDC_FALL_SPEED_READ_OUT), "0.00");
+  EXPECT_EQ(itemTextOf(glyph, IDC_FALL_SPEED_READ_OUT), "0.10");
   ASSERT_EQ(dialog.pressOk(), 0u);
   EXPECT_EQ(stored::real(numberOf(&GlyphRainSettings::zoomSpeed)), kZoomSpeedRange.minimum);
   EXPECT_EQ(stored::real(numberOf(&GlyphRainSettings::fallSpeed)), kFallSpeedRange.minimum);
@@ -553,9 +554,12 @@ TEST_F(ConfigDialogTest, ControlsCarryTheirTooltipsAndTheHelpButtonShowsThemAtOn
                               {0, IDC_RESET_TO_DEFAULTS, plainText(texts::kTipResetToDefaults)},
                               {0, IDC_CHOOSE_PICTURE, plainText(texts::kTipChoosePicture)},
                               {0, IDC_CHOOSE_FONT, plainText(texts::kTipChooseFont)},
+                              {1, IDC_MUSIC_PATH, plainText(texts::kTipMusicPath)},
+                              {1, IDC_BROWSE_MUSIC, plainText(texts::kTipBrowseMusic)},
+                              {1, IDC_CLEAR_MUSIC, plainText(texts::kTipClearMusic)},
                               {3, IDC_EMAIL_BUTTON, plainText(texts::kTipEmailButton)},
                           });
-  ASSERT_GE(tips.size(), 38u) << "the controls with a tooltip today; later ones add to them";
+  ASSERT_GE(tips.size(), 42u) << "the controls with a tooltip today; later ones add to them";
   for (const TipCase& tip : tips) {
     HWND control = GetDlgItem(pages[tip.page], tip.id);
     HWND tooltip = tooltipOf(control);
@@ -567,8 +571,11 @@ TEST_F(ConfigDialogTest, ControlsCarryTheirTooltipsAndTheHelpButtonShowsThemAtOn
         << "control " << tip.id;
     EXPECT_EQ(SendMessageA(tooltip, TTM_GETDELAYTIME, TTDT_AUTOPOP, 0), 30000) << "control " << tip.id;
   }
-  EXPECT_EQ(tooltipOf(GetDlgItem(dialog.glyphPage(), IDC_NOISE_COLOR_SWATCH)), nullptr);
-  EXPECT_EQ(tooltipOf(GetDlgItem(dialog.musicPage(), IDC_BROWSE_MUSIC)), nullptr);
+  for (int id : {IDOK, IDCANCEL}) {
+    HWND button = GetDlgItem(dialog.dialog(), id);
+    EXPECT_EQ(dialog.tooltipText(tooltipOf(button), button),
+              id == IDOK ? plainText(texts::kTipOk) : plainText(texts::kTipCancel));
+  }
 
   // Help on the density slider shows its tip without delay; the next key press puts the delays back.
   HWND slider = GetDlgItem(dialog.glyphPage(), IDC_DENSITY_SLIDER);

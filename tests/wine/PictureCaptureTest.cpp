@@ -145,13 +145,13 @@ TEST_F(OwnLookRun, AThemeAndAPictureChosenInTheDialogShowInAFullScreenRun) {
     HWND glyph = dialog.glyphPage();
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(glyph, IDC_CHOOSE_PICTURE)));
     chooseListEntry(glyph, IDC_COLOR_THEME, kAmberTheme, CBN_SELENDOK);
-    // "Picture..." without a picture opens the chooser at once.
+    // Choosing the set enables its button, which opens the chooser.
     postListEntry(glyph, IDC_CHARACTER_SET, kOwnPicture, CBN_SELENDOK);
-    ASSERT_EQ(pickInFileChooser(dialog, plainText(texts::kPictureChooserTitle), widened(picture)), "");
-    // The page reads the picture once the chooser has closed, then enables its button.
     const DWORD start = GetTickCount();
     while (!IsWindowEnabled(GetDlgItem(glyph, IDC_CHOOSE_PICTURE)) && GetTickCount() - start < 5000) Sleep(20);
-    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(glyph, IDC_CHOOSE_PICTURE)));
+    ASSERT_TRUE(IsWindowEnabled(GetDlgItem(glyph, IDC_CHOOSE_PICTURE)));
+    postClick(glyph, IDC_CHOOSE_PICTURE);
+    ASSERT_EQ(pickInFileChooser(dialog, plainText(texts::kPictureChooserTitle), widened(picture)), "");
     ASSERT_EQ(dialog.pressOk(), 0u);
   }
   EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::characterSet)), static_cast<DWORD>(kOwnPicture));

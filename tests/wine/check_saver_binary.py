@@ -12,7 +12,7 @@ import sys
 # The system libraries the saver may import (its own needs and what the C runtime pulls in).
 SYSTEM_LIBRARIES = {
     "advapi32.dll", "comctl32.dll", "comdlg32.dll", "gdi32.dll", "glu32.dll", "kernel32.dll",
-    "msvcrt.dll", "ole32.dll", "opengl32.dll", "shell32.dll", "user32.dll", "wininet.dll",
+    "msvcrt.dll", "ole32.dll", "oleacc.dll", "oleaut32.dll", "opengl32.dll", "shell32.dll", "user32.dll", "wininet.dll",
 }
 
 LITERAL = re.compile(r'"((?:[^"\\]|\\.)*)"')

@@ -24,4 +24,15 @@ TEST(DialogKeys, CtrlTabAndCtrlPageKeysStepThroughThePagesAndNothingElseDoes) {
         << "key " << c.key << " ctrl " << c.control << " shift " << c.shift;
 }
 
+TEST(DialogKeys, F1WithOrWithoutShiftAsksForHelp) {
+  constexpr unsigned kF1 = 0x70, kF2 = 0x71, kLetterH = 0x48;
+  const struct {
+    unsigned key;
+    bool control, alt, help;
+  } cases[] = {{kF1, false, false, true},  {kF1, true, false, false}, {kF1, false, true, false},
+               {kF2, false, false, false}, {kLetterH, false, false, false}};
+  for (const auto& c : cases)
+    EXPECT_EQ(isHelpKey(c.key, c.control, c.alt), c.help) << "key " << c.key << " ctrl " << c.control << " alt " << c.alt;
+}
+
 }  // namespace

@@ -44,7 +44,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FloatSliderCase{0, 10, 10, 1.0f, 0, 100, 10, "1.00"},        // fall speed default
                       FloatSliderCase{0, 10, 10, 0.25f, 0, 100, 2, "0.25"},        // thumb truncates
                       FloatSliderCase{0, 10, 10, 10.0f, 0, 100, 100, "10.00"},
-                      FloatSliderCase{-2.5f, 2.5f, 10, 0.0f, 0, 40, 20, "0.00"}));  // minimum truncated to -2
+                      FloatSliderCase{-2.5f, 2.5f, 10, 0.0f, 0, 40, 20, "0.00"},   // minimum truncated to -2
+                      FloatSliderCase{0.1f, 10, 10, 0.1f, 1, 100, 1, "0.10"},      // the page's slowest fall
+                      FloatSliderCase{0.1f, 10, 10, 0.0f, 1, 100, 1, "0.10"},      // a stopped fall shows the slowest
+                      FloatSliderCase{0.1f, 10, 10, 1.0f, 1, 100, 10, "1.00"}));
 
 struct StoreCase {
   float minimum, maximum, scale;
@@ -85,6 +88,26 @@ TEST(SliderBinding, IntTargetShowsWithoutDecimalsAndTruncatesWhenStored) {
   binding.scale = 2.0f;  // half units: thumb 7 is 3.5, stored as 3
   storeSliderPosition(binding, 7);
   EXPECT_EQ(density, 3);
+}
+
+// The page's sliders move by round amounts of what they show: Density 100 an
+// arrow and 1,000 a page, Fall speed 0.10 and 1.00, Zoom speed 1 and 10.
+TEST(SliderBinding, ArrowAndPageStepsOfThePageSliders) {
+  const struct {
+    SettingRange range;
+    int arrowSteps, pageSteps;
+  } cases[] = {{kDensityRange, 100, 1000}, {kFallSpeedRange, 1, 10}, {kZoomSpeedRange, 1, 10}};
+  for (const auto& c : cases) {
+    float value = 0.0f;
+    const SliderBinding binding = floatSlider(c.range.minimum, c.range.maximum, c.range.scale, value);
+    EXPECT_EQ(sliderSteps(binding, c.range.arrowStep), c.arrowSteps) << c.range.maximum;
+    EXPECT_EQ(sliderSteps(binding, c.range.pageStep), c.pageSteps) << c.range.maximum;
+  }
+  float value = 0.0f;
+  const SliderBinding binding = floatSlider(0, 10, 10, value);
+  EXPECT_EQ(sliderSteps(binding, 0.0f), 0) << "no step given: the track bar keeps its own";
+  EXPECT_EQ(sliderSteps(binding, std::nanf("")), 0);
+  EXPECT_EQ(sliderSteps(binding, 0.01f), 1) << "never less than one step";
 }
 
 TEST(SliderBinding, SuffixFollowsTheValue) {
@@ -141,7 +164,7 @@ TEST(SliderBinding, AddSliderAppendsInOrderAndCopiesTheSuffix) {
   float speed = 1.0f;
   int count = 3;
   addSlider(list, nullptr, 1113, 1025, 0, 10, 10, &speed, nullptr, nullptr);
-  addSlider(list, nullptr, 1114, 0, 0, 30000, 1, nullptr, &count, "x");
+  addSlider(list, nullptr, 1114, 0, 0, 30000, 1, nullptr, &count, "x", 100, 1000);
   ASSERT_EQ(list.size(), 2u);
   const SliderBinding& first = list[0];
   const SliderBinding& second = list[1];
@@ -150,6 +173,9 @@ TEST(SliderBinding, AddSliderAppendsInOrderAndCopiesTheSuffix) {
   EXPECT_TRUE(first.suffix.empty());
   EXPECT_EQ(second.intTarget, &count);
   EXPECT_EQ(second.suffix, "x");
+  EXPECT_EQ(first.arrowStep, 0.0f);
+  EXPECT_EQ(second.arrowStep, 100.0f);
+  EXPECT_EQ(second.pageStep, 1000.0f);
 }
 
 }  // namespace

@@ -79,6 +79,10 @@ void expectWellFormedRows(std::span<const SettingRow<Owner>> rows, Owner& owner)
     if (control.kind != ControlKind::DisplayModeList) {
       EXPECT_TRUE(controlIds.insert(control.id).second) << "control shared";
     }
+    // Every control says what it does (the lists of one display mode share the resolution list's).
+    if (control.kind != ControlKind::DisplayModeList) {
+      EXPECT_NE(control.tooltip, nullptr) << "control " << control.id << " has no tooltip";
+    }
     if (control.tooltip) {
       EXPECT_FALSE(decoded(control.tooltip).empty());
     }
