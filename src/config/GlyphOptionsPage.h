@@ -5,7 +5,9 @@
 // Defaults") are followed by refresh(). Beyond the rows' own wiring it keeps
 // the theme and the four colours in step (a theme sets them, changing one
 // makes the theme "Custom"), chooses the picture of the "Picture..." set with its button, and
-// paints the sample of the chosen signs in the chosen colours.
+// shows the rain as the controls set it (GlyphPreview.h) in the sample's
+// place, or a still sample of the chosen signs in the chosen colours where
+// the rain cannot run.
 #pragma once
 #include <memory>
 #include <vector>
@@ -15,6 +17,7 @@
 
 class ConfigDialog;
 class GlyphRainEffect;
+class GlyphPreview;
 class GlyphSample;
 
 class GlyphOptionsPage {
@@ -50,7 +53,8 @@ class GlyphOptionsPage {
 
   GlyphRainEffect& effect_;
   ConfigDialog& dialog_;
-  std::unique_ptr<GlyphSample> sample_;  // what the sample shows, with the signs it last loaded
+  std::unique_ptr<GlyphSample> sample_;  // the still sample and its note, with the signs it last loaded
+  std::unique_ptr<GlyphPreview> preview_;  // the live rain in the sample's place
   std::vector<SliderBinding> sliders_;  // the page's sliders, bound at setup in row order
   bool writingMessageLines_ = false;  // set while refresh() writes the message lines itself
 };

@@ -17,6 +17,7 @@
 #include "config/FontChooser.h"
 #include "shell/DialogIds.h"
 #include "config/GlyphOptionsPage.h"
+#include "config/GlyphPreview.h"
 #include "config/SettingControls.h"
 #include "config/SliderBinding.h"
 #include "effect/GlyphRainEffect.h"
@@ -90,7 +91,10 @@ void enableFontControls(HWND page, const GlyphRainSettings& settings) {
 }  // namespace
 
 GlyphOptionsPage::GlyphOptionsPage(GlyphRainEffect& effect, ConfigDialog& dialog)
-    : effect_(effect), dialog_(dialog), sample_(std::make_unique<GlyphSample>()) {}
+    : effect_(effect),
+      dialog_(dialog),
+      sample_(std::make_unique<GlyphSample>()),
+      preview_(std::make_unique<GlyphPreview>(effect)) {}
 
 GlyphOptionsPage::~GlyphOptionsPage() = default;
 
@@ -164,8 +168,11 @@ void GlyphOptionsPage::paintSample(WindowHandle page) {
   if (!dc) return;
   const RECT area = sampleArea(static_cast<HWND>(page));
   const int width = area.right - area.left, height = area.bottom - area.top;
-  const std::vector<std::uint32_t> pixels = sample_->draw(effect_.settings, width, height);
+  const std::vector<std::uint32_t> pixels = sample_->draw(effect_.settings, width, height);  // and its note
   if (pixels.empty()) return;
+  setItemTextUtf8(page, IDC_SAMPLE_NOTE, sampleNote(effect_.settings, *sample_));
+  // The live rain where it can run, else the still sample.
+  if (preview_->run(page, area.left, area.top, width, height) && preview_->paintFrame(dc)) return;
   BITMAPINFO picture{};
   picture.bmiHeader.biSize = sizeof picture.bmiHeader;
   picture.bmiHeader.biWidth = width;
@@ -175,7 +182,6 @@ void GlyphOptionsPage::paintSample(WindowHandle page) {
   picture.bmiHeader.biCompression = BI_RGB;
   SetDIBitsToDevice(static_cast<HDC>(dc), area.left, area.top, width, height, 0, 0, 0, height, pixels.data(), &picture,
                     DIB_RGB_COLORS);
-  setItemTextUtf8(page, IDC_SAMPLE_NOTE, sampleNote(effect_.settings, *sample_));
 }
 
 int GlyphOptionsPage::dialogMessage(WindowHandle window, MessageId message, MessageWParam w, MessageLParam l) {

@@ -72,6 +72,10 @@ class GlyphRainEffect : public SaverFramework {
   // viewport in force.
   void resize(WindowHandle window) override;
 
+  // These services with `graphics` in place of the host: for a second effect
+  // drawing the same rain elsewhere (the dialog's live preview).
+  EffectServices servicesDrawingThrough(GraphicsHost& graphics) const { return {services, graphics, localDateTime}; }
+
   // The camera's z translation, which sets how large a field new streams fill.
   float cameraZTranslation() const { return camera.m[14]; }
 
