@@ -1,0 +1,149 @@
+// The glyph options page's live preview, through the real dialog: the rain
+// moves in the sample's place, follows a control at once, and draws nothing
+// while its page is hidden or the dialog minimised. The picture is read from
+// the screen (the page paints it with GDI); the frames drawn are counted by
+// the preview's hidden surface.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "config/GlyphPreview.h"
+#include "effect/ColorThemes.h"
+#include "effect/GlyphRainSettings.h"
+#include "shell/DialogIds.h"
+#include "support/ConfigDialogDriver.h"
+
+using namespace wine_test;
+using namespace dialog_ids;
+
+namespace {
+
+class LivePreviewTest : public ::testing::Test {
+ protected:
+  void SetUp() override { deleteSettingsKey(); }
+  void TearDown() override { deleteSettingsKey(); }
+};
+
+BOOL CALLBACK findSurface(HWND window, LPARAM found) {
+  char name[64] = {};
+  GetClassNameA(window, name, sizeof name);
+  if (std::string(name) != kPreviewSurfaceClass) return TRUE;
+  *reinterpret_cast<HWND*>(found) = window;
+  return FALSE;
+}
+
+// The preview's hidden surface among the dialog thread's windows; polled.
+HWND previewSurface(HWND dialog) {
+  const DWORD thread = GetWindowThreadProcessId(dialog, nullptr);
+  for (int i = 0; i < 100; ++i) {
+    HWND surface = nullptr;
+    EnumThreadWindows(thread, findSurface, reinterpret_cast<LPARAM>(&surface));
+    if (surface) return surface;
+    Sleep(50);
+  }
+  return nullptr;
+}
+
+std::uintptr_t framesDrawn(HWND surface) {
+  return reinterpret_cast<std::uintptr_t>(GetPropA(surface, kPreviewFramesProperty));
+}
+
+// The frames drawn over `ms` milliseconds.
+std::uintptr_t framesDrawnOver(HWND surface, DWORD ms) {
+  const std::uintptr_t before = framesDrawn(surface);
+  Sleep(ms);
+  return framesDrawn(surface) - before;
+}
+
+// The sample's place on the screen, inside its frame, as 0x00BBGGRR colours.
+std::vector<COLORREF> previewPicture(HWND page) {
+  RECT area{};
+  GetWindowRect(GetDlgItem(page, kGlyphSample), &area);
+  InflateRect(&area, -1, -1);
+  const int width = area.right - area.left, height = area.bottom - area.top;
+  std::vector<COLORREF> pixels;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) pixels.push_back(GetPixel(memory, x, y));
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
+int differingPixels(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b) {
+  int differing = 0;
+  for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) differing += a[i] != b[i];
+  return differing;
+}
+
+// The colour most of the picture shows: its background.
+COLORREF mostCommon(const std::vector<COLORREF>& pixels) {
+  std::map<COLORREF, int> counts;
+  for (COLORREF p : pixels) ++counts[p];
+  return std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+}
+
+COLORREF backgroundOnceItShows(HWND page, COLORREF expected, DWORD timeoutMs) {
+  COLORREF seen = CLR_INVALID;
+  for (DWORD waited = 0; waited <= timeoutMs; waited += 100) {
+    seen = mostCommon(previewPicture(page));
+    if (seen == expected) break;
+    Sleep(100);
+  }
+  return seen;
+}
+
+TEST_F(LivePreviewTest, TheRainMovesAndTakesAChangedControlAtOnce) {
+  ConfigDialog dialog;
+  ASSERT_TRUE(dialog.ready());
+  HWND glyph = dialog.glyphPage();
+  HWND surface = previewSurface(dialog.dialog());
+  ASSERT_NE(surface, nullptr);
+  EXPECT_GE(framesDrawnOver(surface, 2000), 10u) << "about 15 frames a second";
+
+  const GlyphRainSettings defaults;
+  EXPECT_EQ(backgroundOnceItShows(glyph, defaults.backgroundColor, 5000), defaults.backgroundColor);
+  const std::vector<COLORREF> first = previewPicture(glyph);
+  Sleep(500);
+  const std::vector<COLORREF> later = previewPicture(glyph);
+  EXPECT_GT(differingPixels(first, later), 50) << "the rain moved";
+
+  chooseListEntry(glyph, kColorTheme, kCrimsonTheme, CBN_SELENDOK);
+  EXPECT_EQ(backgroundOnceItShows(glyph, themeColors(kCrimsonTheme)->background, 1000),
+            themeColors(kCrimsonTheme)->background);
+  EXPECT_EQ(dialog.pressCancel(), 0u);
+}
+
+TEST_F(LivePreviewTest, ItDrawsNothingWhileItsPageIsHiddenOrTheDialogMinimised) {
+  ConfigDialog dialog;
+  ASSERT_TRUE(dialog.ready());
+  HWND surface = previewSurface(dialog.dialog());
+  ASSERT_NE(surface, nullptr);
+  ASSERT_GT(framesDrawnOver(surface, 1000), 0u);
+
+  dialog.selectTab(1);
+  Sleep(300);  // a frame due may still come
+  EXPECT_EQ(framesDrawnOver(surface, 1500), 0u) << "another page is shown";
+  dialog.selectTab(0);
+  EXPECT_GT(framesDrawnOver(surface, 1000), 5u) << "its page is shown again";
+
+  PostMessageA(dialog.dialog(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  Sleep(500);
+  ASSERT_TRUE(IsIconic(dialog.dialog()));
+  EXPECT_EQ(framesDrawnOver(surface, 1500), 0u) << "the dialog is minimised";
+  PostMessageA(dialog.dialog(), WM_SYSCOMMAND, SC_RESTORE, 0);
+  Sleep(300);
+  EXPECT_GT(framesDrawnOver(surface, 1000), 5u) << "the dialog is restored";
+  EXPECT_EQ(dialog.pressCancel(), 0u);
+}
+
+}  // namespace
