@@ -14,6 +14,7 @@
 #include "base/PlatformTypes.h"
 
 class GlyphRainEffect;
+struct GlyphRainSettings;
 
 class GlyphPreview {
  public:
@@ -39,6 +40,7 @@ class GlyphPreview {
  private:
   class ReadBackHost;  // presents a frame by reading the back buffer into frame_
 
+  // A scene of the source's settings unless those are the ones that failed last; false when there is none.
   bool makeScene();
   void dropScene();
   bool isWatched() const;  // its page is shown and the dialog not minimised
@@ -48,7 +50,7 @@ class GlyphPreview {
   int width_ = 0, height_ = 0;        // its size, the surface's client area
   std::unique_ptr<ReadBackHost> host_;
   std::unique_ptr<GlyphRainEffect> scene_;  // the preview's own effect; none until made
-  bool sceneFailed_ = false;  // the settings of the last try could make no scene
+  std::unique_ptr<GlyphRainSettings> failedWith_;  // the settings that last made no scene; none: no failure
   WindowHandle page_ = nullptr;
   WindowHandle surface_ = nullptr;  // the hidden window the scene draws in (owned by the dialog)
   DeviceContext surfaceDc_ = nullptr;  // its own device context (CS_OWNDC)

@@ -92,7 +92,7 @@ bool GlyphPreview::run(WindowHandle page, int left, int top, int width, int heig
     if (surface_) DestroyWindow(surface_);  // a window keeps its first size's pixel format and buffers
     width_ = width;
     height_ = height;
-    sceneFailed_ = false;
+    failedWith_.reset();
   }
   if (!surface_) {
     if (!registerSurfaceClass()) return false;
@@ -103,12 +103,13 @@ bool GlyphPreview::run(WindowHandle page, int left, int top, int width, int heig
     surfaceDc_ = GetDC(surface_);
   }
   if (scene_ && previewNeedsNewScene(scene_->settings, source_.settings)) dropScene();
-  if (!scene_ && (sceneFailed_ || !makeScene())) return false;
+  if (!scene_ && !makeScene()) return false;
   if (!timerRunning_ && isWatched()) timerRunning_ = SetTimer(surface_, kFrameTimer, kFramePeriodMs, nullptr) != 0;
   return frameShown_;
 }
 
 bool GlyphPreview::makeScene() {
+  if (failedWith_ && !previewNeedsNewScene(*failedWith_, source_.settings)) return false;
   scene_ = std::make_unique<GlyphRainEffect>(source_.servicesDrawingThrough(*host_));
   scene_->settings = source_.settings;
   // The glyph options' picture alone: no corner read-outs; the view is too small for smooth edges to show.
@@ -119,9 +120,10 @@ bool GlyphPreview::makeScene() {
   if (scene_->initialize(surface_, surfaceDc_) < 0) {
     scene_->shutDown(surface_, surfaceDc_);
     scene_.reset();
-    sceneFailed_ = true;
+    failedWith_ = std::make_unique<GlyphRainSettings>(source_.settings);
     return false;
   }
+  failedWith_.reset();
   frameShown_ = false;
   return true;
 }
@@ -143,7 +145,7 @@ void GlyphPreview::timerTick() {
     return;
   }
   if (scene_ && previewNeedsNewScene(scene_->settings, source_.settings)) dropScene();
-  if (!scene_ && (sceneFailed_ || !makeScene())) {
+  if (!scene_ && !makeScene()) {
     stop();
     InvalidateRect(page_, nullptr, FALSE);  // the still sample in its place
     return;

@@ -14,7 +14,11 @@
 #include "effect/ColorThemes.h"
 #include "effect/GlyphRainSettings.h"
 #include "shell/DialogIds.h"
+#include "base/ProductTexts.h"
+#include "effect/CharacterSets.h"
 #include "support/ConfigDialogDriver.h"
+#include "support/ProgramResources.h"
+#include "support/SaverProcess.h"
 
 using namespace wine_test;
 using namespace dialog_ids;
@@ -144,6 +148,40 @@ TEST_F(LivePreviewTest, ItDrawsNothingWhileItsPageIsHiddenOrTheDialogMinimised) 
   Sleep(300);
   EXPECT_GT(framesDrawnOver(surface, 1000), 5u) << "the dialog is restored";
   EXPECT_EQ(dialog.pressCancel(), 0u);
+}
+
+// A set whose scene cannot be made (its glyph meshes damaged) shows the still
+// sample, and the rain runs again for a set that can.
+TEST_F(LivePreviewTest, ASetWhoseSceneCannotBeMadeShowsTheStillSampleAndAnotherSetRuns) {
+  char temp[MAX_PATH] = {};
+  GetTempPathA(MAX_PATH, temp);
+  const std::string folder = std::string(temp) + "glyphrain-preview-damaged\\";
+  CreateDirectoryA(folder.c_str(), nullptr);
+  const std::string program = folder + "glyphrain.scr";
+  ASSERT_TRUE(CopyFileA(besideTestProgram("glyphrain.scr").c_str(), program.c_str(), FALSE));
+  ASSERT_TRUE(replaceResource(program, plainText(texts::kRain1MeshesResource), std::string(40, '\x7F')));
+  {
+    ConfigDialog dialog(program);
+    ASSERT_TRUE(dialog.ready());
+    HWND glyph = dialog.glyphPage();
+    HWND surface = previewSurface(dialog.dialog());
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(framesDrawnOver(surface, 1000), 0u) << "the default set, Rain1, has no scene";
+    const GlyphRainSettings defaults;
+    EXPECT_EQ(backgroundOnceItShows(glyph, defaults.backgroundColor, 5000), defaults.backgroundColor);
+    const std::vector<COLORREF> still = previewPicture(glyph);
+    int lit = 0;
+    for (COLORREF p : still) lit += GetGValue(p) > 120;
+    EXPECT_GT(lit, 40) << "the still sample's signs";
+
+    ASSERT_EQ(listTextOf(glyph, kCharacterSet, kRain2), "Rain2");
+    chooseListEntry(glyph, kCharacterSet, kRain2, CBN_SELENDOK);
+    EXPECT_GT(framesDrawnOver(surface, 1500), 5u) << "Rain2's scene runs";
+    EXPECT_GT(differingPixels(still, previewPicture(glyph)), 50);
+    EXPECT_EQ(dialog.pressCancel(), 0u);
+  }
+  DeleteFileA(program.c_str());
+  RemoveDirectoryA(folder.c_str());
 }
 
 }  // namespace

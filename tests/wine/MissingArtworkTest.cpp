@@ -9,44 +9,12 @@
 #include "assets/MeshSet.h"
 #include "assets/PackedContainer.h"
 #include "base/ProductTexts.h"
+#include "support/ProgramResources.h"
 #include "support/SaverProcess.h"
 
 using wine_test::SaverProcess;
 
 namespace {
-
-constexpr char kResourceType[] = "RT_RCDATA";
-
-BOOL CALLBACK collectLanguage(HMODULE, LPCSTR, LPCSTR, WORD language, LONG_PTR context) {
-  reinterpret_cast<std::vector<WORD>*>(context)->push_back(language);
-  return TRUE;
-}
-
-// The languages under which `program` holds the named built-in resource.
-std::vector<WORD> resourceLanguages(const std::string& program, const std::string& name) {
-  std::vector<WORD> languages;
-  HMODULE module = LoadLibraryExA(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-  if (!module) return languages;
-  EnumResourceLanguagesA(module, kResourceType, name.c_str(), collectLanguage,
-                         reinterpret_cast<LONG_PTR>(&languages));
-  FreeLibrary(module);
-  return languages;
-}
-
-// Replaces the named resource of `program` by `bytes` in every language it has.
-bool replaceResource(const std::string& program, const std::string& name, const std::string& bytes) {
-  const std::vector<WORD> languages = resourceLanguages(program, name);
-  if (languages.empty()) return false;
-  HANDLE update = BeginUpdateResourceA(program.c_str(), FALSE);
-  if (!update) return false;
-  bool ok = true;
-  for (WORD language : languages) {
-    void* data = const_cast<char*>(bytes.data());
-    ok = ok && UpdateResourceA(update, kResourceType, name.c_str(), language, data,
-                               static_cast<DWORD>(bytes.size()));
-  }
-  return EndUpdateResourceA(update, !ok) && ok;
-}
 
 // A well-formed packed mesh set that holds no mesh.
 std::string packedEmptyMeshSet() {
@@ -85,7 +53,7 @@ TEST(MissingArtwork, AFullScreenRunWithoutUsableGlyphMeshesEndsByItself) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(CopyFileA(wine_test::besideTestProgram("glyphrain.scr").c_str(), program.c_str(), FALSE));
     ASSERT_FALSE(c.bytes.empty());
-    ASSERT_TRUE(replaceResource(program, meshes, c.bytes));
+    ASSERT_TRUE(wine_test::replaceResource(program, meshes, c.bytes));
     SaverProcess damaged(program, "/s");
     ASSERT_TRUE(damaged.started());
     EXPECT_EQ(damaged.waitForExit(10000), 0u) << "the run did not end by itself";

@@ -143,6 +143,10 @@ ConfigDialog::ConfigDialog(bool waitForSetupToEnd) : process_("/c") {
   if (waitForSetupToEnd) waitForSetup();
 }
 
+ConfigDialog::ConfigDialog(const std::string& programPath, bool waitForSetupToEnd) : process_(programPath, "/c") {
+  if (waitForSetupToEnd) waitForSetup();
+}
+
 bool ConfigDialog::waitForSetup() {
   if (!process_.started()) return false;
   const DWORD start = GetTickCount();

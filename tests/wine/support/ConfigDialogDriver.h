@@ -35,6 +35,8 @@ class ConfigDialog {
   // Starts "glyphrain.scr /c" and, unless told not to, waits until the dialog
   // and its pages are set up.
   explicit ConfigDialog(bool waitForSetup = true);
+  // The same with "PROGRAM /c": another copy of the saver.
+  explicit ConfigDialog(const std::string& programPath, bool waitForSetup = true);
   // Polls until the setup is over (the effect's page shows its read-outs); false on time-out.
   bool waitForSetup();
   bool ready() const { return dialog_ != nullptr && glyphPage_ != nullptr; }
