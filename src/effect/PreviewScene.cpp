@@ -12,7 +12,9 @@ bool previewNeedsNewScene(const GlyphRainSettings& shown, const GlyphRainSetting
   if (shown.characterSet != wanted.characterSet || shown.glyphMode3D != wanted.glyphMode3D) return true;
   if (!sameText(shown.messageLine1, wanted.messageLine1) || !sameText(shown.messageLine2, wanted.messageLine2))
     return true;
-  if (wanted.characterSet == kOwnPicture && !sameText(shown.picturePath, wanted.picturePath)) return true;
+  if (wanted.characterSet == kOwnPicture && (!sameText(shown.picturePath, wanted.picturePath) ||
+                                              shown.keepPictureColours != wanted.keepPictureColours))
+    return true;
   if (wanted.characterSet == kInstalledFont &&
       (!sameText(shown.fontName, wanted.fontName) || shown.fontWeight != wanted.fontWeight ||
        shown.fontItalic != wanted.fontItalic || !sameText(shown.fontSigns, wanted.fontSigns) ||

@@ -1,6 +1,6 @@
 // What the live preview on the glyph options page must start again for: the
-// artwork and the tapes come from the character set (its picture, its font
-// and signs) and the 3D glyph mode, and the start-up message shows only at a
+// artwork and the tapes come from the character set (its picture and whether
+// it keeps its colours, its font and signs) and the 3D glyph mode, and the start-up message shows only at a
 // scene's start. Everything else (speeds, density, colours, effects) the
 // running scene takes at once from its settings.
 #pragma once

@@ -31,6 +31,8 @@ TEST(PreviewScene, StartsAgainForArtworkModeAndMessageAndTakesTheRestAtOnce) {
       {"first message line", kRain1, [](GlyphRainSettings& s) { setText(s.messageLine1, "Hello"); }, true},
       {"second message line", kRain1, [](GlyphRainSettings& s) { setText(s.messageLine2, "there"); }, true},
       {"picture of the picture set", kOwnPicture, [](GlyphRainSettings& s) { setText(s.picturePath, "C:\\b.png"); }, true},
+      {"picture's own colours", kOwnPicture, [](GlyphRainSettings& s) { s.keepPictureColours = !s.keepPictureColours; }, true},
+      {"picture's own colours of another set", kRain1, [](GlyphRainSettings& s) { s.keepPictureColours = !s.keepPictureColours; }, false},
       {"picture of another set", kRain1, [](GlyphRainSettings& s) { setText(s.picturePath, "C:\\b.png"); }, false},
       {"font face of the font set", kInstalledFont, [](GlyphRainSettings& s) { setText(s.fontName, s.fontName[0] == 'Z' ? "Y face" : "Z face"); }, true},
       {"font weight", kInstalledFont, [](GlyphRainSettings& s) { s.fontWeight = s.fontWeight == 300 ? 400 : 300; }, true},
