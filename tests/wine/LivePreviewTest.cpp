@@ -21,7 +21,6 @@
 #include "support/SaverProcess.h"
 
 using namespace wine_test;
-using namespace dialog_ids;
 
 namespace {
 
@@ -65,7 +64,7 @@ std::uintptr_t framesDrawnOver(HWND surface, DWORD ms) {
 // The sample's place on the screen, inside its frame, as 0x00BBGGRR colours.
 std::vector<COLORREF> previewPicture(HWND page) {
   RECT area{};
-  GetWindowRect(GetDlgItem(page, kGlyphSample), &area);
+  GetWindowRect(GetDlgItem(page, IDC_GLYPH_SAMPLE), &area);
   InflateRect(&area, -1, -1);
   const int width = area.right - area.left, height = area.bottom - area.top;
   std::vector<COLORREF> pixels;
@@ -121,7 +120,7 @@ TEST_F(LivePreviewTest, TheRainMovesAndTakesAChangedControlAtOnce) {
   const std::vector<COLORREF> later = previewPicture(glyph);
   EXPECT_GT(differingPixels(first, later), 50) << "the rain moved";
 
-  chooseListEntry(glyph, kColorTheme, kCrimsonTheme, CBN_SELENDOK);
+  chooseListEntry(glyph, IDC_COLOR_THEME, kCrimsonTheme, CBN_SELENDOK);
   EXPECT_EQ(backgroundOnceItShows(glyph, themeColors(kCrimsonTheme)->background, 1000),
             themeColors(kCrimsonTheme)->background);
   EXPECT_EQ(dialog.pressCancel(), 0u);
@@ -174,8 +173,8 @@ TEST_F(LivePreviewTest, ASetWhoseSceneCannotBeMadeShowsTheStillSampleAndAnotherS
     for (COLORREF p : still) lit += GetGValue(p) > 120;
     EXPECT_GT(lit, 40) << "the still sample's signs";
 
-    ASSERT_EQ(listTextOf(glyph, kCharacterSet, kRain2), "Rain2");
-    chooseListEntry(glyph, kCharacterSet, kRain2, CBN_SELENDOK);
+    ASSERT_EQ(listTextOf(glyph, IDC_CHARACTER_SET, kRain2), "Rain2");
+    chooseListEntry(glyph, IDC_CHARACTER_SET, kRain2, CBN_SELENDOK);
     EXPECT_GT(framesDrawnOver(surface, 1500), 5u) << "Rain2's scene runs";
     EXPECT_GT(differingPixels(still, previewPicture(glyph)), 50);
     EXPECT_EQ(dialog.pressCancel(), 0u);
