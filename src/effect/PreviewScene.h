@@ -1,8 +1,9 @@
 // What the live preview on the glyph options page must start again for: the
 // artwork and the tapes come from the character set (its picture and whether
-// it keeps its colours, its font and signs) and the 3D glyph mode, and the start-up message shows only at a
-// scene's start. Everything else (speeds, density, colours, effects) the
-// running scene takes at once from its settings.
+// it keeps its colours, its font and signs) and the 3D glyph mode, the glow's
+// strength is chosen at the context's set-up, and the start-up message shows
+// only at a scene's start. Everything else (speeds, density, colours,
+// effects) the running scene takes at once from its settings.
 #pragma once
 #include "effect/GlyphRainSettings.h"
 

@@ -1,5 +1,5 @@
 // The live preview starts its scene again only where the running one cannot
-// take the new settings: the set's artwork, the 3D glyph mode, the message.
+// take the new settings: the set's artwork, the 3D glyph mode, the glow, the message.
 #include "effect/PreviewScene.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "effect/CharacterSets.h"
+#include "effect/GlowLook.h"
 #include "effect/GlyphModes.h"
 
 namespace {
@@ -28,6 +29,7 @@ TEST(PreviewScene, StartsAgainForArtworkModeAndMessageAndTakesTheRestAtOnce) {
       {"nothing", kRain1, [](GlyphRainSettings&) {}, false},
       {"character set", kRain1, [](GlyphRainSettings& s) { s.characterSet = kRain2; }, true},
       {"3D glyph mode", kRain1, [](GlyphRainSettings& s) { s.glyphMode3D = s.glyphMode3D == 0 ? 1 : 0; }, true},
+      {"glow", kRain1, [](GlyphRainSettings& s) { s.glow = s.glow == kGlowOff ? kGlowStrong : kGlowOff; }, true},
       {"first message line", kRain1, [](GlyphRainSettings& s) { setText(s.messageLine1, "Hello"); }, true},
       {"second message line", kRain1, [](GlyphRainSettings& s) { setText(s.messageLine2, "there"); }, true},
       {"picture of the picture set", kOwnPicture, [](GlyphRainSettings& s) { setText(s.picturePath, "C:\\b.png"); }, true},
