@@ -5,15 +5,17 @@
 #include <vector>
 
 #include "assets/FileBytes.h"
+#include "assets/GlyphCellReducer.h"
 #include "assets/ImageKit.h"
+#include "assets/PngRowReader.h"
 
 namespace {
 
 // The cell grid the glyph textures use.
 constexpr int kTextureColumns = 12;
 constexpr int kTextureRows = 8;
-constexpr int kCellCount = kGlyphPictureColumns * kGlyphPictureRows;
-static_assert(kCellCount == kTextureColumns * kTextureRows, "both grids hold the same cells");
+static_assert(kGlyphPictureColumns * kGlyphPictureRows == kTextureColumns * kTextureRows,
+              "both grids hold the same cells");
 
 int powerOfTwoCeiling(int side) {
   int power = 1;
@@ -21,79 +23,29 @@ int powerOfTwoCeiling(int side) {
   return power;
 }
 
-// Rec. 601 brightness of a B, G, R pixel.
-std::uint32_t brightness(const std::uint8_t* bgr) {
-  return (114u * bgr[0] + 587u * bgr[1] + 299u * bgr[2] + 500u) / 1000u;
-}
+// Hands a PNG's rows to the reducer as they are read, once their size is the header's.
+class ReducingSink : public PngRowSink {
+ public:
+  ReducingSink(GlyphCellReducer& reducer, const GlyphPictureLoad& load) : reducer_(reducer), load_(load) {}
+  bool begin(int width, int height, bool alphaChannel) override {
+    if (width != load_.width || height != load_.height) return sizeDisagrees_ = true, false;
+    return reducer_.start(width, height, alphaChannel);
+  }
+  bool row(int y, const std::uint8_t* bgra) override { return reducer_.addRow(y, bgra); }
+  bool sizeDisagrees() const { return sizeDisagrees_; }
 
-// The span of layout pixels [first, end) that texel `texel` of `texels` covers
-// on a layout `layoutSide` pixels long: at least one pixel, so that a texture
-// larger than the layout repeats its pixels.
-struct Span {
-  int first, end;
+ private:
+  GlyphCellReducer& reducer_;
+  const GlyphPictureLoad& load_;
+  bool sizeDisagrees_ = false;
 };
-std::vector<Span> spansOf(int texels, int layoutSide) {
-  std::vector<Span> spans(static_cast<std::size_t>(texels));
-  for (int t = 0; t < texels; ++t) {
-    const int first = static_cast<int>(static_cast<std::int64_t>(t) * layoutSide / texels);
-    const int end = static_cast<int>(static_cast<std::int64_t>(t + 1) * layoutSide / texels);
-    spans[static_cast<std::size_t>(t)] = {first, end > first ? end : first + 1};
-  }
-  return spans;
-}
 
-// Lays the picture's cells out in the 12 x 8 grid of a texture `size`, each
-// texel the average of the layout pixels it covers, colour weighted by alpha
-// (as the texture's smaller levels are made), rows from the bottom.
-std::unique_ptr<std::uint8_t[]> cutCells(const imagekit::KitBitmap& picture, GlyphTextureSize size) {
-  const int cellWidth = picture.width / kGlyphPictureColumns;
-  const int cellHeight = picture.height / kGlyphPictureRows;
-  const std::vector<Span> columns = spansOf(size.width, cellWidth * kTextureColumns);
-  const std::vector<Span> rows = spansOf(size.height, cellHeight * kTextureRows);
-  // Each layout column's cell column and place in its cell, worked out once.
-  std::vector<int> cellColumnOf(static_cast<std::size_t>(cellWidth) * kTextureColumns);
-  std::vector<int> inCellXOf(cellColumnOf.size());
-  for (std::size_t lx = 0; lx < cellColumnOf.size(); ++lx) {
-    cellColumnOf[lx] = static_cast<int>(lx) / cellWidth;
-    inCellXOf[lx] = static_cast<int>(lx) % cellWidth;
-  }
-  std::unique_ptr<std::uint8_t[]> rgba(new (std::nothrow)
-                                           std::uint8_t[static_cast<std::size_t>(size.width) * size.height * 4]);
-  if (!rgba) return nullptr;
-  for (int ty = 0; ty < size.height; ++ty) {
-    const Span rowSpan = rows[static_cast<std::size_t>(ty)];
-    // The texture's rows run from the bottom.
-    std::uint8_t* out = rgba.get() + static_cast<std::size_t>(size.height - 1 - ty) * size.width * 4;
-    for (int tx = 0; tx < size.width; ++tx, out += 4) {
-      const Span columnSpan = columns[static_cast<std::size_t>(tx)];
-      // A texel covers a few pixels (under 20 within the limits), which 32-bit sums hold with room to spare.
-      std::uint32_t weighted[3] = {}, plain[3] = {}, alphaSum = 0, count = 0;
-      for (int ly = rowSpan.first; ly < rowSpan.end; ++ly) {
-        const int textureRow = ly / cellHeight, inCellY = ly % cellHeight;
-        for (int lx = columnSpan.first; lx < columnSpan.end; ++lx) {
-          const int cell = textureRow * kTextureColumns + cellColumnOf[static_cast<std::size_t>(lx)];
-          const int fromX = (cell % kGlyphPictureColumns) * cellWidth + inCellXOf[static_cast<std::size_t>(lx)];
-          const int fromY = (cell / kGlyphPictureColumns) * cellHeight + inCellY;
-          const std::uint8_t* in = picture.row(fromY) + static_cast<std::size_t>(fromX) * 4;
-          const std::uint32_t alpha = picture.hasAlpha ? in[3] : brightness(in);
-          for (int c = 0; c < 3; ++c) {
-            weighted[c] += std::uint32_t{in[2 - c]} * alpha;  // B, G, R in; R, G, B out
-            plain[c] += in[2 - c];
-          }
-          alphaSum += alpha;
-          ++count;
-        }
-      }
-      // One reciprocal a texel in place of four divisions.
-      const float perAlpha = alphaSum ? 1.0f / static_cast<float>(alphaSum) : 0.0f;
-      const float perPixel = 1.0f / static_cast<float>(count);
-      for (int c = 0; c < 3; ++c)
-        out[c] = static_cast<std::uint8_t>(alphaSum ? static_cast<float>(weighted[c]) * perAlpha + 0.5f
-                                                    : static_cast<float>(plain[c]) * perPixel + 0.5f);
-      out[3] = static_cast<std::uint8_t>(static_cast<float>(alphaSum) * perPixel + 0.5f);
-    }
-  }
-  return rgba;
+// A picture decoded whole (any format but a plain PNG), handed to the reducer row by row.
+bool reduceWhole(const imagekit::KitBitmap& picture, GlyphCellReducer& reducer) {
+  if (!reducer.start(picture.width, picture.height, picture.hasAlpha)) return false;
+  for (int y = 0; y < picture.height; ++y)
+    if (!reducer.addRow(y, picture.row(y))) return false;
+  return true;
 }
 
 }  // namespace
@@ -119,7 +71,7 @@ GlyphPictureLoad loadGlyphPicture(const char* path, Texture& texture) {
     load.result = GlyphPictureResult::FileTooLarge;
     return load;
   }
-  imagekit::KitBitmap picture;
+  GlyphCellReducer reducer;
   try {
     std::vector<std::uint8_t> contents;
     if (failed(readWholeFile(path, contents, kLargestGlyphPictureFileBytes))) {
@@ -141,21 +93,33 @@ GlyphPictureLoad loadGlyphPicture(const char* path, Texture& texture) {
       load.result = GlyphPictureResult::OffGrid;
       return load;
     }
-    picture = imagekit::decodeMemory(contents.data(), contents.size());
+    // A PNG is reduced as its rows are inflated; an interlaced one, and every
+    // other format, is decoded whole first.
+    ReducingSink sink(reducer, load);
+    const PngRowResult rows = hasPngSignature(contents.data(), contents.size())
+                                  ? readPngRows(contents.data(), contents.size(), sink)
+                                  : PngRowResult::NotStreamed;
+    if (rows == PngRowResult::Damaged || sink.sizeDisagrees()) {
+      load.result = GlyphPictureResult::Damaged;
+      return load;
+    }
+    if (rows == PngRowResult::NotStreamed) {
+      const imagekit::KitBitmap picture = imagekit::decodeMemory(contents.data(), contents.size());
+      // A decoder that disagrees with its own header is not trusted either.
+      if (picture.width != load.width || picture.height != load.height) {
+        load.result = GlyphPictureResult::Damaged;
+        return load;
+      }
+      (void)reduceWhole(picture, reducer);
+    }
   } catch (...) {
     load.result = GlyphPictureResult::Damaged;
     return load;
   }
-  // A decoder that disagrees with its own header is not trusted either.
-  if (picture.width != load.width || picture.height != load.height) {
-    load.result = GlyphPictureResult::Damaged;
-    return load;
-  }
-  const GlyphTextureSize size =
-      glyphPictureTextureSize(picture.width / kGlyphPictureColumns, picture.height / kGlyphPictureRows);
-  std::unique_ptr<std::uint8_t[]> rgba = cutCells(picture, size);
+  const GlyphTextureSize size = reducer.size();
+  std::unique_ptr<std::uint8_t[]> rgba = reducer.finish();
   if (!rgba) {
-    load.result = GlyphPictureResult::PictureTooLarge;
+    load.result = GlyphPictureResult::PictureTooLarge;  // no memory for its texture
     return load;
   }
   texture.adoptPixels(std::move(rgba), size.width, size.height, 4);
