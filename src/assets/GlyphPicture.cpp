@@ -8,6 +8,7 @@
 #include "assets/GlyphCellReducer.h"
 #include "assets/ImageKit.h"
 #include "assets/PngRowReader.h"
+#include "assets/ThreadedRowSink.h"
 
 namespace {
 
@@ -95,10 +96,14 @@ GlyphPictureLoad loadGlyphPicture(const char* path, Texture& texture) {
     }
     // A PNG is reduced as its rows are inflated; an interlaced one, and every
     // other format, is decoded whole first.
+    // The reducer takes the rows on a thread of its own while the next are inflated.
     ReducingSink sink(reducer, load);
-    const PngRowResult rows = hasPngSignature(contents.data(), contents.size())
-                                  ? readPngRows(contents.data(), contents.size(), sink)
-                                  : PngRowResult::NotStreamed;
+    PngRowResult rows = PngRowResult::NotStreamed;
+    if (hasPngSignature(contents.data(), contents.size())) {
+      ThreadedRowSink alongside(sink);
+      rows = readPngRows(contents.data(), contents.size(), alongside);
+      if (!alongside.finish() && rows == PngRowResult::Read) rows = PngRowResult::Stopped;
+    }
     if (rows == PngRowResult::Damaged || sink.sizeDisagrees()) {
       load.result = GlyphPictureResult::Damaged;
       return load;

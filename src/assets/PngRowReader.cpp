@@ -153,7 +153,9 @@ class RowInflater {
     pixels_.reset(new (std::nothrow) std::uint8_t[static_cast<std::size_t>(h.width) * 4]);
     if (!current_ || !previous_ || !pixels_) return PngRowResult::Stopped;
     std::memset(&stream_, 0, sizeof stream_);
-    if (inflateInit(&stream_) != Z_OK) return PngRowResult::Stopped;
+    // Raw deflate after a header read here: the Adler-32 check after the rows
+    // costs a pass over every inflated byte and tells nothing the CRCs do not.
+    if (inflateInit2(&stream_, -MAX_WBITS) != Z_OK) return PngRowResult::Stopped;
     started_ = true;
     return PngRowResult::Read;
   }
@@ -162,6 +164,12 @@ class RowInflater {
 
   // Feeds one IDAT chunk's data; Read while all is well.
   PngRowResult feed(const std::uint8_t* data, std::size_t size) {
+    for (; headerBytes_ < 2 && size > 0; ++data, --size) header_[headerBytes_++] = *data;
+    if (headerBytes_ < 2) return PngRowResult::Read;
+    // Deflate with a window of at most 32 KB, the header's own check, no preset dictionary.
+    if ((header_[0] & 0x0F) != 8 || (header_[0] >> 4) > 7 || (header_[0] * 256 + header_[1]) % 31 != 0 ||
+        (header_[1] & 0x20) != 0)
+      return PngRowResult::Damaged;
     stream_.next_in = const_cast<Bytef*>(data);
     stream_.avail_in = static_cast<uInt>(size);
     // Runs until the rows are done or inflate can go no further without more input.
@@ -174,9 +182,7 @@ class RowInflater {
         filled_ = rowBytes_ + 1 - stream_.avail_out;
         if (status == Z_STREAM_END) ended_ = true;
         else if (status == Z_BUF_ERROR) break;  // no progress: wants the next chunk
-        // A damaged check value after the last row's bytes leaves every row good.
-        else if (status != Z_OK && !(status == Z_DATA_ERROR && filled_ == rowBytes_ + 1 && y_ + 1 == picture_.header.height))
-          return PngRowResult::Damaged;
+        else if (status != Z_OK) return PngRowResult::Damaged;
       }
       if (filled_ == rowBytes_ + 1) {
         const PngRowResult handed = handRow();
@@ -203,6 +209,8 @@ class RowInflater {
   z_stream stream_{};
   bool started_ = false, ended_ = false;
   std::size_t rowBytes_ = 0, step_ = 1, filled_ = 0;
+  std::uint8_t header_[2] = {};  // the zlib header, which may straddle two chunks
+  int headerBytes_ = 0;
   int y_ = 0;
   std::unique_ptr<std::uint8_t[]> current_, previous_, pixels_;
 };

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "PngFixtures.h"
@@ -44,6 +46,17 @@ std::size_t chunkAt(const Bytes& file, const char* type) {
   return 0;
 }
 
+// The chunk at `at` with its CRC made right again after a change to its data.
+void fixCrc(Bytes& file, std::size_t at) {
+  const std::size_t length = std::size_t{file[at]} << 24 | std::size_t{file[at + 1]} << 16 |
+                             std::size_t{file[at + 2]} << 8 | file[at + 3];
+  const Bytes chunk = pngChunk(std::string(file.begin() + static_cast<std::ptrdiff_t>(at + 4),
+                                           file.begin() + static_cast<std::ptrdiff_t>(at + 8)).c_str(),
+                               Bytes(file.begin() + static_cast<std::ptrdiff_t>(at + 8),
+                                     file.begin() + static_cast<std::ptrdiff_t>(at + 8 + length)));
+  std::copy(chunk.begin(), chunk.end(), file.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
 }  // namespace
 
 TEST(PngRowReader, EveryColourTypeAndDepthGivesTheWholeImageDecodersPixels) {
@@ -59,7 +72,9 @@ TEST(PngRowReader, EveryColourTypeAndDepthGivesTheWholeImageDecodersPixels) {
   unsigned seed = 1;
   for (const PngKind& kind : kinds)
     for (const auto& size : sizes) {
-      const Bytes file = PngFile::random(size[0], size[1], kind, seed++).encode();
+      PngFile png = PngFile::random(size[0], size[1], kind, seed++);
+      png.idatBytes = seed % 3 == 0 ? 1 : 97;  // chunks of one byte split even the zlib header
+      const Bytes file = png.encode();
       const imagekit::KitBitmap whole = imagekit::decodeMemory(file.data(), file.size());
       CollectingSink sink;
       ASSERT_EQ(read(file, sink), PngRowResult::Read)
@@ -116,6 +131,18 @@ TEST(PngRowReader, DamagedFilesAreRefusedAndInterlacedOnesLeftToTheWholeImageDec
       {"cut inside a chunk", Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(idat + 40)),
        PngRowResult::Damaged},
       {"too little image data", shortData, PngRowResult::Damaged},
+      {"a zlib header that is not deflate's",
+       changed([&](Bytes& f) {
+         f[idat + 8] = 0x79;  // method 9
+         fixCrc(f, idat);
+       }),
+       PngRowResult::Damaged},
+      {"a zlib header that fails its own check",
+       changed([&](Bytes& f) {
+         f[idat + 9] ^= 1;
+         fixCrc(f, idat);
+       }),
+       PngRowResult::Damaged},
       {"an unknown filter", badFilter, PngRowResult::Damaged},
       {"a palette picture without PLTE", withoutPalette, PngRowResult::Damaged},
       {"IHDR not first", changed([](Bytes& f) { std::memcpy(f.data() + 12, "IHDX", 4); }), PngRowResult::Damaged},
