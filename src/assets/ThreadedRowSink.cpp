@@ -17,27 +17,33 @@ bool ThreadedRowSink::begin(int width, int height, bool alphaChannel) {
 
 bool ThreadedRowSink::row(int y, const std::uint8_t* bgra) {
   std::unique_lock<std::mutex> lock(mutex_);
+  readerWaiting_ = true;
   changed_.wait(lock, [&] { return refused_ || queued_ - taken_ < kRingRows; });
+  readerWaiting_ = false;
   if (refused_ || y != queued_) return false;
   std::memcpy(ring_.data() + static_cast<std::size_t>(queued_ % kRingRows) * rowBytes_, bgra, rowBytes_);
   ++queued_;
-  changed_.notify_all();
+  if (workerWaiting_ && queued_ - taken_ >= kBatchRows) changed_.notify_all();
   return true;
 }
 
 void ThreadedRowSink::handOn() {
   std::unique_lock<std::mutex> lock(mutex_);
   while (true) {
-    changed_.wait(lock, [&] { return closed_ || taken_ < queued_; });
+    workerWaiting_ = true;
+    changed_.wait(lock, [&] { return closed_ || queued_ - taken_ >= kBatchRows; });
+    workerWaiting_ = false;
     if (taken_ == queued_) return;  // closed and drained
-    const int y = taken_;
+    const int first = taken_, end = queued_;
     lock.unlock();
-    // The slot stays the worker's until taken_ moves on: the reader never writes a row not yet taken.
-    const bool accepted = target_.row(y, ring_.data() + static_cast<std::size_t>(y % kRingRows) * rowBytes_);
+    // Those slots stay the worker's until taken_ moves on: the reader never writes a row not yet taken.
+    bool accepted = true;
+    for (int y = first; y < end && accepted; ++y)
+      accepted = target_.row(y, ring_.data() + static_cast<std::size_t>(y % kRingRows) * rowBytes_);
     lock.lock();
-    ++taken_;
+    taken_ = end;
     if (!accepted) refused_ = true;
-    changed_.notify_all();
+    if (readerWaiting_ || refused_) changed_.notify_all();
     if (refused_) return;
   }
 }
