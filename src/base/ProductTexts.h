@@ -120,15 +120,13 @@ inline constexpr auto kFrameRate30Label = packText("30 fps");
 inline constexpr auto kFrameRate60Label = packText("60 fps");
 inline constexpr auto kFrameRate100Label = packText("100 fps");
 inline constexpr auto kUnpacedFrameRateLabel = packText("Infinite");
-// Every entry ends in a word, so no entry text is the beginning of another and
-// the lists' prefix test for duplicates finds exact duplicates only.
+// The display-mode lists' entries; each keeps its numbers beside its text, so a
+// text is only ever shown.
 inline constexpr auto kResolutionEntryFormat = packText("%d x %d pixels");
 inline constexpr auto kDepthEntryFormat = packText("%d bits");
 inline constexpr auto kRefreshEntryFormat = packText("%d Hz");
 // The refresh entry of a mode that reports 0 Hz: the display's own default rate.
 inline constexpr auto kRefreshDefaultEntry = packText("Default");
-inline constexpr auto kResolutionParseFormat = packText("%d x %d");
-inline constexpr auto kModeNumberParseFormat = packText("%d");
 inline constexpr auto kTipShowFrameRate = packText("Shows the number of frames drawn per second in a corner of the screen.");
 inline constexpr auto kTipPowerDown = packText("Stops drawing while Windows has turned the display off to save power.");
 inline constexpr auto kTipUseOtherMode = packText("Switches the display to the mode chosen below while the screen saver runs.");

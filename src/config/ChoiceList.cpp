@@ -16,6 +16,17 @@ int addListEntry(ChoiceList& list, const std::string& text, bool select, bool al
   return index;
 }
 
+int addNumberedEntry(ChoiceList& list, const std::string& text, std::int64_t number, bool select) {
+  for (int index = 0; index < list.count(); ++index)
+    if (list.number(index) == number) return -1;
+  const int index = list.append(text);
+  list.setNumber(index, number);
+  if (select) list.select(index);
+  return index;
+}
+
+std::optional<std::int64_t> selectedNumber(const ChoiceList& list) { return list.number(list.selection()); }
+
 int selectFirstIfNone(ChoiceList& list) {
   const int selection = list.selection();
   if (selection == -1) list.select(0);

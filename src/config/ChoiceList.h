@@ -4,6 +4,8 @@
 // written once here against this interface; ComboBoxList_win.cpp gives it a
 // real combo box.
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -25,6 +27,11 @@ class ChoiceList {
   virtual std::string text(int index) const = 0;
   // The first entry that begins with the text, case-insensitively; -1 for none.
   virtual int findPrefix(const std::string& text) const = 0;
+  // A number kept with the entry (a combo box's item data), so that what an entry
+  // means is never read back from its text, which a language may write its own way.
+  virtual void setNumber(int index, std::int64_t number) = 0;
+  // The entry's number (0 until one is set); none for an index outside the list.
+  virtual std::optional<std::int64_t> number(int index) const = 0;
 };
 
 // Empties the list, appends the texts in order up to the first empty one and
@@ -35,6 +42,14 @@ int fillList(ChoiceList& list, std::span<const std::string> texts, int selection
 // with it; then returns -1 and changes nothing. Selects the new entry when asked;
 // returns its index.
 int addListEntry(ChoiceList& list, const std::string& text, bool select, bool allowDuplicate);
+
+// Appends the text with its number unless an entry already has that number;
+// then returns -1 and changes nothing. Selects the new entry when asked;
+// returns its index.
+int addNumberedEntry(ChoiceList& list, const std::string& text, std::int64_t number, bool select);
+
+// The selected entry's number; none when nothing is selected.
+std::optional<std::int64_t> selectedNumber(const ChoiceList& list);
 
 // Returns the selection; when there is none, selects entry 0 first.
 int selectFirstIfNone(ChoiceList& list);

@@ -69,6 +69,8 @@ class ComboBoxList : public ChoiceList {
   int selection() const override;
   std::string text(int index) const override;
   int findPrefix(const std::string& text) const override;
+  void setNumber(int index, std::int64_t number) override;
+  std::optional<std::int64_t> number(int index) const override;
 
  private:
   WindowHandle list_;

@@ -159,6 +159,16 @@ int ComboBoxList::findPrefix(const std::string& text) const {
                                        reinterpret_cast<LPARAM>(text.c_str())));
 }
 
+void ComboBoxList::setNumber(int index, std::int64_t number) {
+  SendMessageA(list_, CB_SETITEMDATA, index, static_cast<LPARAM>(number));
+}
+
+std::optional<std::int64_t> ComboBoxList::number(int index) const {
+  // Item data may hold CB_ERR itself, so the index is checked first.
+  if (!list_ || index < 0 || index >= count()) return std::nullopt;
+  return static_cast<std::int64_t>(SendMessageA(list_, CB_GETITEMDATA, index, 0));
+}
+
 int fillList(WindowHandle dialog, int id, std::span<const std::string> texts, int selection) {
   ComboBoxList list(dialog, id);
   return fillList(list, texts, selection);

@@ -41,20 +41,8 @@ std::string refreshText(int refreshHz) {
   return formatted(plainText(texts::kRefreshEntryFormat), refreshHz);
 }
 
-bool parseResolution(const std::string& text, int& width, int& height) {
-  int parsedWidth = 0, parsedHeight = 0;
-  if (std::sscanf(text.c_str(), plainText(texts::kResolutionParseFormat).c_str(), &parsedWidth, &parsedHeight) != 2)
-    return false;
-  width = parsedWidth;
-  height = parsedHeight;
-  return true;
-}
-
-bool parseModeNumber(const std::string& text, int& number) {
-  int parsed = 0;
-  if (std::sscanf(text.c_str(), plainText(texts::kModeNumberParseFormat).c_str(), &parsed) != 1) return false;
-  number = parsed;
-  return true;
+std::int64_t resolutionNumber(int width, int height) {
+  return static_cast<std::int64_t>(static_cast<std::uint32_t>(width)) << 32 | static_cast<std::uint32_t>(height);
 }
 
 void fillResolutionList(SaverFramework& saver, DisplayModeSource& modes, ChoiceList& resolutions) {
@@ -69,7 +57,8 @@ void fillResolutionList(SaverFramework& saver, DisplayModeSource& modes, ChoiceL
   }
   forEachListedMode(modes, [&](const DisplayMode& mode) {
     const bool requested = mode.width == saver.modeWidth && mode.height == saver.modeHeight;
-    addListEntry(resolutions, resolutionText(mode.width, mode.height), requested, false);
+    addNumberedEntry(resolutions, resolutionText(mode.width, mode.height), resolutionNumber(mode.width, mode.height),
+                     requested);
   });
   selectFirstIfNone(resolutions);
 }
@@ -80,27 +69,22 @@ void fillDepthAndRefreshLists(const SaverFramework& saver, DisplayModeSource& mo
   refreshRates.clear();
   forEachListedMode(modes, [&](const DisplayMode& mode) {
     if (mode.width != saver.modeWidth || mode.height != saver.modeHeight) return;
-    addListEntry(depths, depthText(mode.bitsPerPixel), mode.bitsPerPixel == saver.modeDepth, false);
-    addListEntry(refreshRates, refreshText(mode.refreshHz), mode.refreshHz == saver.modeRefresh, false);
+    addNumberedEntry(depths, depthText(mode.bitsPerPixel), mode.bitsPerPixel, mode.bitsPerPixel == saver.modeDepth);
+    addNumberedEntry(refreshRates, refreshText(mode.refreshHz), mode.refreshHz, mode.refreshHz == saver.modeRefresh);
   });
   if (depths.selection() == -1) selectLast(depths);
   if (refreshRates.selection() == -1) selectLast(refreshRates);
 }
 
 void storeResolutionSelection(SaverFramework& saver, const ChoiceList& resolutions) {
-  parseResolution(selectedText(resolutions), saver.modeWidth, saver.modeHeight);
+  const std::optional<std::int64_t> number = selectedNumber(resolutions);
+  if (!number) return;
+  saver.modeWidth = static_cast<int>(static_cast<std::uint32_t>(*number >> 32));
+  saver.modeHeight = static_cast<int>(static_cast<std::uint32_t>(*number));
 }
 void storeDepthSelection(SaverFramework& saver, const ChoiceList& depths) {
-  parseModeNumber(selectedText(depths), saver.modeDepth);
+  if (const std::optional<std::int64_t> number = selectedNumber(depths)) saver.modeDepth = static_cast<int>(*number);
 }
-bool parseRefreshRate(const std::string& text, int& refreshHz) {
-  if (text == plainText(texts::kRefreshDefaultEntry)) {
-    refreshHz = 0;
-    return true;
-  }
-  return parseModeNumber(text, refreshHz);
-}
-
 void storeRefreshSelection(SaverFramework& saver, const ChoiceList& refreshRates) {
-  parseRefreshRate(selectedText(refreshRates), saver.modeRefresh);
+  if (const std::optional<std::int64_t> number = selectedNumber(refreshRates)) saver.modeRefresh = static_cast<int>(*number);
 }

@@ -1,8 +1,10 @@
 // The display-mode lists of the screen options page: which of the platform's
 // modes are offered, how their entries read, how a selection is read back, and
-// which entries start selected. The platform's modes come through
+// which entries start selected. Each entry keeps its numbers beside its text,
+// and a selection is read back from them, never from the text. The platform's modes come through
 // DisplayModeSource (EnumDisplaySettingsA on Windows).
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -33,11 +35,8 @@ std::string resolutionText(int width, int height);
 std::string depthText(int bitsPerPixel);
 // A rate of 0 (the display's default) reads "Default".
 std::string refreshText(int refreshHz);
-// Read back what the texts above hold; false (outputs untouched) when nothing parses.
-bool parseResolution(const std::string& text, int& width, int& height);
-bool parseModeNumber(const std::string& text, int& number);
-// The rate of a refresh entry, "Default" being 0; false (number unchanged) when none parses.
-bool parseRefreshRate(const std::string& text, int& refreshHz);
+// The number a resolution entry keeps: both sides in one.
+std::int64_t resolutionNumber(int width, int height);
 
 // Refills the resolution list. While the saver keeps the current mode (or none
 // is chosen yet) the requested mode follows the display's current one. Each
@@ -52,7 +51,7 @@ void fillDepthAndRefreshLists(const SaverFramework& saver, DisplayModeSource& mo
                               ChoiceList& refreshRates);
 
 // A selection change: the selected entry's numbers into the requested mode;
-// a list without selection, or a text that does not parse, changes nothing.
+// a list without selection changes nothing.
 void storeResolutionSelection(SaverFramework& saver, const ChoiceList& resolutions);
 void storeDepthSelection(SaverFramework& saver, const ChoiceList& depths);
 void storeRefreshSelection(SaverFramework& saver, const ChoiceList& refreshRates);

@@ -63,7 +63,7 @@ void storeSliderPosition(const SliderBinding& binding, int position) {
     *binding.intTarget = truncated(value);
 }
 
-std::string sliderReadOut(const SliderBinding& binding) {
+std::string sliderReadOut(const SliderBinding& binding, const std::string& decimalSign) {
   char text[256] = {};
   if (binding.floatTarget)
     std::snprintf(text, sizeof text, binding.scale != 1.0f ? "%.2f" : "%.0f",
@@ -71,6 +71,7 @@ std::string sliderReadOut(const SliderBinding& binding) {
   else if (binding.intTarget)
     std::snprintf(text, sizeof text, "%d", truncated(shownSliderValue(binding)));
   std::string readOut = text;
+  if (const std::size_t point = readOut.find('.'); point != std::string::npos) readOut.replace(point, 1, decimalSign);
   readOut += binding.suffix;
   return readOut.substr(0, sizeof text - 1);
 }

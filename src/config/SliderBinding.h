@@ -50,8 +50,10 @@ int sliderPosition(const SliderBinding& binding);
 // position / scale + offset into the float target, or truncated into the int target.
 void storeSliderPosition(const SliderBinding& binding, int position);
 // The shown value with "%.2f" for a float with a scale other than 1, "%.0f"
-// with scale 1, "%d" for an int; then the suffix. At most 255 characters.
-std::string sliderReadOut(const SliderBinding& binding);
+// with scale 1, "%d" for an int, its decimal point written as decimalSign (the
+// user's, "," in German: only the text shown changes, the value never); then
+// the suffix. At most 255 characters.
+std::string sliderReadOut(const SliderBinding& binding, const std::string& decimalSign = ".");
 
 // Appends a binding to `list`; suffix may be null.
 void addSlider(std::vector<SliderBinding>& list, WindowHandle window, int trackBarId, int readOutId, float minimum, float maximum, float scale,
@@ -63,5 +65,5 @@ void applySliders(const std::vector<SliderBinding>& list);
 // target, then its read-out; the other bindings keep their values, even ones
 // their thumbs cannot show.
 void readSlider(const std::vector<SliderBinding>& list, WindowHandle trackBar);
-// Sets one binding's read-out text (nothing when it has no read-out).
+// Sets one binding's read-out text in the user's number format (nothing when it has no read-out).
 void showSliderValue(const SliderBinding& binding);

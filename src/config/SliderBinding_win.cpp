@@ -1,11 +1,24 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "base/UnicodeText.h"
+#include "config/DialogControls.h"
 #include "config/SliderBinding.h"
+
+namespace {
+// The decimal sign of the user's number format ("," in German), read at each
+// change so that a change in the system's settings shows at the next move; "."
+// when the locale gives none.
+std::string userDecimalSign() {
+  wchar_t sign[8] = {};  // the system's limit is four characters
+  if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, sign, 8) <= 1) return ".";
+  return utf8OfUtf16(reinterpret_cast<const char16_t*>(sign));
+}
+}  // namespace
 
 void showSliderValue(const SliderBinding& binding) {
   if (binding.readOutId == 0) return;
-  SetDlgItemTextA(binding.window, binding.readOutId, sliderReadOut(binding).c_str());
+  setItemTextUtf8(binding.window, binding.readOutId, sliderReadOut(binding, userDecimalSign()));
 }
 
 void applySliders(const std::vector<SliderBinding>& list) {

@@ -90,4 +90,18 @@ TEST(ChoiceList, EntriesFromLinesKeepsEveryLineInOrder) {
   EXPECT_EQ(entriesFromLines("a\n\nb"), (std::vector<std::string>{"a", "", "b"}));  // fillList stops at the empty one
 }
 
+TEST(ChoiceList, AddNumberedEntryKeepsTheNumberAndRefusesASecondEntryWithIt) {
+  MemoryChoiceList list;
+  EXPECT_EQ(addNumberedEntry(list, "60 Hz", 60, false), 0);
+  EXPECT_EQ(addNumberedEntry(list, "6 Hz", 6, true), 1);
+  EXPECT_EQ(addNumberedEntry(list, "sixty", 60, true), -1);
+  EXPECT_EQ(list.entries, (std::vector<std::string>{"60 Hz", "6 Hz"}));
+  EXPECT_EQ(list.selection(), 1);
+  EXPECT_EQ(selectedNumber(list), 6);
+  EXPECT_EQ(list.number(0), 60);
+  EXPECT_EQ(list.number(2), std::nullopt);
+  list.select(-1);
+  EXPECT_EQ(selectedNumber(list), std::nullopt);
+}
+
 }  // namespace

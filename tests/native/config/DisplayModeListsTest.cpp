@@ -41,21 +41,38 @@ std::vector<DisplayMode> modesOf1024At16And32Bits() {
   return modes;
 }
 
-TEST(DisplayModeLists, EntryTextsParseBackToTheirNumbers) {
-  int width = 0, height = 0, number = 0;
-  ASSERT_TRUE(parseResolution(resolutionText(1920, 1080), width, height));
-  EXPECT_EQ(width, 1920);
-  EXPECT_EQ(height, 1080);
-  ASSERT_TRUE(parseModeNumber(depthText(32), number));
-  EXPECT_EQ(number, 32);
-  ASSERT_TRUE(parseModeNumber(refreshText(144), number));
-  EXPECT_EQ(number, 144);
+// Each entry keeps the numbers it stands for, and a choice is read from them:
+// an entry whose text reads otherwise (another language's "1024 × 768 Pixel",
+// "Standard") still stores its mode.
+TEST(DisplayModeLists, AChoiceStoresTheEntrysNumbersWhateverItsTextSays) {
+  FixedModes modes;
+  modes.modes = {{1024, 768, 32, 0}, {1024, 768, 16, 0}, {1920, 1080, 32, 144}, {1920, 1080, 16, 144}};
+  modes.current = DisplayMode{1024, 768, 32, 0};
+  TestServices services;
+  SaverFramework saver(services.saver());
+  saver.useOtherMode = 1;
+  ScreenLists lists;
+  lists.fill(saver, modes);
+  ASSERT_EQ(lists.resolutions.count(), 2);
+  for (std::string& entry : lists.resolutions.entries) entry = "\u2014";  // texts that hold no number at all
+  lists.resolutions.select(1);
+  storeResolutionSelection(saver, lists.resolutions);
+  EXPECT_EQ(saver.modeWidth, 1920);
+  EXPECT_EQ(saver.modeHeight, 1080);
+
+  fillDepthAndRefreshLists(saver, modes, lists.depths, lists.refreshRates);
+  for (MemoryChoiceList* list : {&lists.depths, &lists.refreshRates})
+    for (std::string& entry : list->entries) entry = "?";
+  lists.depths.select(1);
+  storeDepthSelection(saver, lists.depths);
+  storeRefreshSelection(saver, lists.refreshRates);
+  EXPECT_EQ(saver.modeDepth, 16);
+  EXPECT_EQ(saver.modeRefresh, 144);
+
   // A rate of 0 is the display's default, and reads so.
-  for (int hz : {0, 60, 144}) {
-    number = -1;
-    ASSERT_TRUE(parseRefreshRate(refreshText(hz), number)) << hz;
-    EXPECT_EQ(number, hz);
-  }
+  lists.refreshRates.numbers[0] = 0;
+  storeRefreshSelection(saver, lists.refreshRates);
+  EXPECT_EQ(saver.modeRefresh, 0);
   EXPECT_EQ(refreshText(0), "Default");
 }
 
@@ -75,21 +92,41 @@ TEST(DisplayModeLists, ADisplayThatReportsNoRefreshRateListsDefaultAndStoresZero
   EXPECT_EQ(saver.modeRefresh, 0);
 }
 
-TEST(DisplayModeLists, TextsThatDoNotParseChangeNothing) {
-  int width = 7, height = 8, number = 9;
-  EXPECT_FALSE(parseResolution("", width, height));
-  EXPECT_FALSE(parseResolution("wide", width, height));
-  EXPECT_FALSE(parseModeNumber("", number));
-  EXPECT_EQ(width, 7);
-  EXPECT_EQ(height, 8);
-  EXPECT_EQ(number, 9);
+TEST(DisplayModeLists, AListWithoutSelectionChangesNothing) {
+  TestServices services;
+  SaverFramework saver(services.saver());
+  saver.modeWidth = 7;
+  saver.modeHeight = 8;
+  saver.modeDepth = 9;
+  saver.modeRefresh = 10;
+  MemoryChoiceList empty, unselected;
+  addNumberedEntry(unselected, depthText(32), 32, false);
+  for (const MemoryChoiceList* list : {&empty, &unselected}) {
+    storeResolutionSelection(saver, *list);
+    storeDepthSelection(saver, *list);
+    storeRefreshSelection(saver, *list);
+  }
+  EXPECT_EQ(saver.modeWidth, 7);
+  EXPECT_EQ(saver.modeHeight, 8);
+  EXPECT_EQ(saver.modeDepth, 9);
+  EXPECT_EQ(saver.modeRefresh, 10);
 }
 
-TEST(DisplayModeLists, NoEntryTextBeginsAnother) {
-  // The duplicate test is a prefix test, so a shorter number must not be taken for a longer one.
-  EXPECT_NE(resolutionText(640, 4800).rfind(resolutionText(640, 480), 0), 0u);
-  EXPECT_NE(refreshText(60).rfind(refreshText(6), 0), 0u);
-  EXPECT_NE(depthText(16).rfind(depthText(1), 0), 0u);
+TEST(DisplayModeLists, AShorterNumberIsNeverTakenForALongerOne) {
+  FixedModes modes;
+  modes.modes = {{640, 4800, 32, 6}, {640, 480, 32, 60}, {640, 480, 16, 60}};
+  modes.current = DisplayMode{640, 4800, 32, 6};
+  TestServices services;
+  SaverFramework saver(services.saver());
+  ScreenLists lists;
+  lists.fill(saver, modes);
+  EXPECT_EQ(lists.resolutions.entries, (std::vector<std::string>{resolutionText(640, 4800), resolutionText(640, 480)}));
+  lists.resolutions.select(1);
+  storeResolutionSelection(saver, lists.resolutions);
+  fillDepthAndRefreshLists(saver, modes, lists.depths, lists.refreshRates);
+  EXPECT_EQ(lists.depths.entries, (std::vector<std::string>{depthText(32), depthText(16)}));
+  EXPECT_EQ(lists.refreshRates.entries, std::vector<std::string>{refreshText(60)});
+  EXPECT_NE(resolutionNumber(640, 4800), resolutionNumber(6404, 800));
 }
 
 TEST(DisplayModeLists, SmallAndEightBitModesAreNeverListed) {

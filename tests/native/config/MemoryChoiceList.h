@@ -3,6 +3,8 @@
 #pragma once
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,15 +13,18 @@
 class MemoryChoiceList : public ChoiceList {
  public:
   std::vector<std::string> entries;
+  std::vector<std::int64_t> numbers;  // beside the entries, one each
   int selected = -1;
 
   void clear() override {
     entries.clear();
+    numbers.clear();
     selected = -1;
   }
   int count() const override { return static_cast<int>(entries.size()); }
   int append(const std::string& text) override {
     entries.push_back(text);
+    numbers.push_back(0);
     return count() - 1;
   }
   int select(int index) override {
@@ -28,6 +33,13 @@ class MemoryChoiceList : public ChoiceList {
   }
   int selection() const override { return selected; }
   std::string text(int index) const override { return index >= 0 && index < count() ? entries[index] : ""; }
+  void setNumber(int index, std::int64_t number) override {
+    if (index >= 0 && index < count()) numbers[index] = number;
+  }
+  std::optional<std::int64_t> number(int index) const override {
+    if (index < 0 || index >= count()) return std::nullopt;
+    return numbers[index];
+  }
   int findPrefix(const std::string& text) const override {
     for (int i = 0; i < count(); ++i) {
       const std::string& entry = entries[i];

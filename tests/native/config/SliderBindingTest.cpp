@@ -117,6 +117,35 @@ TEST(SliderBinding, SuffixFollowsTheValue) {
   EXPECT_EQ(sliderReadOut(binding), "5 %");
 }
 
+// The read-out writes the user's decimal sign in place of the point; the value
+// it shows, and what is stored, stay the same.
+TEST(SliderBinding, ReadOutWritesTheGivenDecimalSign) {
+  const struct {
+    float minimum, maximum, scale, value;
+    const char* suffix;
+    const char* sign;
+    const char* readOut;
+  } cases[] = {{0.1f, 10, 10, 0.1f, "", ",", "0,10"},       // fall speed, German
+               {0.1f, 10, 10, 2.5f, "", "\u066B", "2\u066B50"},  // an Arabic decimal sign, in UTF-8
+               {0.1f, 10, 10, 1.0f, "", ".", "1.00"},       // English
+               {-100, 100, 1, -25.0f, "", ",", "-25"},     // whole numbers have no decimal sign
+               {0, 10, 10, 3.7f, " s.", ",", "3,70 s."}};  // only the number's point changes
+  for (const auto& c : cases) {
+    float value = c.value;
+    SliderBinding binding = floatSlider(c.minimum, c.maximum, c.scale, value);
+    binding.suffix = c.suffix;
+    EXPECT_EQ(sliderReadOut(binding, c.sign), c.readOut) << c.value;
+    EXPECT_EQ(value, c.value) << "the read-out leaves the value alone";
+  }
+  int density = 10000;
+  SliderBinding binding;
+  binding.minimum = kDensityRange.minimum;
+  binding.maximum = kDensityRange.maximum;
+  binding.scale = kDensityRange.scale;
+  binding.intTarget = &density;
+  EXPECT_EQ(sliderReadOut(binding, ","), "10000");
+}
+
 TEST(SliderBinding, RangeEndsAreKeptTo16Bits) {
   float value = 0.0f;
   const SliderBinding binding = floatSlider(0, 70000, 1, value);
