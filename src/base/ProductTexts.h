@@ -287,6 +287,130 @@ inline constexpr auto kTipKeepPictureColours = packText(
     "Shows the signs of the character set \"Picture...\" in the picture's own colors, brightening and fading like "
     "the rain, instead of tinting them with the base and highlight colors.");
 
+// Configuration dialog: "Export..." and "Import..." of the glyph options as a
+// small text file (effect/GlyphOptionsFile.h)
+inline constexpr auto kTipExportOptions = packText(
+    "Writes the glyph options to a small text file that you can keep, read or send to someone.");
+inline constexpr auto kTipImportOptions = packText(
+    "Reads glyph options from a file made with Export... The new options show on every page; OK keeps them.");
+inline constexpr auto kExportChooserTitle = packText("Export Glyph Options");
+inline constexpr auto kImportChooserTitle = packText("Import Glyph Options");
+inline constexpr auto kOptionsFileFilterName = packText("Glyph options (*.txt)");
+inline constexpr auto kOptionsFileFilterPatterns = packText("*.txt");
+inline constexpr auto kOptionsFileExtension = packText("txt");
+inline constexpr auto kOptionsFileSuggestedName = packText("Glyph Rain look.txt");
+inline constexpr auto kOptionsNotExportedCaption = packText("Glyph Options Not Exported");
+inline constexpr auto kOptionsNotImportedCaption = packText("Glyph Options Not Imported");
+// Why a file was not written or read, one whole sentence each: %1 is the
+// file's full name, the other places as the comments say.
+inline constexpr auto kOptionsFileUnwritable = packText(
+    "The glyph options cannot be written to \"%1\": its folder is not there, or the file cannot be created or "
+    "written there.");
+inline constexpr auto kOptionsFileUnreadable = packText(
+    "The file \"%1\" cannot be read: it is not there, or it cannot be opened.");
+// %2 the file's size, %3 the largest file read, both in kilobytes
+inline constexpr auto kOptionsFileTooLarge = packText(
+    "The file \"%1\" is too large for glyph options: it holds %2 KB, and a file of glyph options holds at most "
+    "%3 KB.");
+// %2 the first line every file of glyph options starts with
+inline constexpr auto kOptionsFileNotOptions = packText(
+    "The file \"%1\" holds no glyph options: its first line must be \"%2\".");
+// %2 the version the file names, %3 the latest this program reads
+inline constexpr auto kOptionsFileLaterVersion = packText(
+    "The file \"%1\" was made by a later version of Glyph Rain: it holds glyph options of version %2, and this "
+    "version reads them up to version %3. Please update Glyph Rain to import it.");
+// %2 the line's number
+inline constexpr auto kOptionsFileNotUtf8 = packText("Line %2 of \"%1\" is not UTF-8 text.");
+inline constexpr auto kOptionsFileNotNameValue = packText(
+    "Line %2 of \"%1\" is not of the form \"name = value\".");
+// %3 the name as the file writes it
+inline constexpr auto kOptionsFileUnknownName = packText(
+    "Line %2 of \"%1\" names \"%3\", which is none of the glyph options.");
+// %3 the option's name, %4 the number of the line that set it first
+inline constexpr auto kOptionsFileNameAgain = packText(
+    "Line %2 of \"%1\" sets %3 again, which line %4 sets already.");
+// %3 the option's name; %4 and %5 the two words it takes
+inline constexpr auto kOptionsFileNotOnOff = packText("Line %2 of \"%1\": the value of %3 must be %4 or %5.");
+// %4 the words it takes, separated by ", "
+inline constexpr auto kOptionsFileNotAWord = packText("Line %2 of \"%1\": the value of %3 must be one of %4.");
+// %4 and %5 the lowest and the highest value it takes
+inline constexpr auto kOptionsFileNotANumber = packText(
+    "Line %2 of \"%1\": the value of %3 must be a number from %4 to %5.");
+inline constexpr auto kOptionsFileNotAWholeNumber = packText(
+    "Line %2 of \"%1\": the value of %3 must be a whole number from %4 to %5.");
+// %4 an example
+inline constexpr auto kOptionsFileNotAColor = packText(
+    "Line %2 of \"%1\": the value of %3 must be a color written as # and six hexadecimal digits for red, green "
+    "and blue, such as %4.");
+inline constexpr auto kOptionsFileNotAText = packText(
+    "Line %2 of \"%1\": the value of %3 must be a text in double quotes, with \\\" for a quote sign and \\\\ for "
+    "a backslash.");
+// %4 the bytes the text holds, %5 the most it may hold
+inline constexpr auto kOptionsFileTextTooLong = packText(
+    "Line %2 of \"%1\": the text of %3 is too long: it holds %4 bytes of UTF-8, and %3 holds at most %5.");
+inline constexpr auto kOptionsFileNothingChanged = packText("\n\nNo option was changed.");
+
+// Files of glyph options: the format's own words, which are never translated,
+// so that a file reads the same whatever the language of the program that
+// reads it. The first line names the format and, after it, its version.
+inline constexpr auto kOptionsFileFirstLine = packText("Glyph Rain look, version ");
+inline constexpr auto kOptionNameLook = packText("look");
+inline constexpr auto kOptionNameTheme = packText("theme");
+inline constexpr auto kOptionNameBaseColor = packText("base color");
+inline constexpr auto kOptionNameHighlightColor = packText("highlight color");
+inline constexpr auto kOptionNameBackgroundColor = packText("background color");
+inline constexpr auto kOptionNameNoiseColor = packText("noise color");
+inline constexpr auto kOptionNameCharacterSet = packText("character set");
+inline constexpr auto kOptionNameGlyphMode3D = packText("3d glyphs");
+inline constexpr auto kOptionNameDensity = packText("density");
+inline constexpr auto kOptionNameFallSpeed = packText("fall speed");
+inline constexpr auto kOptionNameZoomSpeed = packText("zoom speed");
+inline constexpr auto kOptionNameSparks = packText("sparks");
+inline constexpr auto kOptionNameBackgroundNoise = packText("background noise");
+inline constexpr auto kOptionNameBackgroundLines = packText("background lines");
+inline constexpr auto kOptionNameHallucinogenic = packText("hallucinogenic mode");
+inline constexpr auto kOptionNameGlyphRotation = packText("glyph rotation");
+inline constexpr auto kOptionNameGlow = packText("glow");
+inline constexpr auto kOptionNameMessageLine1 = packText("message line 1");
+inline constexpr auto kOptionNameMessageLine2 = packText("message line 2");
+inline constexpr auto kOptionNameFont = packText("font");
+inline constexpr auto kOptionNameFontWeight = packText("font weight");
+inline constexpr auto kOptionNameFontItalic = packText("font italic");
+inline constexpr auto kOptionNameFontSigns = packText("font signs");
+inline constexpr auto kOptionNameFontSignsMirrored = packText("reversed signs");
+inline constexpr auto kOptionNameKeepPictureColours = packText("own picture colors");
+inline constexpr auto kOptionNameLookEachRun = packText("different look each run");
+inline constexpr auto kOptionWordOn = packText("on");
+inline constexpr auto kOptionWordOff = packText("off");
+inline constexpr auto kOptionWordRain1 = packText("rain1");
+inline constexpr auto kOptionWordRain2 = packText("rain2");
+inline constexpr auto kOptionWordBinary = packText("binary");
+inline constexpr auto kOptionWordAllChars = packText("all chars");
+inline constexpr auto kOptionWordNumeric = packText("numeric");
+inline constexpr auto kOptionWordSymbols = packText("symbols");
+inline constexpr auto kOptionWordAlphabet = packText("alphabet");
+inline constexpr auto kOptionWordAlphaNumeric = packText("alpha-numeric");
+inline constexpr auto kOptionWordInvaders = packText("invaders");
+inline constexpr auto kOptionWordPicture = packText("picture");
+inline constexpr auto kOptionWordFont = packText("font");
+inline constexpr auto kOptionWordMirrory = packText("mirrory");
+inline constexpr auto kOptionWordClassic = packText("classic");
+inline constexpr auto kOptionWordAmber = packText("amber");
+inline constexpr auto kOptionWordIceBlue = packText("ice blue");
+inline constexpr auto kOptionWordCrimson = packText("crimson");
+inline constexpr auto kOptionWordViolet = packText("violet");
+inline constexpr auto kOptionWordWhiteOnBlack = packText("white on black");
+inline constexpr auto kOptionWordCustom = packText("custom");
+inline constexpr auto kOptionWordSoft = packText("soft");
+inline constexpr auto kOptionWordStrong = packText("strong");
+inline constexpr auto kOptionWordAutomatic = packText("automatic");
+inline constexpr auto kOptionWordDrizzle = packText("drizzle");
+inline constexpr auto kOptionWordStorm = packText("storm");
+inline constexpr auto kOptionWordTerminal = packText("terminal");
+inline constexpr auto kOptionWordArcade = packText("arcade");
+// Joins the words a list takes in kOptionsFileNotAWord.
+inline constexpr auto kOptionWordSeparator = packText(", ");
+
 // Configuration dialog: music page
 inline constexpr auto kMusicChooserTitle = packText("Open Song or Playlist File");
 // The chooser's two filters, each a name and its patterns.

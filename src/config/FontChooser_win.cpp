@@ -12,7 +12,8 @@
 bool chooseGlyphFont(WindowHandle owner, GlyphRainSettings& settings) {
   LOGFONTW font{};
   font.lfHeight = -24;
-  font.lfWeight = std::clamp(settings.fontWeight, 1, 1000);
+  font.lfWeight = std::clamp(settings.fontWeight, static_cast<int>(kFontWeightRange.minimum),
+                             static_cast<int>(kFontWeightRange.maximum));
   font.lfItalic = settings.fontItalic ? TRUE : FALSE;
   font.lfCharSet = DEFAULT_CHARSET;
   const std::u16string face = utf16OfUtf8(settings.fontName);

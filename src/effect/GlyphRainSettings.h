@@ -25,6 +25,8 @@ inline constexpr SettingRange kDensityRange{0.0f, 30000.0f, 1.0f, 100.0f, 1000.0
 // never offers a speed the next opening shows otherwise.
 inline constexpr SettingRange kFallSpeedRange{0.1f, 10.0f, 10.0f, 0.1f, 1.0f};
 inline constexpr SettingRange kZoomSpeedRange{-100.0f, 100.0f, 1.0f, 1.0f, 10.0f};
+// The weights a font can have (the font chooser's LOGFONT range): 400 regular, 700 bold.
+inline constexpr SettingRange kFontWeightRange{1.0f, 1000.0f, 1.0f};
 
 struct GlyphRainSettings {
   static constexpr int kTextCapacity = 260;
@@ -53,7 +55,7 @@ struct GlyphRainSettings {
   static constexpr int kFontNameCapacity = 31 * 3 + 1;
   static constexpr int kFontSignsCapacity = 96 * 4 + 1;
   char fontName[kFontNameCapacity];    // the face; one not installed gets the one the system puts in its place
-  int fontWeight;                      // 1 to 1000, 400 regular, 700 bold
+  int fontWeight;                      // kFontWeightRange
   int fontItalic;
   char fontSigns[kFontSignsCapacity];  // empty: the printable ASCII range
   int fontSignsMirrored;
