@@ -13,6 +13,8 @@ packages=(
   nsis msitools wixl faketime
   libgl1-mesa-dev libglu1-mesa-dev libosmesa6-dev
   libgtest-dev libbenchmark-dev
+  # the texts' catalogue: gettext's msgmerge brings the languages' files up to date
+  gettext
   # artwork tool
   libfreetype-dev fonts-dejavu-core fonts-liberation fonts-freefont-ttf
   fonts-dejavu-extra fonts-mplus fonts-courier-prime

@@ -2,6 +2,10 @@
 // (EncodedText.h), so the plain wording never appears in the program file;
 // decode with plainText(texts::kName) or an EncodedText where it is used.
 // Values that are build options come from BuildConfig.h.
+// A text a user sees is a userText(): its English is here, under its own name,
+// and its translations are in src/texts/ (README, "Texts and translations").
+// It is one whole sentence or more, with numbered places %1..%9 for what is
+// filled in (base/TextPlaces.h); names, addresses and the like go into places.
 #pragma once
 #include "BuildConfig.h"
 #include "base/EncodedText.h"
@@ -15,8 +19,8 @@ inline constexpr auto kSettingsKeyPath = packText("Software\\Glyph Rain");
 inline constexpr auto kVersionFormat = packText("Version %s");
 
 // Entry (out of memory at start-up)
-inline constexpr auto kOutOfMemoryText = packText("The main object could not be created.");
-inline constexpr auto kOutOfMemoryCaption = packText("Out of memory");
+inline constexpr auto kOutOfMemoryText = userText("kOutOfMemoryText", "The main object could not be created.");
+inline constexpr auto kOutOfMemoryCaption = userText("kOutOfMemoryCaption", "Out of memory");
 
 // Entry (change password): the platform's password-provider library, its
 // password-change function and the screen saver's provider name
@@ -29,10 +33,10 @@ inline constexpr auto kPasswordProvider = packText("SCRSAVE");
 inline constexpr auto kDefaultMessageLine1 = packText("Take a break,");
 inline constexpr auto kDefaultMessageLine2 = packText("watch it rain.");
 
-// Picture: the frame-rate read-out's label (takes one integer) and the
+// Picture: the frame-rate read-out's label (%1 the frames) and the
 // caption under the start-up message (25 cells wide)
-inline constexpr auto kFrameRateLabel = packText("Frames per second: %d");
-inline constexpr auto kIntroCaption = packText("by Quillfen Graphics");
+inline constexpr auto kFrameRateLabel = userText("kFrameRateLabel", "Frames per second: %1");
+inline constexpr auto kIntroCaption = userText("kIntroCaption", "by %1");  // %1 the maker's name
 
 // Saver run: window class and titles, the layered-window library, the shell
 // verb for the music file, and the failure messages of a run
@@ -41,10 +45,10 @@ inline constexpr auto kPreviewTitle = packText("Glyph Rain Preview");
 inline constexpr auto kLayeredLibraryName = packText("USER32.dll");
 inline constexpr auto kLayeredAlphaFunctionName = packText("SetLayeredWindowAttributes");
 inline constexpr auto kOpenVerb = packText("open");
-inline constexpr auto kRunErrorCaption = packText("Glyph Rain - Error");
-inline constexpr auto kClassErrorText = packText("The screen saver could not register its window class.");
-inline constexpr auto kWindowErrorText = packText("The screen saver could not create its window.");
-inline constexpr auto kModeErrorText = packText(
+inline constexpr auto kRunErrorCaption = userText("kRunErrorCaption", "%1 - Error");  // %1 the product's name
+inline constexpr auto kClassErrorText = userText("kClassErrorText", "The screen saver could not register its window class.");
+inline constexpr auto kWindowErrorText = userText("kWindowErrorText", "The screen saver could not create its window.");
+inline constexpr auto kModeErrorText = userText("kModeErrorText",
     "The screen saver could not switch to the resolution chosen in its settings.\n"
     "Please choose another resolution in its settings, or turn the option off.");
 
@@ -52,18 +56,18 @@ inline constexpr auto kModeErrorText = packText(
 inline constexpr auto kPasswordVerifyLibraryName = packText("PASSWORD.CPL");
 inline constexpr auto kVerifyPasswordFunctionName = packText("VerifyScreenSavePwd");
 
-// Display mode switching: caption and the four failure formats (width, height, depth, refresh)
-inline constexpr auto kModeSwitchErrorCaption = packText("Resolution Switching Error");
-inline constexpr auto kModeNeedsRestartFormat = packText("You must change your video mode to %dx%dx%d %dHz and then restart\n");
-inline constexpr auto kModeNotSupportedFormat = packText("The video mode %dx%dx%d %dHz is not supported\n");
-inline constexpr auto kModeHardwareFailedFormat = packText("Hardware failed to change to %dx%dx%d %dHz\n");
-inline constexpr auto kModeUnknownFailureFormat = packText("Failed to change to %dx%dx%d %dHz - unknown reason\n");
+// Display mode switching: caption and the four failures (%1 x %2 pixels, %3 bits, %4 Hz)
+inline constexpr auto kModeSwitchErrorCaption = userText("kModeSwitchErrorCaption", "Resolution Switching Error");
+inline constexpr auto kModeNeedsRestartFormat = userText("kModeNeedsRestartFormat", "You must change your video mode to %1x%2x%3 %4Hz and then restart\n");
+inline constexpr auto kModeNotSupportedFormat = userText("kModeNotSupportedFormat", "The video mode %1x%2x%3 %4Hz is not supported\n");
+inline constexpr auto kModeHardwareFailedFormat = userText("kModeHardwareFailedFormat", "Hardware failed to change to %1x%2x%3 %4Hz\n");
+inline constexpr auto kModeUnknownFailureFormat = userText("kModeUnknownFailureFormat", "Failed to change to %1x%2x%3 %4Hz - unknown reason\n");
 
 // OpenGL context: the three failure messages and their caption
-inline constexpr auto kGlErrorCaption = packText("Error");
-inline constexpr auto kChoosePixelFormatFailedText = packText("ChoosePixelFormat() failed.");
-inline constexpr auto kDescribePixelFormatFailedText = packText("DescribePixelFormat() failed.");
-inline constexpr auto kSetPixelFormatFailedText = packText("SetPixelFormat() failed.");
+inline constexpr auto kGlErrorCaption = userText("kGlErrorCaption", "Error");
+inline constexpr auto kChoosePixelFormatFailedText = userText("kChoosePixelFormatFailedText", "ChoosePixelFormat() failed.");
+inline constexpr auto kDescribePixelFormatFailedText = userText("kDescribePixelFormatFailedText", "DescribePixelFormat() failed.");
+inline constexpr auto kSetPixelFormatFailedText = userText("kSetPixelFormatFailedText", "SetPixelFormat() failed.");
 
 // Artwork: the names of the built-in packed resources (the files of
 // src/resources/packed/, named after their stems in upper case).
@@ -88,24 +92,26 @@ inline constexpr auto kReflectionMapResource = packText("REFLECTION");
 // reflection map), so the texture cache finds it without a file lookup.
 inline constexpr auto kGlyphMeshTextureName = packText("REFLECTION");
 
-// Configuration dialog: caption, tabs, version label and the new-version notice
-inline constexpr auto kSettingsCaptionSuffix = packText(" Screen Saver Settings");
-inline constexpr auto kGlyphOptionsTab = packText("Glyph Options");
-inline constexpr auto kMusicTab = packText("Music");
-inline constexpr auto kScreenOptionsTab = packText("Screen Options");
-inline constexpr auto kAboutTab = packText("About");
-inline constexpr auto kNewVersionLabel = packText("Update available");
-inline constexpr auto kTipOk = packText("Keeps the changes on every page and closes the settings.");
-inline constexpr auto kTipCancel = packText("Closes the settings without keeping any change.");
-inline constexpr auto kNewVersionCaption = packText("New Version Available");
-inline constexpr auto kNewVersionFormat = packText(
-    "A newer version of %s is available.\n\nYou have version %s; version %s can be downloaded from %s\n\n"
+// Configuration dialog: caption (%1 the product's name), tabs, version label
+// (%1 the version) and the new-version notice
+inline constexpr auto kSettingsCaption = userText("kSettingsCaption", "%1 Screen Saver Settings");
+inline constexpr auto kVersionLabel = userText("kVersionLabel", "Version %1");
+inline constexpr auto kGlyphOptionsTab = userText("kGlyphOptionsTab", "Glyph Options");
+inline constexpr auto kMusicTab = userText("kMusicTab", "Music");
+inline constexpr auto kScreenOptionsTab = userText("kScreenOptionsTab", "Screen Options");
+inline constexpr auto kAboutTab = userText("kAboutTab", "About");
+inline constexpr auto kNewVersionLabel = userText("kNewVersionLabel", "Update available");
+inline constexpr auto kTipOk = userText("kTipOk", "Keeps the changes on every page and closes the settings.");
+inline constexpr auto kTipCancel = userText("kTipCancel", "Closes the settings without keeping any change.");
+inline constexpr auto kNewVersionCaption = userText("kNewVersionCaption", "New Version Available");
+// %1 the product's name, %2 the version running, %3 the newer one, %4 the download page
+inline constexpr auto kNewVersionNotice = userText("kNewVersionNotice",
+    "A newer version of %1 is available.\n\nYou have version %2; version %3 can be downloaded from %4\n\n"
     "Would you like to visit the download page now?");
-// A song or playlist whose name the settings cannot keep (the file's full name goes between).
-inline constexpr auto kMusicNameRefusedCaption = packText("Song or Playlist Not Chosen");
-inline constexpr auto kMusicNameRefusedOpening = packText("The file \"");
-inline constexpr auto kMusicNameRefusedClosing = packText(
-    "\" cannot be chosen: its name has characters that the screen saver's settings cannot hold on this computer, "
+// A song or playlist whose name the settings cannot keep (%1 the file's full name).
+inline constexpr auto kMusicNameRefusedCaption = userText("kMusicNameRefusedCaption", "Song or Playlist Not Chosen");
+inline constexpr auto kMusicNameRefused = userText("kMusicNameRefused",
+    "The file \"%1\" cannot be chosen: its name has characters that the screen saver's settings cannot hold on this computer, "
     "and its drive keeps no short name for it.\n\nPlease rename the file or copy it to another drive, then choose it "
     "again. The song or playlist chosen before is kept.");
 inline constexpr auto kNewVersionPageTag = packText("notice");
@@ -114,176 +120,176 @@ inline constexpr auto kTooltipWindowTitle = packText("Tooltip");
 
 // Configuration dialog: screen options page
 // The labels of the target frame rates (shell/FramePacing.cpp lists them).
-inline constexpr auto kFrameRate10Label = packText("10 fps");
-inline constexpr auto kFrameRate20Label = packText("20 fps");
-inline constexpr auto kFrameRate30Label = packText("30 fps");
-inline constexpr auto kFrameRate60Label = packText("60 fps");
-inline constexpr auto kFrameRate100Label = packText("100 fps");
-inline constexpr auto kUnpacedFrameRateLabel = packText("Infinite");
+inline constexpr auto kFrameRate10Label = userText("kFrameRate10Label", "10 fps");
+inline constexpr auto kFrameRate20Label = userText("kFrameRate20Label", "20 fps");
+inline constexpr auto kFrameRate30Label = userText("kFrameRate30Label", "30 fps");
+inline constexpr auto kFrameRate60Label = userText("kFrameRate60Label", "60 fps");
+inline constexpr auto kFrameRate100Label = userText("kFrameRate100Label", "100 fps");
+inline constexpr auto kUnpacedFrameRateLabel = userText("kUnpacedFrameRateLabel", "Infinite");
 // The display-mode lists' entries; each keeps its numbers beside its text, so a
 // text is only ever shown.
-inline constexpr auto kResolutionEntryFormat = packText("%d x %d pixels");
-inline constexpr auto kDepthEntryFormat = packText("%d bits");
-inline constexpr auto kRefreshEntryFormat = packText("%d Hz");
+inline constexpr auto kResolutionEntryFormat = userText("kResolutionEntryFormat", "%1 x %2 pixels");
+inline constexpr auto kDepthEntryFormat = userText("kDepthEntryFormat", "%1 bits");
+inline constexpr auto kRefreshEntryFormat = userText("kRefreshEntryFormat", "%1 Hz");
 // The refresh entry of a mode that reports 0 Hz: the display's own default rate.
-inline constexpr auto kRefreshDefaultEntry = packText("Default");
-inline constexpr auto kTipShowFrameRate = packText("Shows the number of frames drawn per second in a corner of the screen.");
-inline constexpr auto kTipPowerDown = packText("Stops drawing while Windows has turned the display off to save power.");
-inline constexpr auto kTipUseOtherMode = packText("Switches the display to the mode chosen below while the screen saver runs.");
-inline constexpr auto kTipResolution = packText("The screen size, in pixels, to switch to while the screen saver runs.");
-inline constexpr auto kTipRefreshRate = packText("The refresh rate to switch to while the screen saver runs.");
-inline constexpr auto kTipColorDepth = packText("The number of color bits per pixel to switch to while the screen saver runs.");
-inline constexpr auto kTipShowDateTime = packText("Shows the current date and time in a corner of the screen.");
-inline constexpr auto kTipBlendOnOpen = packText("Fades the screen saver in when it starts.");
-inline constexpr auto kTipBlendOnClose = packText("Fades the screen saver out when it ends.");
-inline constexpr auto kTipEscapeOnly = packText("Only the Escape key ends the screen saver; mouse and other keys are ignored.");
-inline constexpr auto kTipTargetFrameRate = packText("How many frames per second the screen saver aims for. Lower rates use less power.");
+inline constexpr auto kRefreshDefaultEntry = userText("kRefreshDefaultEntry", "Default");
+inline constexpr auto kTipShowFrameRate = userText("kTipShowFrameRate", "Shows the number of frames drawn per second in a corner of the screen.");
+inline constexpr auto kTipPowerDown = userText("kTipPowerDown", "Stops drawing while Windows has turned the display off to save power.");
+inline constexpr auto kTipUseOtherMode = userText("kTipUseOtherMode", "Switches the display to the mode chosen below while the screen saver runs.");
+inline constexpr auto kTipResolution = userText("kTipResolution", "The screen size, in pixels, to switch to while the screen saver runs.");
+inline constexpr auto kTipRefreshRate = userText("kTipRefreshRate", "The refresh rate to switch to while the screen saver runs.");
+inline constexpr auto kTipColorDepth = userText("kTipColorDepth", "The number of color bits per pixel to switch to while the screen saver runs.");
+inline constexpr auto kTipShowDateTime = userText("kTipShowDateTime", "Shows the current date and time in a corner of the screen.");
+inline constexpr auto kTipBlendOnOpen = userText("kTipBlendOnOpen", "Fades the screen saver in when it starts.");
+inline constexpr auto kTipBlendOnClose = userText("kTipBlendOnClose", "Fades the screen saver out when it ends.");
+inline constexpr auto kTipEscapeOnly = userText("kTipEscapeOnly", "Only the Escape key ends the screen saver; mouse and other keys are ignored.");
+inline constexpr auto kTipTargetFrameRate = userText("kTipTargetFrameRate", "How many frames per second the screen saver aims for. Lower rates use less power.");
 
 // Configuration dialog: the monitors a full-screen run covers (shell/MonitorChoice.cpp)
-inline constexpr auto kPrimaryMonitorOnlyLabel = packText("Primary monitor only");
-inline constexpr auto kEveryMonitorLabel = packText("Every monitor");
-inline constexpr auto kTipMonitors = packText("Shows the rain on the main monitor only, or on every monitor of the desktop.");
+inline constexpr auto kPrimaryMonitorOnlyLabel = userText("kPrimaryMonitorOnlyLabel", "Primary monitor only");
+inline constexpr auto kEveryMonitorLabel = userText("kEveryMonitorLabel", "Every monitor");
+inline constexpr auto kTipMonitors = userText("kTipMonitors", "Shows the rain on the main monitor only, or on every monitor of the desktop.");
 
 // Configuration dialog: how the picture meets the screen's shape (shell/PictureShape.cpp)
-inline constexpr auto kStretchToScreenLabel = packText("Stretch to the screen");
-inline constexpr auto kKeepProportionsLabel = packText("Keep proportions");
-inline constexpr auto kTipPictureShape = packText(
+inline constexpr auto kStretchToScreenLabel = userText("kStretchToScreenLabel", "Stretch to the screen");
+inline constexpr auto kKeepProportionsLabel = userText("kKeepProportionsLabel", "Keep proportions");
+inline constexpr auto kTipPictureShape = userText("kTipPictureShape",
     "Keeps glyphs, texts and the logo in their true shape on any screen, so a wide screen shows more rain; "
     "or stretches the 4:3 picture over the screen.");
 
 // Configuration dialog: the frame rate while power is saved (shell/PowerPacing.cpp)
-inline constexpr auto kSameFrameRateOnBatteryLabel = packText("Same frame rate");
-inline constexpr auto kAtMost30OnBatteryLabel = packText("30 frames a second at most");
-inline constexpr auto kAtMost10OnBatteryLabel = packText("10 frames a second at most");
-inline constexpr auto kTipOnBattery = packText(
+inline constexpr auto kSameFrameRateOnBatteryLabel = userText("kSameFrameRateOnBatteryLabel", "Same frame rate");
+inline constexpr auto kAtMost30OnBatteryLabel = userText("kAtMost30OnBatteryLabel", "30 frames a second at most");
+inline constexpr auto kAtMost10OnBatteryLabel = userText("kAtMost10OnBatteryLabel", "10 frames a second at most");
+inline constexpr auto kTipOnBattery = userText("kTipOnBattery",
     "How fast the screen saver draws while the computer runs on battery or saves energy. It never goes faster than "
     "the target framerate.");
 
 // Configuration dialog: whether edges are smoothed (multisampled) (shell/SmoothEdges.cpp)
-inline constexpr auto kSmoothEdgesOffLabel = packText("Off");
-inline constexpr auto kSmoothEdgesOnLabel = packText("On");
-inline constexpr auto kSmoothEdgesAutomaticLabel = packText("Automatic");
-inline constexpr auto kTipSmoothEdges = packText(
+inline constexpr auto kSmoothEdgesOffLabel = userText("kSmoothEdgesOffLabel", "Off");
+inline constexpr auto kSmoothEdgesOnLabel = userText("kSmoothEdgesOnLabel", "On");
+inline constexpr auto kSmoothEdgesAutomaticLabel = userText("kSmoothEdgesAutomaticLabel", "Automatic");
+inline constexpr auto kTipSmoothEdges = userText("kTipSmoothEdges",
     "Smooths the edges of the solid glyphs. Automatic does so only with a graphics card, where it costs little. "
     "On without one, on a software renderer, costs about half the frame rate: at 1920 x 1080, 16 to 19 frames a "
     "second instead of 30.");
 
 // Configuration dialog: glyph options page
 // The character sets (effect/CharacterSets.cpp)
-inline constexpr auto kRain1Label = packText("Rain1");
-inline constexpr auto kRain2Label = packText("Rain2");
-inline constexpr auto kBinaryLabel = packText("Binary");
-inline constexpr auto kAllCharsLabel = packText("All chars");
-inline constexpr auto kNumericLabel = packText("Numeric");
-inline constexpr auto kSymbolsLabel = packText("Symbols");
-inline constexpr auto kAlphabetLabel = packText("Alphabet");
-inline constexpr auto kAlphaNumericLabel = packText("Alpha-numeric");
-inline constexpr auto kInvadersLabel = packText("Invaders");
-inline constexpr auto kOwnPictureLabel = packText("Picture...");
-inline constexpr auto kInstalledFontLabel = packText("Font...");
+inline constexpr auto kRain1Label = userText("kRain1Label", "Rain1");
+inline constexpr auto kRain2Label = userText("kRain2Label", "Rain2");
+inline constexpr auto kBinaryLabel = userText("kBinaryLabel", "Binary");
+inline constexpr auto kAllCharsLabel = userText("kAllCharsLabel", "All chars");
+inline constexpr auto kNumericLabel = userText("kNumericLabel", "Numeric");
+inline constexpr auto kSymbolsLabel = userText("kSymbolsLabel", "Symbols");
+inline constexpr auto kAlphabetLabel = userText("kAlphabetLabel", "Alphabet");
+inline constexpr auto kAlphaNumericLabel = userText("kAlphaNumericLabel", "Alpha-numeric");
+inline constexpr auto kInvadersLabel = userText("kInvadersLabel", "Invaders");
+inline constexpr auto kOwnPictureLabel = userText("kOwnPictureLabel", "Picture...");
+inline constexpr auto kInstalledFontLabel = userText("kInstalledFontLabel", "Font...");
 // The 3D glyph modes (effect/GlyphModes.cpp)
-inline constexpr auto kGlyphMode3DDisableLabel = packText("Disable");
-inline constexpr auto kGlyphMode3DEnabledLabel = packText("Enabled");
-inline constexpr auto kGlyphMode3DMirroryLabel = packText("Mirrory");
-inline constexpr auto kTipDensity = packText("How many glyphs fall at the same time.");
-inline constexpr auto kTipFallSpeed = packText("How fast the glyphs step down their columns.");
-inline constexpr auto kTipZoomSpeed = packText("How fast you fly through the rain; negative values fly backwards.");
-inline constexpr auto kTipMessageLine1 = packText("First line of the message shown when the screen saver starts.");
-inline constexpr auto kTipMessageLine2 = packText("Second line of the message shown when the screen saver starts.");
-inline constexpr auto kTipCharacterSet = packText("The glyphs the rain is made of.");
-inline constexpr auto kTipGlyphMode3D = packText("Makes some columns of solid glyphs; Mirrory gives them a shiny surface.");
+inline constexpr auto kGlyphMode3DDisableLabel = userText("kGlyphMode3DDisableLabel", "Disable");
+inline constexpr auto kGlyphMode3DEnabledLabel = userText("kGlyphMode3DEnabledLabel", "Enabled");
+inline constexpr auto kGlyphMode3DMirroryLabel = userText("kGlyphMode3DMirroryLabel", "Mirrory");
+inline constexpr auto kTipDensity = userText("kTipDensity", "How many glyphs fall at the same time.");
+inline constexpr auto kTipFallSpeed = userText("kTipFallSpeed", "How fast the glyphs step down their columns.");
+inline constexpr auto kTipZoomSpeed = userText("kTipZoomSpeed", "How fast you fly through the rain; negative values fly backwards.");
+inline constexpr auto kTipMessageLine1 = userText("kTipMessageLine1", "First line of the message shown when the screen saver starts.");
+inline constexpr auto kTipMessageLine2 = userText("kTipMessageLine2", "Second line of the message shown when the screen saver starts.");
+inline constexpr auto kTipCharacterSet = userText("kTipCharacterSet", "The glyphs the rain is made of.");
+inline constexpr auto kTipGlyphMode3D = userText("kTipGlyphMode3D", "Makes some columns of solid glyphs; Mirrory gives them a shiny surface.");
 inline constexpr auto kTipBaseColor =
-    packText("Color of the glyphs behind each head. Click it, or press Space, to choose another.");
+    userText("kTipBaseColor", "Color of the glyphs behind each head. Click it, or press Space, to choose another.");
 inline constexpr auto kTipHighlightColor =
-    packText("Color of the bright head glyphs and of the texts. Click it, or press Space, to choose another.");
-inline constexpr auto kTipBackgroundColor = packText("Color behind the rain. Click it, or press Space, to choose another.");
+    userText("kTipHighlightColor", "Color of the bright head glyphs and of the texts. Click it, or press Space, to choose another.");
+inline constexpr auto kTipBackgroundColor = userText("kTipBackgroundColor", "Color behind the rain. Click it, or press Space, to choose another.");
 inline constexpr auto kTipNoiseColor =
-    packText("Color of the faint points that flicker behind the rain. Click it, or press Space, to choose another.");
+    userText("kTipNoiseColor", "Color of the faint points that flicker behind the rain. Click it, or press Space, to choose another.");
 // What a screen reader says a colour swatch holds: red, green and blue, 0 to 255.
-inline constexpr auto kSwatchColourValueFormat = packText("Red %d, green %d, blue %d");
-inline constexpr auto kTipSparks = packText("Small sparks glow around the head of each column.");
-inline constexpr auto kTipBackgroundNoise = packText("Faint points flicker behind the rain.");
-inline constexpr auto kTipBackgroundLines = packText("Thin lines fall behind the rain.");
-inline constexpr auto kTipHallucinogenic = packText("Every picture fades slowly into the next.");
-inline constexpr auto kTipGlyphRotation = packText("The glyphs turn slowly as they fall.");
-inline constexpr auto kTipResetToDefaults = packText("Puts every option on this page back to its original value.");
+inline constexpr auto kSwatchColourValueFormat = userText("kSwatchColourValueFormat", "Red %1, green %2, blue %3");
+inline constexpr auto kTipSparks = userText("kTipSparks", "Small sparks glow around the head of each column.");
+inline constexpr auto kTipBackgroundNoise = userText("kTipBackgroundNoise", "Faint points flicker behind the rain.");
+inline constexpr auto kTipBackgroundLines = userText("kTipBackgroundLines", "Thin lines fall behind the rain.");
+inline constexpr auto kTipHallucinogenic = userText("kTipHallucinogenic", "Every picture fades slowly into the next.");
+inline constexpr auto kTipGlyphRotation = userText("kTipGlyphRotation", "The glyphs turn slowly as they fall.");
+inline constexpr auto kTipResetToDefaults = userText("kTipResetToDefaults", "Puts every option on this page back to its original value.");
 // The colour themes (effect/ColorThemes.cpp); "Custom" stands for colours chosen one by one.
-inline constexpr auto kClassicThemeLabel = packText("Classic");
-inline constexpr auto kAmberThemeLabel = packText("Amber");
-inline constexpr auto kIceBlueThemeLabel = packText("Ice blue");
-inline constexpr auto kCrimsonThemeLabel = packText("Crimson");
-inline constexpr auto kVioletThemeLabel = packText("Violet");
-inline constexpr auto kWhiteOnBlackThemeLabel = packText("White on black");
-inline constexpr auto kCustomThemeLabel = packText("Custom");
-inline constexpr auto kTipColorTheme = packText(
+inline constexpr auto kClassicThemeLabel = userText("kClassicThemeLabel", "Classic");
+inline constexpr auto kAmberThemeLabel = userText("kAmberThemeLabel", "Amber");
+inline constexpr auto kIceBlueThemeLabel = userText("kIceBlueThemeLabel", "Ice blue");
+inline constexpr auto kCrimsonThemeLabel = userText("kCrimsonThemeLabel", "Crimson");
+inline constexpr auto kVioletThemeLabel = userText("kVioletThemeLabel", "Violet");
+inline constexpr auto kWhiteOnBlackThemeLabel = userText("kWhiteOnBlackThemeLabel", "White on black");
+inline constexpr auto kCustomThemeLabel = userText("kCustomThemeLabel", "Custom");
+inline constexpr auto kTipColorTheme = userText("kTipColorTheme",
     "Sets all four colors below at once. Changing one of them afterwards makes the theme Custom.");
-inline constexpr auto kTipChoosePicture = packText(
+inline constexpr auto kTipChoosePicture = userText("kTipChoosePicture",
     "Chooses the picture the glyphs are cut from: 16 signs across and 6 down, in equal cells.");
 
 // Configuration dialog: the glyph picture chooser, and a picture that cannot
-// be used (the file's full name goes between opening and closing)
-inline constexpr auto kPictureChooserTitle = packText("Open Glyph Picture");
-inline constexpr auto kPictureFilterSupportedName = packText("Pictures (*.png, *.bmp, *.tga, *.jpg)");
+// be used (%1 the file's full name)
+inline constexpr auto kPictureChooserTitle = userText("kPictureChooserTitle", "Open Glyph Picture");
+inline constexpr auto kPictureFilterSupportedName = userText("kPictureFilterSupportedName", "Pictures (*.png, *.bmp, *.tga, *.jpg)");
 inline constexpr auto kPictureFilterSupportedPatterns = packText("*.png;*.bmp;*.tga;*.jpg;*.jpeg");
-inline constexpr auto kPictureRefusedCaption = packText("Glyph Picture Not Used");
+inline constexpr auto kPictureRefusedCaption = userText("kPictureRefusedCaption", "Glyph Picture Not Used");
 // Why a glyph picture is refused, one sentence each: %1 is the file's full
 // name; the sizes are filled in as the comments say.
-inline constexpr auto kPictureMissing = packText(
+inline constexpr auto kPictureMissing = userText("kPictureMissing",
     "The glyph picture \"%1\" cannot be found: the file, its folder or its drive is not there.");
-inline constexpr auto kPictureUnreadable = packText(
+inline constexpr auto kPictureUnreadable = userText("kPictureUnreadable",
     "The glyph picture \"%1\" cannot be read: the file is there, but it cannot be opened or read.");
-inline constexpr auto kPictureDamaged = packText(
+inline constexpr auto kPictureDamaged = userText("kPictureDamaged",
     "The glyph picture \"%1\" cannot be used: it is damaged, or it is not a PNG, BMP, TGA or JPEG picture.");
 // %2 the file's size, %3 the largest file read, both in megabytes
-inline constexpr auto kPictureFileTooLarge = packText(
+inline constexpr auto kPictureFileTooLarge = userText("kPictureFileTooLarge",
     "The glyph picture \"%1\" is too large: the file holds %2 MB, and a glyph picture's file may hold at most "
     "%3 MB.");
 // %2 x %3 its size in pixels, %4 the most pixels taken, in millions
-inline constexpr auto kPicturePixelsTooLarge = packText(
+inline constexpr auto kPicturePixelsTooLarge = userText("kPicturePixelsTooLarge",
     "The glyph picture \"%1\" is too large: it is %2 x %3 pixels, and a glyph picture may have at most %4 million "
     "pixels (4096 x 4096).");
 // %2 x %3 its size in pixels, %4 x %5 the nearest size that fits
-inline constexpr auto kPictureOffGrid = packText(
+inline constexpr auto kPictureOffGrid = userText("kPictureOffGrid",
     "The glyph picture \"%1\" cannot be cut into glyphs: it is %2 x %3 pixels, and it must hold 16 signs across "
     "and 6 down in equal cells, so its width must be a multiple of 16 and its height a multiple of 6, such as %4 x "
     "%5.");
-inline constexpr auto kPictureFallbackNote = packText(
+inline constexpr auto kPictureFallbackNote = userText("kPictureFallbackNote",
     "\n\nThe screen saver shows the Rain1 glyphs instead. The chosen picture stays chosen; choose another one in "
     "the settings.");
 // The line a run shows over its rain for its first seconds when its picture
 // cannot be used (%1 the file's name without its folder), in the overlay
 // font, which has the printable ASCII signs only.
-inline constexpr auto kPictureNoticeMissing = packText("Glyph picture %1 not found: showing Rain1");
-inline constexpr auto kPictureNoticeUnreadable = packText("Glyph picture %1 cannot be read: showing Rain1");
-inline constexpr auto kPictureNoticeDamaged = packText("Glyph picture %1 is damaged: showing Rain1");
-inline constexpr auto kPictureNoticeTooLarge = packText("Glyph picture %1 is too large: showing Rain1");
-inline constexpr auto kPictureNoticeOffGrid = packText("Glyph picture %1 is not 16 x 6 equal cells: showing Rain1");
+inline constexpr auto kPictureNoticeMissing = userText("kPictureNoticeMissing", "Glyph picture %1 not found: showing Rain1");
+inline constexpr auto kPictureNoticeUnreadable = userText("kPictureNoticeUnreadable", "Glyph picture %1 cannot be read: showing Rain1");
+inline constexpr auto kPictureNoticeDamaged = userText("kPictureNoticeDamaged", "Glyph picture %1 is damaged: showing Rain1");
+inline constexpr auto kPictureNoticeTooLarge = userText("kPictureNoticeTooLarge", "Glyph picture %1 is too large: showing Rain1");
+inline constexpr auto kPictureNoticeOffGrid = userText("kPictureNoticeOffGrid", "Glyph picture %1 is not 16 x 6 equal cells: showing Rain1");
 // The same for the "Font..." set: none of its signs drawn, or %1 of them in no installed face.
-inline constexpr auto kFontNoticeNoSigns = packText("No installed font can draw the chosen signs: showing Rain1");
-inline constexpr auto kFontNoticeSignsLeftOut = packText("Left out, in no installed font: %1 of the chosen signs");
-inline constexpr auto kPictureNameRefusedClosing = packText(
-    "\" cannot be chosen: its name has characters that the screen saver's settings cannot hold on this computer, "
+inline constexpr auto kFontNoticeNoSigns = userText("kFontNoticeNoSigns", "No installed font can draw the chosen signs: showing Rain1");
+inline constexpr auto kFontNoticeSignsLeftOut = userText("kFontNoticeSignsLeftOut", "Left out, in no installed font: %1 of the chosen signs");
+inline constexpr auto kPictureNameRefused = userText("kPictureNameRefused",
+    "The file \"%1\" cannot be chosen: its name has characters that the screen saver's settings cannot hold on this computer, "
     "and its drive keeps no short name for it.\n\nPlease rename the file or copy it to another drive, then choose it "
     "again. The picture chosen before is kept.");
-inline constexpr auto kPictureKeptNote = packText("\n\nThe picture chosen before is kept.");
+inline constexpr auto kPictureKeptNote = userText("kPictureKeptNote", "\n\nThe picture chosen before is kept.");
 inline constexpr auto kDefaultFontName = packText("Arial");
-inline constexpr auto kTipChooseFont = packText("Chooses the installed font whose signs the character set \"Font...\" shows.");
+inline constexpr auto kTipChooseFont = userText("kTipChooseFont", "Chooses the installed font whose signs the character set \"Font...\" shows.");
 inline constexpr auto kTipFontSigns =
-    packText("The signs of the character set \"Font...\", up to 96 in any script; empty shows the letters, digits and signs of the keyboard.");
-inline constexpr auto kTipFontSignsMirrored = packText("Shows the signs of the character set \"Font...\" mirrored.");
+    userText("kTipFontSigns", "The signs of the character set \"Font...\", up to 96 in any script; empty shows the letters, digits and signs of the keyboard.");
+inline constexpr auto kTipFontSignsMirrored = userText("kTipFontSignsMirrored", "Shows the signs of the character set \"Font...\" mirrored.");
 // The line under the glyph options page's sample: where the sample's signs
 // come from. %1 a face's name, or a picture file's name without its folder.
-inline constexpr auto kSampleSignsOfFace = packText("Signs of %1.");
-inline constexpr auto kSampleSignsOfPicture = packText("Signs cut from %1.");
-inline constexpr auto kSamplePictureUnusable = packText("%1 cannot be used: the rain shows Rain1.");
+inline constexpr auto kSampleSignsOfFace = userText("kSampleSignsOfFace", "Signs of %1.");
+inline constexpr auto kSampleSignsOfPicture = userText("kSampleSignsOfPicture", "Signs cut from %1.");
+inline constexpr auto kSamplePictureUnusable = userText("kSamplePictureUnusable", "%1 cannot be used: the rain shows Rain1.");
 // %1 the signs the chosen face lacks, %2 the faces they come from (names separated by ", ").
-inline constexpr auto kSampleSignsFromOtherFaces = packText("%1 from %2.");
+inline constexpr auto kSampleSignsFromOtherFaces = userText("kSampleSignsFromOtherFaces", "%1 from %2.");
 // %1 the signs, left out.
-inline constexpr auto kSampleSignsInNoFace = packText("No face has %1.");
-inline constexpr auto kSampleNoSignDrawn = packText("No installed face has any of these signs: the rain shows Rain1.");
+inline constexpr auto kSampleSignsInNoFace = userText("kSampleSignsInNoFace", "No face has %1.");
+inline constexpr auto kSampleNoSignDrawn = userText("kSampleNoSignDrawn", "No installed face has any of these signs: the rain shows Rain1.");
 // Joins the faces of kSampleSignsFromOtherFaces.
-inline constexpr auto kSampleFaceSeparator = packText(", ");
-inline constexpr auto kTipKeepPictureColours = packText(
+inline constexpr auto kSampleFaceSeparator = userText("kSampleFaceSeparator", ", ");
+inline constexpr auto kTipKeepPictureColours = userText("kTipKeepPictureColours",
     "Shows the signs of the character set \"Picture...\" in the picture's own colors, brightening and fading like "
     "the rain, instead of tinting them with the base and highlight colors.");
 
@@ -412,32 +418,32 @@ inline constexpr auto kOptionWordArcade = packText("arcade");
 inline constexpr auto kOptionWordSeparator = packText(", ");
 
 // Configuration dialog: music page
-inline constexpr auto kMusicChooserTitle = packText("Open Song or Playlist File");
+inline constexpr auto kMusicChooserTitle = userText("kMusicChooserTitle", "Open Song or Playlist File");
 // The chooser's two filters, each a name and its patterns.
-inline constexpr auto kMusicFilterSupportedName = packText("All Supported Types");
+inline constexpr auto kMusicFilterSupportedName = userText("kMusicFilterSupportedName", "All Supported Types");
 inline constexpr auto kMusicFilterSupportedPatterns = packText(
     "*.aif;*.aifc;*.aiff;*.as;*.asf;*.asfs;*.asx;*.au;*.cda;*.it;*.ivf;*.m3u;*.mid;*.midi;*.mod;*.mp2;*.mp3;"
     "*.mp4;*.mpa;*.pls;*.qt;*.ra;*.ram;*.rm;*.rmi;*.s3m;*.snd;*.voc;*.wav;*.wax;*.wm;*.wma;*.wmd;*.wms;*.wmx;"
     "*.wmz;*.wpl;*.xm;");
-inline constexpr auto kTipMusicPath = packText("The song or playlist that plays when the screen saver starts; empty plays none.");
-inline constexpr auto kTipBrowseMusic = packText("Chooses the song or playlist to play.");
-inline constexpr auto kTipClearMusic = packText("Plays no music when the screen saver starts.");
-inline constexpr auto kMusicFilterAllName = packText("All Files(*.*)");
+inline constexpr auto kTipMusicPath = userText("kTipMusicPath", "The song or playlist that plays when the screen saver starts; empty plays none.");
+inline constexpr auto kTipBrowseMusic = userText("kTipBrowseMusic", "Chooses the song or playlist to play.");
+inline constexpr auto kTipClearMusic = userText("kTipClearMusic", "Plays no music when the screen saver starts.");
+inline constexpr auto kMusicFilterAllName = userText("kMusicFilterAllName", "All Files(*.*)");
 inline constexpr auto kMusicFilterAllPatterns = packText("*.*");
 
 // Configuration dialog: about page
-inline constexpr auto kAboutHeadingFormat = packText("%s, version %s\r\n\r\n");
-inline constexpr auto kAboutText1 = packText(
+// %1 the product's name, %2 its version, %3 the maker's name
+inline constexpr auto kAboutText = userText("kAboutText",
+    "%1, version %2\r\n\r\n"
     "A flight through falling code: columns of glyphs rain down the screen with a bright head and a fading "
     "tail, while the whole field drifts towards you. Some columns are made of solid glyphs, which can be "
     "mirrored.\r\n\r\n"
     "Choose the glyphs, their colors, how many fall and how fast on the Glyph Options page; pick music to "
-    "play and the screen settings on the other pages.\r\n\r\n");
-inline constexpr auto kAboutText2 = packText(
-    "Made by Quillfen Graphics. Uses the zlib and stb_image libraries.\r\n\r\n"
+    "play and the screen settings on the other pages.\r\n\r\n"
+    "Made by %3. Uses the zlib and stb_image libraries.\r\n\r\n"
     "Questions, ideas or trouble? Write to us with the button below; a short description of your computer is "
     "filled in to help us help you.");
-inline constexpr auto kTipEmailButton = packText("Writes an e-mail to us with a short description of your computer filled in.");
+inline constexpr auto kTipEmailButton = userText("kTipEmailButton", "Writes an e-mail to us with a short description of your computer filled in.");
 
 // Diagnostics: crash report (files next to the program, report and warning texts)
 inline constexpr auto kCrashFilePrefix = packText("Tolv ");
@@ -445,29 +451,41 @@ inline constexpr auto kDumpExtension = packText(".dmp");
 inline constexpr auto kLogExtension = packText(".log");
 inline constexpr auto kSupportAddress = packText(GLYPHRAIN_SUPPORT_ADDRESS);
 inline constexpr auto kDebugToolsAddress = packText(GLYPHRAIN_DEBUG_TOOLS_PAGE);
-inline constexpr auto kCrashOpening = packText("A fatal program error occurred, the file ");
-inline constexpr auto kCrashDumpWritten = packText(
-    " has been created which contains details about the program error and will allow us to debug and fix the "
-    "problem.  Please email this file to ");
-inline constexpr auto kCrashDumpWrittenClosing = packText(
-    " at your earliest convenience, thank you.  You may be able to fix the problem now by installing the latest video "
-    "card drivers, outdated drivers count for a large percentage of OpenGL problems.");
-inline constexpr auto kCrashFailedOpening = packText("A fatal program error occurred, unfortunately the file ");
-inline constexpr auto kCrashNotCreated = packText(
-    " could not be created to allow us to debug and fix the problem.  The reason the file could not be created was ");
-inline constexpr auto kCrashHelperMissing = packText("because the file DBGHELP.DLL is not on your system.");
-inline constexpr auto kCrashHelperWrongVersion = packText("because the file DBGHELP.DLL is the wrong version on your system.");
-inline constexpr auto kCrashInstallTools = packText(
-    "If you would like to help us in fixing this problem by issuing a report, then all you have to do is download "
-    "and install the Microsoft Debugging Tools for your operating system.  Available at:");
-inline constexpr auto kCrashRunAgain = packText(
-    "After you have installed the debug tools simply run this program again to obtain a diagnostic file which you "
-    "can send to us.");
-inline constexpr auto kCrashOtherReason = packText(".  Please email a screenshot of this dialog as well as steps to reproduce the error to ");
-inline constexpr auto kCrashOtherClosing = packText(" so we can look into this issue, thank you.");
-inline constexpr auto kCrashCaption = packText("Fatal Program Error");
-inline constexpr auto kCrashUncaughtException = packText("The error was an uncaught exception");
-inline constexpr auto kCrashExceptionOfType = packText(" of type ");
+// The report of a crash: %1 the report file's full name in quotes, %2 the
+// address to send it to; %2 the debugging tools' page where that library is
+// missing or too old; %2 the dump's failure and %3 the address otherwise.
+inline constexpr auto kCrashDumpWritten = userText("kCrashDumpWritten",
+    "A fatal program error occurred, the file %1 has been created which contains details about the program error "
+    "and will allow us to debug and fix the problem.  Please email this file to %2 at your earliest convenience, "
+    "thank you.  You may be able to fix the problem now by installing the latest video card drivers, outdated "
+    "drivers count for a large percentage of OpenGL problems.");
+inline constexpr auto kCrashHelperMissing = userText("kCrashHelperMissing",
+    "A fatal program error occurred, unfortunately the file %1 could not be created to allow us to debug and fix "
+    "the problem.  The reason the file could not be created was because the file DBGHELP.DLL is not on your "
+    "system.\r\n\r\nIf you would like to help us in fixing this problem by issuing a report, then all you have to "
+    "do is download and install the Microsoft Debugging Tools for your operating system.  Available at:\r\n\r\n"
+    "%2\r\n\r\nAfter you have installed the debug tools simply run this program again to obtain a diagnostic file "
+    "which you can send to us.");
+inline constexpr auto kCrashHelperWrongVersion = userText("kCrashHelperWrongVersion",
+    "A fatal program error occurred, unfortunately the file %1 could not be created to allow us to debug and fix "
+    "the problem.  The reason the file could not be created was because the file DBGHELP.DLL is the wrong version "
+    "on your system.\r\n\r\nIf you would like to help us in fixing this problem by issuing a report, then all you "
+    "have to do is download and install the Microsoft Debugging Tools for your operating system.  Available "
+    "at:\r\n\r\n%2\r\n\r\nAfter you have installed the debug tools simply run this program again to obtain a "
+    "diagnostic file which you can send to us.");
+inline constexpr auto kCrashOtherFailure = userText("kCrashOtherFailure",
+    "A fatal program error occurred, unfortunately the file %1 could not be created to allow us to debug and fix "
+    "the problem.  The reason the file could not be created was %2.  Please email a screenshot of this dialog as "
+    "well as steps to reproduce the error to %3 so we can look into this issue, thank you.");
+inline constexpr auto kCrashCaption = userText("kCrashCaption", "Fatal Program Error");
+// An uncaught C++ exception: %1 its type, %2 what it says.
+inline constexpr auto kCrashUncaughtException = userText("kCrashUncaughtException", "The error was an uncaught exception.");
+inline constexpr auto kCrashUncaughtExceptionOfType =
+    userText("kCrashUncaughtExceptionOfType", "The error was an uncaught exception of type %1.");
+inline constexpr auto kCrashUncaughtExceptionSaying =
+    userText("kCrashUncaughtExceptionSaying", "The error was an uncaught exception: \"%2\".");
+inline constexpr auto kCrashUncaughtExceptionOfTypeSaying =
+    userText("kCrashUncaughtExceptionOfTypeSaying", "The error was an uncaught exception of type %1: \"%2\".");
 // The crash's facts, one line each, after the report: what failed, where, on
 // which thread, in which version of the program and when.
 inline constexpr auto kCrashExceptionFormat = packText("Exception: 0x%08X %s");
@@ -482,9 +500,9 @@ inline constexpr auto kCrashThreadFormat = packText("Thread: %lu (0x%lX)");
 inline constexpr auto kCrashVersionFormat = packText("Version: %s");
 inline constexpr auto kCrashTimeFormat =
     packText("Time: %04d-%02d-%02d %02d:%02d:%02d local, %04d-%02d-%02d %02d:%02d:%02d UTC");
-inline constexpr auto kPreviousCrashText = packText(
+inline constexpr auto kPreviousCrashText = userText("kPreviousCrashText",
     "A fatal program error occurred the last time this program was run.  The details of the error are below.");
-inline constexpr auto kPreviousCrashCaption = packText("Fatal Program Warning");
+inline constexpr auto kPreviousCrashCaption = userText("kPreviousCrashCaption", "Fatal Program Warning");
 
 // Diagnostics: system summary (labels padded to 13 characters)
 inline constexpr auto kSummaryWindowsLabel = packText("Windows:     ");
@@ -513,8 +531,8 @@ inline constexpr auto kMakerQueryVersion = packText("&version=");
 inline constexpr auto kMakerQueryTag = packText("&from=");
 inline constexpr auto kMakerQueryBlank = packText(" ");
 inline constexpr auto kMakerQueryBlankEncoded = packText("%20");
-inline constexpr auto kBrowserFailureText = packText("The web browser could not be started, please visit the ");
-inline constexpr auto kBrowserFailureCaption = packText("Error Opening Web Browser");
+inline constexpr auto kBrowserFailureText = userText("kBrowserFailureText", "The web browser could not be started, please visit the %1");  // %1 the address
+inline constexpr auto kBrowserFailureCaption = userText("kBrowserFailureCaption", "Error Opening Web Browser");
 
 // Online version check: the agent, the file's address and what the file must hold
 inline constexpr auto kCheckAgentFormat = packText("GlyphRain/%d (%s)");

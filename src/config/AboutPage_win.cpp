@@ -11,6 +11,7 @@
 #include "config/FrameworkPages.h"
 #include "diagnostics/SystemSummary.h"
 #include "base/ProductTexts.h"
+#include "base/TextPlaces.h"
 #include "shell/SaverFramework.h"
 
 void addAboutTooltips(WindowHandle page) {
@@ -18,10 +19,10 @@ void addAboutTooltips(WindowHandle page) {
 }
 
 void showAboutText(WindowHandle page) {
-  const std::string format = plainText(texts::kAboutHeadingFormat) + "%s%s";
-  setItemTextf(page, IDC_ABOUT_TEXT, format.c_str(), plainText(texts::kProductTitle).c_str(),
-               versionNumberText(programVersion).c_str(),
-               plainText(texts::kAboutText1).c_str(), plainText(texts::kAboutText2).c_str());
+  const std::string text = fillPlaces(plainText(texts::kAboutText), {plainText(texts::kProductTitle),
+                                                                     versionNumberText(programVersion),
+                                                                     plainText(texts::kMakerName)});
+  SetDlgItemTextA(static_cast<HWND>(page), IDC_ABOUT_TEXT, text.c_str());
 }
 
 void onAboutCommand(SaverFramework& saver, ProcessorPlatform& processor, WindowHandle page, int id) {

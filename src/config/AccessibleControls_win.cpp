@@ -11,6 +11,7 @@
 #include <string>
 
 #include "base/ProductTexts.h"
+#include "base/TextPlaces.h"
 #include "config/AccessibleControls.h"
 
 namespace {
@@ -59,11 +60,10 @@ std::wstring labelTextBefore(HWND control) {
 }
 
 std::wstring colourText(std::uint32_t colour) {
-  char text[128] = {};
-  std::snprintf(text, sizeof text, plainText(texts::kSwatchColourValueFormat).c_str(),
-                static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                static_cast<int>((colour >> 16) & 0xFF));
-  return wideText(text);
+  const std::string text = fillPlaces(plainText(texts::kSwatchColourValueFormat),
+                                     {std::to_string(colour & 0xFF), std::to_string((colour >> 8) & 0xFF),
+                                      std::to_string((colour >> 16) & 0xFF)});
+  return wideText(text.c_str());
 }
 
 bool isSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }

@@ -20,6 +20,7 @@
 #include "effect/GlyphRainEffect.h"
 #include "settings/SettingsStore.h"
 #include "base/ProductTexts.h"
+#include "base/TextPlaces.h"
 #include "base/ScopedHandles.h"
 #include "shell/SaverFramework.h"
 
@@ -116,10 +117,10 @@ void ConfigDialog::runVersionNotice(WindowHandle dialog) {
   // Over the whole dialog, set up and painted, rather than alone on an empty screen.
   ShowWindow(dialog, SW_SHOW);
   RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-  char text[1024] = {};
-  std::snprintf(text, sizeof text, plainText(texts::kNewVersionFormat).c_str(), plainText(texts::kProductTitle).c_str(),
-                versionNumberText(programVersion).c_str(), versionForNotice(latestVersion.c_str()).c_str(), plainText(texts::kDownloadPage).c_str());
-  if (MessageBoxA(dialog, text, plainText(texts::kNewVersionCaption).c_str(), MB_YESNO | MB_ICONINFORMATION) != IDYES)
+  const std::string text =
+      fillPlaces(plainText(texts::kNewVersionNotice), {plainText(texts::kProductTitle), versionNumberText(programVersion),
+                                                       versionForNotice(latestVersion.c_str()), plainText(texts::kDownloadPage)});
+  if (MessageBoxA(dialog, text.c_str(), plainText(texts::kNewVersionCaption).c_str(), MB_YESNO | MB_ICONINFORMATION) != IDYES)
     return;
   openMakerPage(saver, plainText(texts::kDownloadPage).c_str(), plainText(texts::kNewVersionPageTag).c_str());
   EndDialog(dialog, 0);  // nothing is saved
@@ -150,9 +151,9 @@ void ConfigDialog::setUp(WindowHandle dialog) {
   accessSingleValue(saver.services.settings, 1, SettingsRoot::CurrentUser, settingsKeyPath(), kSettingsGroup, kDialogOpenCountNumber,
                     ValueTarget::integer(openCount), 4);
 
-  SetWindowTextA(dialog, (plainText(texts::kProductTitle) + plainText(texts::kSettingsCaptionSuffix)).c_str());
-  setItemTextf(dialog, IDC_VERSION_LABEL, plainText(texts::kVersionFormat).c_str(),
-               versionNumberText(programVersion).c_str());
+  SetWindowTextA(dialog, fillPlaces(plainText(texts::kSettingsCaption), {plainText(texts::kProductTitle)}).c_str());
+  SetDlgItemTextA(dialog, IDC_VERSION_LABEL,
+                  fillPlaces(plainText(texts::kVersionLabel), {versionNumberText(programVersion)}).c_str());
   showAboutText(aboutPage);
   showMusicPath(saver, musicPage);
   if (isNewerVersionKnown(saver.latestVersion.c_str()))

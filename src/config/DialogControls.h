@@ -91,6 +91,5 @@ void remakeAsUnicodeWindow(WindowHandle dialog, int id);
 void enableWithLabel(WindowHandle dialog, int id, bool enabled);
 // Sets a control's text from UTF-8 (a Unicode window shows every script), unless it already shows it.
 void setItemTextUtf8(WindowHandle dialog, int id, const std::string& text);
-void setItemTextf(WindowHandle dialog, int id, const char* format, ...);
 // The control's text, at most capacity - 1 characters.
 std::string itemText(WindowHandle dialog, int id, int capacity);

@@ -2,7 +2,6 @@
 #include <commctrl.h>
 #include <commdlg.h>
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -187,15 +186,6 @@ int selectFirstIfNone(WindowHandle dialog, int id) {
 void selectLast(WindowHandle dialog, int id) {
   ComboBoxList list(dialog, id);
   selectLast(list);
-}
-
-void setItemTextf(WindowHandle dialog, int id, const char* format, ...) {
-  char text[1024] = {};
-  va_list arguments;
-  va_start(arguments, format);
-  std::vsnprintf(text, sizeof text, format, arguments);
-  va_end(arguments);
-  SetDlgItemTextA(dialog, id, text);
 }
 
 void remakeAsUnicodeWindow(WindowHandle dialog, int id) {

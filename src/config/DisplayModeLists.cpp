@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "base/ProductTexts.h"
+#include "base/TextPlaces.h"
 #include "shell/SaverFramework.h"
 
 namespace {
@@ -10,12 +11,6 @@ namespace {
 constexpr int kMinimumBitsPerPixel = 16;
 constexpr int kMinimumWidth = 640;
 constexpr int kMinimumHeight = 480;
-
-std::string formatted(const std::string& format, int first, int second = 0) {
-  char text[64] = {};
-  std::snprintf(text, sizeof text, format.c_str(), first, second);
-  return text;
-}
 
 template <typename Visit>
 void forEachListedMode(DisplayModeSource& modes, Visit visit) {
@@ -33,12 +28,14 @@ bool isListedMode(const DisplayMode& mode) {
 }
 
 std::string resolutionText(int width, int height) {
-  return formatted(plainText(texts::kResolutionEntryFormat), width, height);
+  return fillPlaces(plainText(texts::kResolutionEntryFormat), {std::to_string(width), std::to_string(height)});
 }
-std::string depthText(int bitsPerPixel) { return formatted(plainText(texts::kDepthEntryFormat), bitsPerPixel); }
+std::string depthText(int bitsPerPixel) {
+  return fillPlaces(plainText(texts::kDepthEntryFormat), {std::to_string(bitsPerPixel)});
+}
 std::string refreshText(int refreshHz) {
   if (refreshHz == 0) return plainText(texts::kRefreshDefaultEntry);
-  return formatted(plainText(texts::kRefreshEntryFormat), refreshHz);
+  return fillPlaces(plainText(texts::kRefreshEntryFormat), {std::to_string(refreshHz)});
 }
 
 std::int64_t resolutionNumber(int width, int height) {

@@ -19,8 +19,7 @@ struct FileChooserTexts {
   std::string title;
   std::vector<FileFilter> filters;
   std::string refusedCaption;
-  std::string refusedOpening;  // the message before the file's full name
-  std::string refusedClosing;  // and after it
+  std::string refusedMessage;  // UTF-8, %1 the file's full name
 };
 
 // Opens the chooser on `stored` (a path in the code page) and returns the text

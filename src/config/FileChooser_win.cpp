@@ -4,6 +4,8 @@
 
 #include "config/FileChooser.h"
 #include "config/MusicPathChoice.h"
+#include "base/TextPlaces.h"
+#include "base/UnicodeText.h"
 
 namespace {
 
@@ -81,8 +83,9 @@ std::optional<std::string> chooseStorableFile(WindowHandle owner, const FileChoo
   const std::wstring chosen = path.c_str();
   std::optional<std::string> storable = storableMusicPath(chosen, WindowsPaths(), capacity);
   if (!storable) {
-    const std::wstring text =
-        widenedFromCodePage(texts.refusedOpening) + chosen + widenedFromCodePage(texts.refusedClosing);
+    const std::u16string message =
+        utf16OfUtf8(fillPlaces(texts.refusedMessage, {utf8OfUtf16(std::u16string(chosen.begin(), chosen.end()))}));
+    const std::wstring text(message.begin(), message.end());
     MessageBoxW(static_cast<HWND>(owner), text.c_str(), widenedFromCodePage(texts.refusedCaption).c_str(),
                 MB_OK | MB_ICONWARNING);
   }

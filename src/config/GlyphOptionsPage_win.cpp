@@ -53,8 +53,7 @@ FileChooserTexts pictureChooserTexts() {
           {{plainText(texts::kPictureFilterSupportedName), plainText(texts::kPictureFilterSupportedPatterns)},
            {plainText(texts::kMusicFilterAllName), plainText(texts::kMusicFilterAllPatterns)}},
           plainText(texts::kPictureRefusedCaption),
-          plainText(texts::kMusicNameRefusedOpening),
-          plainText(texts::kPictureNameRefusedClosing)};
+          plainText(texts::kPictureNameRefused)};
 }
 
 // The line under the sample: the face its signs come from (with those other

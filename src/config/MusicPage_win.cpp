@@ -21,8 +21,7 @@ void browseForMusic(SaverFramework& saver, HWND page) {
       {{plainText(texts::kMusicFilterSupportedName), plainText(texts::kMusicFilterSupportedPatterns)},
        {plainText(texts::kMusicFilterAllName), plainText(texts::kMusicFilterAllPatterns)}},
       plainText(texts::kMusicNameRefusedCaption),
-      plainText(texts::kMusicNameRefusedOpening),
-      plainText(texts::kMusicNameRefusedClosing)};
+      plainText(texts::kMusicNameRefused)};
   const std::optional<std::string> storable =
       chooseStorableFile(page, chooser, saver.musicPath.c_str(), saver.musicPath.capacity());
   if (!storable) return;

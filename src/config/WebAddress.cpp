@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "base/ProductTexts.h"
+#include "base/TextPlaces.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ std::optional<std::string> browserCommandLine(const std::string& registeredComma
 }
 
 std::string browserFailureMessage(const std::string& address) {
-  std::string message = plainText(texts::kBrowserFailureText) + address;
+  std::string message = fillPlaces(plainText(texts::kBrowserFailureText), {address});
   if (message.size() > kBrowserMessageCapacity) message.resize(kBrowserMessageCapacity);
   return message;
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "base/ProductTexts.h"
+#include "base/TextPlaces.h"
 
 namespace {
 
@@ -47,13 +48,6 @@ std::string formatted(const std::string& format, Values... values) {
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
-// The report when the debugging-help library is missing or too old.
-std::string helperProblemText(const std::string& dumpPath, const std::string& reason) {
-  return plainText(texts::kCrashFailedOpening) + quoted(dumpPath) + plainText(texts::kCrashNotCreated) + reason +
-         kTwoLineBreaks + plainText(texts::kCrashInstallTools) + kTwoLineBreaks +
-         plainText(texts::kDebugToolsAddress) + kTwoLineBreaks + plainText(texts::kCrashRunAgain);
-}
-
 }  // namespace
 
 const char* dumpResultName(int code) {
@@ -64,24 +58,26 @@ const char* dumpResultName(int code) {
 std::string crashReportText(int code, const std::string& dumpPath) {
   switch (static_cast<DumpResult>(code)) {
     case DumpResult::DumpSucceeded:
-      return plainText(texts::kCrashOpening) + quoted(dumpPath) + plainText(texts::kCrashDumpWritten) +
-             plainText(texts::kSupportAddress) + plainText(texts::kCrashDumpWrittenClosing);
+      return fillPlaces(plainText(texts::kCrashDumpWritten), {quoted(dumpPath), plainText(texts::kSupportAddress)});
     case DumpResult::DbghelpNotFound:
-      return helperProblemText(dumpPath, plainText(texts::kCrashHelperMissing));
+      return fillPlaces(plainText(texts::kCrashHelperMissing), {quoted(dumpPath), plainText(texts::kDebugToolsAddress)});
     case DumpResult::DbghelpMissingExports:
-      return helperProblemText(dumpPath, plainText(texts::kCrashHelperWrongVersion));
+      return fillPlaces(plainText(texts::kCrashHelperWrongVersion),
+                        {quoted(dumpPath), plainText(texts::kDebugToolsAddress)});
     default:
-      return plainText(texts::kCrashFailedOpening) + quoted(dumpPath) + plainText(texts::kCrashNotCreated) +
-             dumpResultName(code) + plainText(texts::kCrashOtherReason) + plainText(texts::kSupportAddress) +
-             plainText(texts::kCrashOtherClosing);
+      return fillPlaces(plainText(texts::kCrashOtherFailure),
+                        {quoted(dumpPath), dumpResultName(code), plainText(texts::kSupportAddress)});
   }
 }
 
 std::string uncaughtExceptionNote(const std::string& typeName, const std::string& text) {
-  std::string note = kTwoLineBreaks + plainText(texts::kCrashUncaughtException);
-  if (!typeName.empty()) note += plainText(texts::kCrashExceptionOfType) + typeName;
-  if (!text.empty()) note += ": " + quoted(text);
-  return note + ".";
+  std::string sentence;
+  if (typeName.empty())
+    sentence = text.empty() ? plainText(texts::kCrashUncaughtException) : plainText(texts::kCrashUncaughtExceptionSaying);
+  else
+    sentence = text.empty() ? plainText(texts::kCrashUncaughtExceptionOfType)
+                            : plainText(texts::kCrashUncaughtExceptionOfTypeSaying);
+  return kTwoLineBreaks + fillPlaces(sentence, {typeName, text});
 }
 
 std::string exceptionCodeName(std::uint32_t code) {

@@ -11,6 +11,7 @@
 #include "base/OpenGL.h"
 #include "effect/GlyphRainEffect.h"
 #include "base/ProductTexts.h"
+#include "base/TextPlaces.h"
 
 namespace {
 // A stored message line as it stands, never past its buffer.
@@ -52,8 +53,8 @@ void GlyphRainEffect::drawFrameRate(Texture& font, bool keepColour) {
   (void)renderContext.bindTexture(&font);
   const OverlayGrid grid = beginOverlay(kFrameRateLayout);
   if (!keepColour) renderContext.setColor(1.0f, 1.0f, 1.0f, 1.0f);
-  static EncodedText label(texts::kFrameRateLabel);
-  (void)drawText(renderContext, grid.x(1.0f), grid.y(48.0f), 0, label.text(), rate);
+  static const std::string label = plainText(texts::kFrameRateLabel);
+  (void)drawTextLine(renderContext, grid.x(1.0f), grid.y(48.0f), 0, fillPlaces(label, {std::to_string(rate)}));
   renderContext.end2D();
 }
 
@@ -78,10 +79,10 @@ void GlyphRainEffect::drawIntroMessage() {
   }
   renderContext.end2D();
 
-  static EncodedText caption(texts::kIntroCaption);
+  static const std::string caption = fillPlaces(plainText(texts::kIntroCaption), {plainText(texts::kMakerName)});
   (void)renderContext.bindTexture(&messageFont);
   const OverlayGrid captionGrid = beginOverlay(kCaptionLayout, message.creditScale);
-  (void)drawTextLine(renderContext, captionGrid.x(12.5f), captionGrid.y(2.0f), textflags::kCentre, caption.text());
+  (void)drawTextLine(renderContext, captionGrid.x(12.5f), captionGrid.y(2.0f), textflags::kCentre, caption);
   renderContext.end2D();
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "base/ProductTexts.h"
+#include "base/TextPlaces.h"
 
 using namespace display_mode_fields;
 
@@ -14,9 +15,8 @@ std::string displayModeFailureText(int lastResult, const DisplayModeRecord& mode
     case display_change::kFailed: format = plainText(texts::kModeHardwareFailedFormat); break;
     default: format = plainText(texts::kModeUnknownFailureFormat); break;
   }
-  char text[256];
-  std::snprintf(text, sizeof text, format.c_str(), mode.width, mode.height, mode.depth, mode.refresh);
-  return text;
+  return fillPlaces(format, {std::to_string(mode.width), std::to_string(mode.height), std::to_string(mode.depth),
+                             std::to_string(mode.refresh)});
 }
 
 std::string modeNotListedLine(int width, int height, int depth, int refresh) {

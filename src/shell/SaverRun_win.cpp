@@ -16,6 +16,7 @@
 #include "shell/FramePacing.h"
 #include "shell/PowerNotifications.h"
 #include "base/ProductTexts.h"
+#include "base/TextPlaces.h"
 #include "shell/RunState.h"
 #include "shell/SaverFramework.h"
 #include "shell/SaverRunWindow.h"
@@ -158,7 +159,7 @@ void SaverFramework::runSaver(WindowHandle parentWindow, int showCommand) {
   beforeRun();
 
   if (!registerSaverWindowClass(run.className, state)) {
-    showRunError(nullptr, plainText(texts::kClassErrorText), plainText(texts::kRunErrorCaption));
+    showRunError(nullptr, plainText(texts::kClassErrorText), fillPlaces(plainText(texts::kRunErrorCaption), {plainText(texts::kProductTitle)}));
     return;
   }
 
@@ -220,7 +221,7 @@ void SaverFramework::runSaver(WindowHandle parentWindow, int showCommand) {
   state.mainWindow = CreateWindowExA(run.extendedStyle, run.className, run.title, run.style, x, y, width, height,
                                      parentWindow, nullptr, state.instanceHandle, nullptr);
   if (!state.mainWindow) {
-    showRunError(nullptr, plainText(texts::kWindowErrorText), plainText(texts::kRunErrorCaption));
+    showRunError(nullptr, plainText(texts::kWindowErrorText), fillPlaces(plainText(texts::kRunErrorCaption), {plainText(texts::kProductTitle)}));
     return;
   }
 

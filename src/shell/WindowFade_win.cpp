@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/ProductTexts.h"
+#include "base/TextPlaces.h"
 #include "shell/RunState.h"
 #include "shell/SaverFramework.h"
 #include "shell/SaverRunWindow.h"
@@ -63,7 +64,7 @@ bool openingFadeStep(SaverFramework& saver, SaverRunWindow& run) {
                                    bounds.right - bounds.left, bounds.bottom - bounds.top, run.parent, nullptr,
                                    state.instanceHandle, nullptr);
   if (!newWindow) {
-    MessageBoxA(nullptr, plainText(texts::kWindowErrorText).c_str(), plainText(texts::kRunErrorCaption).c_str(),
+    MessageBoxA(nullptr, plainText(texts::kWindowErrorText).c_str(), fillPlaces(plainText(texts::kRunErrorCaption), {plainText(texts::kProductTitle)}).c_str(),
                 MB_OK | MB_ICONEXCLAMATION);
     return false;
   }

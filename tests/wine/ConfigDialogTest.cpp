@@ -18,6 +18,7 @@
 #include "shell/FrameworkSettings.h"
 #include "shell/SmoothEdges.h"
 #include "base/ProductTexts.h"
+#include "base/TextPlaces.h"
 #include "support/ConfigDialogDriver.h"
 #include "support/SettingNumbers.h"
 
@@ -119,7 +120,7 @@ TEST_F(ConfigDialogTest, OpensOnTheGlyphOptionsWithEveryControlAtItsDefault) {
   EXPECT_FALSE(IsWindowVisible(dialog.musicPage()));
   EXPECT_FALSE(IsWindowVisible(dialog.screenPage()));
   EXPECT_FALSE(IsWindowVisible(dialog.aboutPage()));
-  EXPECT_EQ(textOf(dialog.dialog()), plainText(texts::kProductTitle) + plainText(texts::kSettingsCaptionSuffix));
+  EXPECT_EQ(textOf(dialog.dialog()), fillPlaces(plainText(texts::kSettingsCaption), {plainText(texts::kProductTitle)}));
   EXPECT_EQ(itemTextOf(dialog.dialog(), IDC_VERSION_LABEL), "Version " GLYPHRAIN_VERSION_TEXT);
   EXPECT_EQ(stored::integer(kDialogOpenCountNumber), 1u);
 

@@ -29,9 +29,10 @@ def build_options(header):
 
 
 def product_texts(header, options):
-    """The plain value of every packText(...) argument: adjacent literals and build-option names."""
+    """The plain value of every packText(...) argument and of every userText(NAME, ...) English:
+    adjacent literals and build-option names."""
     texts = []
-    for match in re.finditer(r"packText\(", header):
+    for match in re.finditer(r'packText\(|userText\(\s*"\w+",', header):
         depth, i = 1, match.end()
         while depth:
             depth += {"(": 1, ")": -1}.get(header[i], 0)

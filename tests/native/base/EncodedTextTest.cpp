@@ -81,3 +81,20 @@ TEST(EncodedText, CharactersOutsideTheDigitsWrapWithoutHarm) {
   EncodedText damaged("~~~~~~~~~~");
   EXPECT_LE(std::char_traits<char>::length(damaged.text()), 8u);
 }
+
+TEST(EncodedText, UserTextsDecodeToTheirEnglishBehindTheKeyOfTheirName) {
+  constexpr auto text = userText("kPlanted", "Hello, rain");
+  EXPECT_EQ(text.packed[0], kTextKeyMark);
+  EXPECT_EQ(unpackGroup(text.packed + 1), textKey("kPlanted"));
+  EXPECT_EQ(plainText(text), "Hello, rain");
+  EXPECT_EQ(plainText(text.c_str()), "Hello, rain");  // as the lists' tables hold it
+  EXPECT_STREQ(EncodedText(text).text(), "Hello, rain");
+  EXPECT_EQ(std::string(text.c_str() + kTextKeyChars), packText("Hello, rain").c_str());
+}
+
+TEST(EncodedText, TextKeysAreFnv1aOfTheName) {
+  // The published 32-bit FNV-1a test vectors.
+  EXPECT_EQ(textKey(""), 0x811C9DC5u);
+  EXPECT_EQ(textKey("a"), 0xE40C292Cu);
+  EXPECT_EQ(textKey("foobar"), 0xBF9CF968u);
+}
