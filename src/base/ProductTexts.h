@@ -295,66 +295,66 @@ inline constexpr auto kTipKeepPictureColours = userText("kTipKeepPictureColours"
 
 // Configuration dialog: "Export..." and "Import..." of the glyph options as a
 // small text file (effect/GlyphOptionsFile.h)
-inline constexpr auto kTipExportOptions = packText(
+inline constexpr auto kTipExportOptions = userText("kTipExportOptions",
     "Writes the glyph options to a small text file that you can keep, read or send to someone.");
-inline constexpr auto kTipImportOptions = packText(
+inline constexpr auto kTipImportOptions = userText("kTipImportOptions",
     "Reads glyph options from a file made with Export... The new options show on every page; OK keeps them.");
-inline constexpr auto kExportChooserTitle = packText("Export Glyph Options");
-inline constexpr auto kImportChooserTitle = packText("Import Glyph Options");
-inline constexpr auto kOptionsFileFilterName = packText("Glyph options (*.txt)");
+inline constexpr auto kExportChooserTitle = userText("kExportChooserTitle", "Export Glyph Options");
+inline constexpr auto kImportChooserTitle = userText("kImportChooserTitle", "Import Glyph Options");
+inline constexpr auto kOptionsFileFilterName = userText("kOptionsFileFilterName", "Glyph options (*.txt)");
 inline constexpr auto kOptionsFileFilterPatterns = packText("*.txt");
 inline constexpr auto kOptionsFileExtension = packText("txt");
 inline constexpr auto kOptionsFileSuggestedName = packText("Glyph Rain look.txt");
-inline constexpr auto kOptionsNotExportedCaption = packText("Glyph Options Not Exported");
-inline constexpr auto kOptionsNotImportedCaption = packText("Glyph Options Not Imported");
+inline constexpr auto kOptionsNotExportedCaption = userText("kOptionsNotExportedCaption", "Glyph Options Not Exported");
+inline constexpr auto kOptionsNotImportedCaption = userText("kOptionsNotImportedCaption", "Glyph Options Not Imported");
 // Why a file was not written or read, one whole sentence each: %1 is the
 // file's full name, the other places as the comments say.
-inline constexpr auto kOptionsFileUnwritable = packText(
+inline constexpr auto kOptionsFileUnwritable = userText("kOptionsFileUnwritable",
     "The glyph options cannot be written to \"%1\": its folder is not there, or the file cannot be created or "
     "written there.");
-inline constexpr auto kOptionsFileUnreadable = packText(
+inline constexpr auto kOptionsFileUnreadable = userText("kOptionsFileUnreadable",
     "The file \"%1\" cannot be read: it is not there, or it cannot be opened.");
 // %2 the file's size, %3 the largest file read, both in kilobytes
-inline constexpr auto kOptionsFileTooLarge = packText(
+inline constexpr auto kOptionsFileTooLarge = userText("kOptionsFileTooLarge",
     "The file \"%1\" is too large for glyph options: it holds %2 KB, and a file of glyph options holds at most "
     "%3 KB.");
 // %2 the first line every file of glyph options starts with
-inline constexpr auto kOptionsFileNotOptions = packText(
+inline constexpr auto kOptionsFileNotOptions = userText("kOptionsFileNotOptions",
     "The file \"%1\" holds no glyph options: its first line must be \"%2\".");
-// %2 the version the file names, %3 the latest this program reads
-inline constexpr auto kOptionsFileLaterVersion = packText(
-    "The file \"%1\" was made by a later version of Glyph Rain: it holds glyph options of version %2, and this "
-    "version reads them up to version %3. Please update Glyph Rain to import it.");
+// %2 the version the file names, %3 the latest this program reads, %4 the product's name
+inline constexpr auto kOptionsFileLaterVersion = userText("kOptionsFileLaterVersion",
+    "The file \"%1\" was made by a later version of %4: it holds glyph options of version %2, and this "
+    "version reads them up to version %3. Please update %4 to import it.");
 // %2 the line's number
-inline constexpr auto kOptionsFileNotUtf8 = packText("Line %2 of \"%1\" is not UTF-8 text.");
-inline constexpr auto kOptionsFileNotNameValue = packText(
+inline constexpr auto kOptionsFileNotUtf8 = userText("kOptionsFileNotUtf8", "Line %2 of \"%1\" is not UTF-8 text.");
+inline constexpr auto kOptionsFileNotNameValue = userText("kOptionsFileNotNameValue",
     "Line %2 of \"%1\" is not of the form \"name = value\".");
 // %3 the name as the file writes it
-inline constexpr auto kOptionsFileUnknownName = packText(
+inline constexpr auto kOptionsFileUnknownName = userText("kOptionsFileUnknownName",
     "Line %2 of \"%1\" names \"%3\", which is none of the glyph options.");
 // %3 the option's name, %4 the number of the line that set it first
-inline constexpr auto kOptionsFileNameAgain = packText(
+inline constexpr auto kOptionsFileNameAgain = userText("kOptionsFileNameAgain",
     "Line %2 of \"%1\" sets %3 again, which line %4 sets already.");
 // %3 the option's name; %4 and %5 the two words it takes
-inline constexpr auto kOptionsFileNotOnOff = packText("Line %2 of \"%1\": the value of %3 must be %4 or %5.");
+inline constexpr auto kOptionsFileNotOnOff = userText("kOptionsFileNotOnOff", "Line %2 of \"%1\": the value of %3 must be %4 or %5.");
 // %4 the words it takes, separated by ", "
-inline constexpr auto kOptionsFileNotAWord = packText("Line %2 of \"%1\": the value of %3 must be one of %4.");
+inline constexpr auto kOptionsFileNotAWord = userText("kOptionsFileNotAWord", "Line %2 of \"%1\": the value of %3 must be one of %4.");
 // %4 and %5 the lowest and the highest value it takes
-inline constexpr auto kOptionsFileNotANumber = packText(
+inline constexpr auto kOptionsFileNotANumber = userText("kOptionsFileNotANumber",
     "Line %2 of \"%1\": the value of %3 must be a number from %4 to %5.");
-inline constexpr auto kOptionsFileNotAWholeNumber = packText(
+inline constexpr auto kOptionsFileNotAWholeNumber = userText("kOptionsFileNotAWholeNumber",
     "Line %2 of \"%1\": the value of %3 must be a whole number from %4 to %5.");
 // %4 an example
-inline constexpr auto kOptionsFileNotAColor = packText(
+inline constexpr auto kOptionsFileNotAColor = userText("kOptionsFileNotAColor",
     "Line %2 of \"%1\": the value of %3 must be a color written as # and six hexadecimal digits for red, green "
     "and blue, such as %4.");
-inline constexpr auto kOptionsFileNotAText = packText(
+inline constexpr auto kOptionsFileNotAText = userText("kOptionsFileNotAText",
     "Line %2 of \"%1\": the value of %3 must be a text in double quotes, with \\\" for a quote sign and \\\\ for "
     "a backslash.");
 // %4 the bytes the text holds, %5 the most it may hold
-inline constexpr auto kOptionsFileTextTooLong = packText(
+inline constexpr auto kOptionsFileTextTooLong = userText("kOptionsFileTextTooLong",
     "Line %2 of \"%1\": the text of %3 is too long: it holds %4 bytes of UTF-8, and %3 holds at most %5.");
-inline constexpr auto kOptionsFileNothingChanged = packText("\n\nNo option was changed.");
+inline constexpr auto kOptionsFileNothingChanged = userText("kOptionsFileNothingChanged", "\n\nNo option was changed.");
 
 // Files of glyph options: the format's own words, which are never translated,
 // so that a file reads the same whatever the language of the program that

@@ -460,7 +460,8 @@ std::string glyphOptionsRefusalText(const GlyphOptionsRefusal& refusal, std::str
       break;
     case GlyphOptionsFault::LaterVersion:
       text = fillPlaces(plainText(texts::kOptionsFileLaterVersion),
-                        {fileName, refusal.name, std::to_string(kGlyphOptionsFileVersion)});
+                        {fileName, refusal.name, std::to_string(kGlyphOptionsFileVersion),
+                         plainText(texts::kProductTitle)});
       break;
     case GlyphOptionsFault::NotUtf8:
       text = said(texts::kOptionsFileNotUtf8.c_str());

@@ -88,6 +88,10 @@ std::vector<SentenceCase> sentenceCases() {
                "Made by Quillfen Graphics. Uses the zlib and stb_image libraries.\r\n\r\n"
                "Questions, ideas or trouble? Write to us with the button below; a short description of your computer "
                "is filled in to help us help you.")},
+      {"kOptionsFileLaterVersion",
+       fillPlaces(plainText(texts::kOptionsFileLaterVersion), {"D:\\look.txt", "2", "1", product}),
+       "The file \"D:\\look.txt\" was made by a later version of Glyph Rain: it holds glyph options of version 2, and "
+       "this version reads them up to version 1. Please update Glyph Rain to import it."},
       {"kCrashDumpWritten", fillPlaces(plainText(texts::kCrashDumpWritten), {kPath, kAddress}),
        "A fatal program error occurred, the file " + kPath +
            " has been created which contains details about the program error and will allow us to debug and fix the "
