@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -428,6 +429,17 @@ std::optional<GlyphOptionsRefusal> readGlyphOptionsFile(std::string_view bytes, 
       GlyphOptionsRefusal refusal = refusalAt(*fault, lineNumber, option);
       refusal.sizeBytes = textBytes;
       return refusal;
+    }
+  }
+  // What the file leaves out: the default, or the value of the designed look it names.
+  if (const GlyphLook* look = glyphLookOf(read.look)) {
+    GlyphRainSettings base;
+    applyGlyphLook(*look, base);
+    for (std::size_t i = 0; i < std::size(kOptionLines); ++i) {
+      if (setOnLine[i] != 0) continue;
+      const GlyphRainSetting& row = rowOf(kOptionLines[i].number);
+      const ValueTarget from = row.target(base), to = row.target(read);
+      std::memcpy(to.field, from.field, static_cast<std::size_t>(to.capacity));
     }
   }
   read.unpackColors();

@@ -57,9 +57,9 @@ struct GlyphOptionsRefusal {
 
 // Reads a file's bytes. On success `settings` takes every option the file
 // gives; an option the file leaves out (a file of an earlier version, or one
-// trimmed by hand) takes its default, so that one file gives the same rain on
-// every computer whatever was set there before; the picture's path stays, and
-// the colours are unpacked. On a refusal `settings` is left as it was.
+// trimmed by hand) takes its default, or the value of the designed look the
+// file names, so that one file gives the same rain on every computer whatever
+// was set there before; the picture's path stays, and the colours are unpacked. On a refusal `settings` is left as it was.
 // A byte order mark, CR LF or LF line ends, blank lines and lines starting
 // with # are taken; names and words in any case.
 [[nodiscard]] std::optional<GlyphOptionsRefusal> readGlyphOptionsFile(std::string_view bytes,

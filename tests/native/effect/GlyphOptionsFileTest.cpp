@@ -235,6 +235,25 @@ TEST(GlyphOptionsFile, WhatAFileLeavesOutTakesItsDefault) {
   EXPECT_STREQ(settings.picturePath, unusualSettings().picturePath);
 }
 
+// A file that names a designed look and leaves out options it sets gives that
+// look's values for them, so that "look = storm" alone gives the storm.
+TEST(GlyphOptionsFile, WhatAFileNamingALookLeavesOutTakesTheLooksValue) {
+  GlyphRainSettings settings = unusualSettings();
+  ASSERT_FALSE(readGlyphOptionsFile("Glyph Rain look, version 1\nlook = storm\nmessage line 1 = \"Hi\"\n", settings)
+                   .has_value());
+  const GlyphLook* storm = glyphLookOf(settings.look);
+  ASSERT_NE(storm, nullptr);
+  EXPECT_NE(settings.look, kClassicLook);
+  EXPECT_TRUE(holdsGlyphLook(settings, *storm));
+  EXPECT_STREQ(settings.messageLine1, "Hi");
+  EXPECT_EQ(settings.fontWeight, GlyphRainSettings().fontWeight) << "an option no look sets takes its default";
+
+  ASSERT_FALSE(readGlyphOptionsFile("Glyph Rain look, version 1\nlook = storm\ndensity = 123\n", settings).has_value());
+  EXPECT_EQ(settings.density, 123) << "what the file gives wins over the look";
+  EXPECT_EQ(settings.glyphMode3D, storm->glyphMode3D);
+  EXPECT_FALSE(holdsGlyphLook(settings, *storm));
+}
+
 // What a person may do to a file in an editor: a byte order mark, LF or CR LF,
 // blank lines, comments, blanks around the sign, capitals.
 TEST(GlyphOptionsFile, TakesAFileAsAnEditorMaySaveIt) {
