@@ -1,7 +1,8 @@
 // Selects a tab of the running configuration dialog, for screenshots:
 //   config_tab_selector.exe INDEX
 // Waits (up to 15 s) until a glyphrain.scr /c dialog is set up, selects the tab,
-// lets the page paint, and exits 0; exits 1 when no dialog appeared.
+// lets the page paint, and exits 0; exits 1 when no dialog appeared, 3 when the
+// dialog has no tab of that index.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -38,7 +39,9 @@ int main(int argc, char** argv) {
   if (argc < 2) return 2;
   HWND dialog = waitForSetUpDialog(15000);
   if (!dialog) return 1;
-  SendDlgItemMessageA(dialog, IDC_TABS, TCM_SETCURFOCUS, std::atoi(argv[1]), 0);
+  const int tab = std::atoi(argv[1]);
+  if (tab < 0 || tab >= SendDlgItemMessageA(dialog, IDC_TABS, TCM_GETITEMCOUNT, 0, 0)) return 3;
+  SendDlgItemMessageA(dialog, IDC_TABS, TCM_SETCURFOCUS, tab, 0);
   RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
   return 0;
 }
