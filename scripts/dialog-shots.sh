@@ -47,7 +47,7 @@ for dpi in "${dpis[@]}"; do
     # windows change how Wine makes its windows); the message's own window,
     # found by its place, holds its picture, which goes over the screenshot.
     place=$(head -n1 "$ready" | tr -d '\r')
-    box=$(xwininfo -root -children | awk -v place="$place" 'index($0, place) {print $1; exit}')
+    box=$(xwininfo -root -children | awk -v place="$place" 'index($0, place) && !found {print $1; found = 1}')
     xdotool mousemove 0 0; sleep 0.5
     xwd -root -silent | convert xwd:- "$out/refusal-${dpi}dpi.png"
     if [ -n "$box" ]; then

@@ -14,6 +14,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <sstream>
@@ -165,10 +166,12 @@ std::vector<std::pair<int, DialogTemplate>> saverTemplates() {
 // --- measuring ----------------------------------------------------------------------
 
 // The dialog's font at a DPI as the dialog manager makes it from its template,
-// selected into a memory device context, with the dialog's base units.
+// selected into a screen device context (a monochrome memory one would measure
+// the unsmoothed glyphs, a few pixels narrower over a line), with the dialog's
+// base units.
 class DialogFont {
  public:
-  DialogFont(const TemplateFont& font, int dpi) : dpi_(dpi), dc_(CreateCompatibleDC(nullptr)) {
+  DialogFont(const TemplateFont& font, int dpi) : dpi_(dpi), dc_(GetDC(nullptr)) {
     font_ = CreateFontW(-MulDiv(font.pointSize, dpi, 72), 0, 0, 0, font.weight, font.italic, FALSE, FALSE,
                         static_cast<BYTE>(font.charset), 0, 0, PROOF_QUALITY, FF_DONTCARE, font.face.c_str());
     old_ = SelectObject(dc_, font_);
@@ -189,7 +192,7 @@ class DialogFont {
   ~DialogFont() {
     SelectObject(dc_, old_);
     DeleteObject(font_);
-    DeleteDC(dc_);
+    ReleaseDC(nullptr, dc_);
   }
   DialogFont(const DialogFont&) = delete;
   DialogFont& operator=(const DialogFont&) = delete;
@@ -209,15 +212,90 @@ class DialogFont {
               DT_CALCRECT | DT_SINGLELINE | (noPrefix ? DT_NOPREFIX : 0));
     return {box.right, box.bottom};
   }
-  // The text broken into lines at words within width: the widest line and the height.
+  // The text broken into lines at words within width, each line taking as many
+  // words as fit: the widest line and the height of the lines. A word wider
+  // than the width stands on a line of its own, which is then too wide.
   SIZE wrapped(const std::wstring& text, int width, bool noPrefix) const {
-    RECT box{0, 0, width, 0};
-    DrawTextW(dc_, text.c_str(), static_cast<int>(text.size()), &box,
-              DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | (noPrefix ? DT_NOPREFIX : 0));
-    return {box.right, box.bottom};
+    const std::wstring shown = noPrefix ? text : withoutAccessMarks(text);
+    int widest = 0, lines = 0;
+    std::size_t start = 0;
+    while (start <= shown.size()) {
+      std::size_t end = shown.find(L'\n', start);
+      if (end == std::wstring::npos) end = shown.size();
+      std::wstring paragraph = shown.substr(start, end - start);
+      if (!paragraph.empty() && paragraph.back() == L'\r') paragraph.pop_back();
+      std::size_t lineStart = 0;
+      do {
+        // The line ends after the last word that fits, or after its first word.
+        std::size_t lineEnd = nextWordEnd(paragraph, lineStart);
+        for (std::size_t next = nextWordEnd(paragraph, lineEnd); next != lineEnd && extent(paragraph.substr(lineStart, next - lineStart)) <= width;
+             next = nextWordEnd(paragraph, lineEnd))
+          lineEnd = next;
+        widest = std::max(widest, extent(paragraph.substr(lineStart, lineEnd - lineStart)));
+        ++lines;
+        lineStart = paragraph.find_first_not_of(L' ', lineEnd);
+      } while (lineStart != std::wstring::npos && lineStart < paragraph.size());
+      start = end + 1;
+    }
+    return {widest, lines * lineHeight()};
   }
+  // How far the ink of the text, drawn as a static control draws it (broken
+  // into lines within width, not clipped), reaches to the right: the width a
+  // static control needs not to cut any of it off.
+  int inkWidth(const std::wstring& text, int width, bool noPrefix) const {
+    const int margin = 8 * baseX_;
+    const int height = (wrapped(text, width, noPrefix).cy + baseY_) * 2;
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width + margin, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP canvas = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!canvas) return 0;
+    HDC drawing = CreateCompatibleDC(dc_);
+    HGDIOBJ oldCanvas = SelectObject(drawing, canvas);
+    HGDIOBJ oldFont = SelectObject(drawing, font_);
+    RECT all{0, 0, width + margin, height};
+    FillRect(drawing, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetTextColor(drawing, RGB(0, 0, 0));
+    SetBkMode(drawing, TRANSPARENT);
+    RECT box{0, 0, width, height};
+    DrawTextW(drawing, text.c_str(), static_cast<int>(text.size()), &box,
+              DT_WORDBREAK | DT_EXPANDTABS | DT_NOCLIP | (noPrefix ? DT_NOPREFIX : 0));
+    GdiFlush();
+    int reach = 0;
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    for (int y = 0; y < height; ++y)
+      for (int x = reach; x < width + margin; ++x)
+        if ((pixels[static_cast<std::size_t>(y) * (width + margin) + x] & 0xFFFFFF) != 0xFFFFFF) reach = x + 1;
+    SelectObject(drawing, oldFont);
+    SelectObject(drawing, oldCanvas);
+    DeleteDC(drawing);
+    DeleteObject(canvas);
+    return reach;
+  }
+  int lineHeight() const { return baseY_; }
 
  private:
+  int extent(const std::wstring& text) const {
+    SIZE size{};
+    GetTextExtentPoint32W(dc_, text.c_str(), static_cast<int>(text.size()), &size);
+    return size.cx;
+  }
+  // The end of the word after position (past any blanks before it).
+  static std::size_t nextWordEnd(const std::wstring& text, std::size_t position) {
+    const std::size_t word = text.find_first_not_of(L' ', position);
+    if (word == std::wstring::npos) return position;
+    const std::size_t end = text.find(L' ', word);
+    return end == std::wstring::npos ? text.size() : end;
+  }
+  static std::wstring withoutAccessMarks(const std::wstring& text) {
+    std::wstring shown;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == L'&' && i + 1 < text.size()) ++i;  // "&&" shows one "&"
+      shown += text[i];
+    }
+    return shown;
+  }
+
   int dpi_;
   HDC dc_;
   HFONT font_ = nullptr;
@@ -264,6 +342,7 @@ struct Fit {
   int needed = 0;
   int room = 0;
   std::string unit;   // "wide" or "high"
+  bool wrapped = false;  // the width of a text broken into lines, which fills what it is given
 };
 
 // Measures what the controls of one window (a page, or the dialog itself) show.
@@ -321,8 +400,12 @@ class FitWalk {
       return;
     }
     const SIZE wrapped = font_.wrapped(text, room.cx, noPrefix);
-    fits_.push_back({where, utf8(text), static_cast<int>(wrapped.cx), static_cast<int>(room.cx), "wide"});
+    fits_.push_back({where, utf8(text), static_cast<int>(wrapped.cx), static_cast<int>(room.cx), "wide", true});
     fits_.push_back({where, utf8(text), static_cast<int>(wrapped.cy), static_cast<int>(room.cy), "high"});
+    // NOTE: Wine's DrawText can keep a word that runs past the end of a line on
+    // that line, which the static control then cuts off ("whil" for "while"):
+    // the ink, drawn the same way, shows it.
+    fits_.push_back({where + " (its lines as drawn)", utf8(text), font_.inkWidth(text, room.cx, noPrefix), static_cast<int>(room.cx), "wide", true});
   }
 
   void measureButton(HWND control, LONG style, const std::string& where) {
@@ -475,7 +558,7 @@ TEST_F(DialogFitTest, EveryTextFitsItsControlAtEachScaling) {
     // run a third longer than English): told, not asserted.
     std::ostringstream short30;
     for (const Fit& fit : fits)
-      if (fit.needed <= fit.room && fit.needed * 13 > fit.room * 10)
+      if (!fit.wrapped && fit.needed <= fit.room && fit.needed * 13 > fit.room * 10)
         short30 << "  " << fit.where << " \"" << fit.what.substr(0, 60) << "\": " << fit.needed << " of " << fit.room << " px ("
                 << fit.unit << ")\n";
     std::printf("%s, %d DPI, %s: %zu texts; the tightest:\n%sfitting, but not 30 %% longer:\n%s", language.c_str(), dpi,
