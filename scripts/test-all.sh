@@ -39,7 +39,16 @@ wine_retry=(--repeat until-pass:2)
 phase "Windows build and end-to-end tests under Wine"
 scripts/build.sh windows
 scripts/with-wine.sh build/windows/wineprefix \
-  ctest --test-dir build/windows --output-on-failure "${wine_retry[@]}" -E '^(TwoMonitors|WideScreen|DisplayChange|Installer)\.'
+  ctest --test-dir build/windows --output-on-failure "${wine_retry[@]}" -E '^(TwoMonitors|WideScreen|DisplayChange|Installer|Locale)\.'
+
+# Wine keeps the user's number format in the prefix's registry, set by the
+# session's own processes from the locale they started in: each language's
+# runs get a session started in its locale.
+phase "the dialog in each language's locale"
+for locale in $(ctest --test-dir build/windows -N -R '^Locale\.' 2>/dev/null | sed -n 's/.*Locale\.\([A-Za-z_]*\)$/\1/p'); do
+  LANG=$locale.UTF-8 LC_ALL=$locale.UTF-8 scripts/with-wine.sh "build/windows/wineprefix-$locale" \
+    ctest --test-dir build/windows --output-on-failure "${wine_retry[@]}" -R "^Locale\.$locale\$"
+done
 
 phase "full-screen runs on a wide screen"
 GLYPHRAIN_SCREEN=1920x1080x24 scripts/with-wine.sh build/windows/wineprefix-wide \
