@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+// The texts are UTF-8.
 struct LocalDateTimeText {
   std::string date;
   std::string time;
@@ -14,5 +15,5 @@ struct LocalDateTimeText {
 // platform could not format them (nothing is shown then).
 using LocalDateTimeSource = bool (*)(LocalDateTimeText& text);
 
-// The platform's source (LocalDateTime_win.cpp: GetDateFormatA and GetTimeFormatA).
+// The platform's source (LocalDateTime_win.cpp: GetDateFormatW and GetTimeFormatW, as UTF-8).
 bool platformLocalDateTime(LocalDateTimeText& text);
