@@ -4,7 +4,8 @@ const PlatformServices& platformServices() {
   static const PlatformServices services{
       {{platformSettingsBackend(), platformClockSource(), platformPacingWaits(), platformOnlineCheck()},
        platformGraphicsHost(),
-       platformLocalDateTime},
+       platformLocalDateTime,
+       platformSignPictures},
       platformProcessor()};
   return services;
 }

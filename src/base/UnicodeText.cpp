@@ -15,30 +15,35 @@ int sequenceLength(unsigned char lead) {
 
 }  // namespace
 
+std::size_t utf8SequenceAt(std::string_view utf8, std::size_t at, char32_t& codePoint) {
+  if (at >= utf8.size()) return 0;
+  const auto lead = static_cast<unsigned char>(utf8[at]);
+  const int length = sequenceLength(lead);
+  if (length == 0 || at + length > utf8.size()) return 0;
+  char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+  for (int k = 1; k < length; ++k) {
+    const auto next = static_cast<unsigned char>(utf8[at + k]);
+    if ((next & 0xC0) != 0x80) return 0;
+    c = (c << 6) | (next & 0x3F);
+  }
+  // Overlong forms decode below the least value of their length.
+  static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (c < kLeast[length] || !isScalarValue(c)) return 0;
+  codePoint = c;
+  return static_cast<std::size_t>(length);
+}
+
 std::u32string codePointsOfUtf8(std::string_view utf8) {
   std::u32string result;
   for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    const int length = sequenceLength(lead);
-    if (length == 0 || i + length > utf8.size()) {
-      ++i;
-      continue;
-    }
-    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-    bool wellFormed = true;
-    for (int k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(utf8[i + k]);
-      if ((next & 0xC0) != 0x80) wellFormed = false;
-      c = (c << 6) | (next & 0x3F);
-    }
-    // Overlong forms decode below the least value of their length.
-    static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (!wellFormed || c < kLeast[length] || !isScalarValue(c)) {
+    char32_t c = 0;
+    const std::size_t length = utf8SequenceAt(utf8, i, c);
+    if (length == 0) {
       ++i;
       continue;
     }
     result.push_back(c);
-    i += static_cast<std::size_t>(length);
+    i += length;
   }
   return result;
 }

@@ -7,6 +7,10 @@
 #include <string_view>
 
 std::u32string codePointsOfUtf8(std::string_view utf8);
+// The length in bytes of the well-formed sequence that starts at byte `at`,
+// its code point in `codePoint`; 0 (and `codePoint` untouched) for a byte
+// that starts none, or `at` at or past the end.
+std::size_t utf8SequenceAt(std::string_view utf8, std::size_t at, char32_t& codePoint);
 std::string utf8Of(std::u32string_view codePoints);
 std::u16string utf16Of(std::u32string_view codePoints);
 std::u32string codePointsOfUtf16(std::u16string_view utf16);

@@ -5,7 +5,7 @@
 #include "shell/PictureShape.h"
 
 GlyphRainEffect::GlyphRainEffect(const EffectServices& services)
-    : SaverFramework(services.saver), host(services.graphics), localDateTime(services.localDateTime) {
+    : SaverFramework(services.saver), host(services.graphics), localDateTime(services.localDateTime), signPictures(services.signPictures) {
   setDefaults(nullptr, 0);
 }
 

@@ -27,6 +27,7 @@
 #include "effect/SolidGlyphBatch.h"
 #include "effect/ViewProportions.h"
 #include "render/GlowTarget.h"
+#include "render/SignAtlas.h"
 #include "shell/FrameClock.h"
 #include "shell/SaverFramework.h"
 
@@ -74,7 +75,9 @@ class GlyphRainEffect : public SaverFramework {
 
   // These services with `graphics` in place of the host: for a second effect
   // drawing the same rain elsewhere (the dialog's live preview).
-  EffectServices servicesDrawingThrough(GraphicsHost& graphics) const { return {services, graphics, localDateTime}; }
+  EffectServices servicesDrawingThrough(GraphicsHost& graphics) const {
+    return {services, graphics, localDateTime, signPictures};
+  }
 
   // The camera's z translation, which sets how large a field new streams fill.
   float cameraZTranslation() const { return camera.m[14]; }
@@ -112,6 +115,10 @@ class GlyphRainEffect : public SaverFramework {
   void drawFrameRate(Texture& font, bool keepColour);
   // The two message lines and the caption, fading out by the intro clock.
   void drawIntroMessage();
+  // The signs the scene's texts (the message lines, the caption, the notice
+  // and the frame-rate label) hold beyond the fonts' cells, drawn into the
+  // sign atlases now, so that the first frames need not draw them.
+  void prepareOverlaySigns();
   // The run's notice, when it has one, centred at the foot of the view in the
   // overlay font and the highlight colour, fading out with the message.
   void drawRunNotice();
@@ -133,6 +140,10 @@ class GlyphRainEffect : public SaverFramework {
   Texture overlayFont;                    // the date and time and the frame rate
   Texture logo;
   Texture messageFont;                    // the start-up message and caption
+  // The signs the overlays' texts hold beyond the two fonts' cells, drawn when
+  // a text first needs them; a new scene starts them again.
+  SignAtlas messageSigns{kMessageFontLook};
+  SignAtlas overlaySigns{kOverlayFontLook};
   Texture spark;                          // sprite around sparking heads
   Texture glyphTexture;                   // the 96 glyph cells of the character set
   GlyphInk glyphInk;                      // where each of its cells has ink, measured whenever it is uploaded
@@ -203,6 +214,7 @@ class GlyphRainEffect : public SaverFramework {
 
   GraphicsHost& host;
   const LocalDateTimeSource localDateTime;
+  const SignPictureSource signPictures;
   BackgroundDrawing backgroundDrawing;  // the noise's and the lines' arrays, refilled every frame
   FlatGlyphBatch flatBatch;  // the flat pass's arrays, refilled every frame
   SolidGlyphBatch solidBatch;  // the solid pass's arrays, refilled every frame

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "effect/OverlayTiming.h"
+#include "render/TextCells.h"
 
 namespace {
 // The share of the view's width that a long message line may take.
@@ -40,26 +41,37 @@ constexpr float kCreditTop = 3.0f;
 // The room kept clear between the message's rows and the credit line or the logo, in message cells.
 constexpr float kMessageClearance = 0.25f;
 
-// The rows of `line` of at most `width` characters, broken at spaces (a word
-// longer than that is a row of its own); none for a line with no word.
-void appendWrapped(std::string_view line, std::size_t width, std::vector<std::string_view>& rows) {
+// The rows of `line` of at most `width` cells, broken at spaces and between
+// two wide signs (scripts written without spaces); a word longer than that
+// is a row of its own. None for a line with no word.
+void appendWrapped(std::string_view line, const std::vector<LineSign>& signs, std::size_t width,
+                   std::vector<std::string_view>& rows) {
+  auto isSpace = [&](std::size_t i) { return signs[i].sign == U' '; };
+  // The end (a sign's number) of the word that starts at sign i.
+  auto wordEnd = [&](std::size_t i) {
+    for (++i; i < signs.size() && !isSpace(i) && !wrapsBetween(signs[i - 1], signs[i]);) ++i;
+    return i;
+  };
+  auto byteAt = [&](std::size_t i) { return i < signs.size() ? signs[i].at : line.size(); };
   std::size_t at = 0;
   while (true) {
-    while (at < line.size() && line[at] == ' ') ++at;
-    if (at >= line.size()) return;
-    std::size_t end = line.find(' ', at);
-    if (end == std::string_view::npos) end = line.size();
+    while (at < signs.size() && isSpace(at)) ++at;
+    if (at >= signs.size()) return;
+    std::size_t end = wordEnd(at);
+    std::size_t cells = 0;
+    for (std::size_t i = at; i < end; ++i) cells += static_cast<std::size_t>(signs[i].cells);
     // Take further words while the row stays within the width.
-    while (end < line.size()) {
-      std::size_t next = end;
-      while (next < line.size() && line[next] == ' ') ++next;
-      if (next >= line.size()) break;
-      std::size_t nextEnd = line.find(' ', next);
-      if (nextEnd == std::string_view::npos) nextEnd = line.size();
-      if (nextEnd - at > width) break;
+    while (end < signs.size()) {
+      std::size_t next = end, taken = cells;
+      while (next < signs.size() && isSpace(next)) taken += static_cast<std::size_t>(signs[next++].cells);
+      if (next >= signs.size()) break;
+      const std::size_t nextEnd = wordEnd(next);
+      for (std::size_t i = next; i < nextEnd; ++i) taken += static_cast<std::size_t>(signs[i].cells);
+      if (taken > width) break;
       end = nextEnd;
+      cells = taken;
     }
-    rows.push_back(line.substr(at, end - at));
+    rows.push_back(line.substr(byteAt(at), byteAt(end) - byteAt(at)));
     at = end;
   }
 }
@@ -74,7 +86,8 @@ float creditScaleFor(float messageScale) {
 MessageRows messageRows(std::string_view line1, std::string_view line2, bool keepProportions, int viewWidth,
                         int viewHeight) {
   const OverlayGrid full = overlayGrid(kMessageLayout, keepProportions, viewWidth, viewHeight);
-  const std::size_t longest = std::max(line1.size(), line2.size());
+  const std::vector<LineSign> signs1 = lineSigns(line1), signs2 = lineSigns(line2);
+  const std::size_t longest = std::max(cellsOfText(line1), cellsOfText(line2));
   MessageRows best;
   best.rows = {line1, line2};
   best.cellScale = messageCellScale(longest, full.width);
@@ -91,10 +104,10 @@ MessageRows messageRows(std::string_view line1, std::string_view line2, bool kee
   // the width whose cells are largest wins.
   for (std::size_t width = 1; width < longest; ++width) {
     MessageRows wrapped;
-    appendWrapped(line1, width, wrapped.rows);
-    appendWrapped(line2, width, wrapped.rows);
+    appendWrapped(line1, signs1, width, wrapped.rows);
+    appendWrapped(line2, signs2, width, wrapped.rows);
     std::size_t widest = 0;
-    for (std::string_view row : wrapped.rows) widest = std::max(widest, row.size());
+    for (std::string_view row : wrapped.rows) widest = std::max(widest, cellsOfText(row));
     if (wrapped.rows.empty() || widest >= longest) break;  // no space left to wrap at
     if (widest > width) continue;                           // a word longer than the rows: a wider width
     const float span = kMessageRowStep * static_cast<float>(wrapped.rows.size() - 1);

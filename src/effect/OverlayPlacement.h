@@ -47,7 +47,7 @@ OverlayGrid overlayGrid(const OverlayLayout& layout, bool keepProportions, int v
                         float cellScale = 1.0f);
 
 // The message lines' cell size as a share of the grid's: 1 for lines of up to
-// kMessageGridCells characters, and for longer ones as long as the longest
+// kMessageGridCells cells (render/TextCells.h: a wide sign takes two), and for longer ones as long as the longest
 // fits within 90 % of a grid `gridWidth` cells wide; else what makes it fit
 // there exactly. Both lines take the same scale.
 inline constexpr std::size_t kMessageGridCells = 15;  // kMessageLayout's width
@@ -65,9 +65,9 @@ struct MessageRows {
   float creditScale = 1.0f;  // the credit line's cell scale: never larger cells than the message's
 };
 
-// The two stored lines laid out for a view. Lines whose cells would shrink
+// The two stored lines (UTF-8) laid out for a view. Lines whose cells would shrink
 // below kReadableMessageScale of their full size to fit the width are
-// wrapped at spaces into further rows instead, as few as keep the cells at
+// wrapped at spaces, and between two wide signs, into further rows instead, as few as keep the cells at
 // that size or larger, the rows centred where the two lines stand and kept
 // between the credit line and the logo; a word too long for a row, or rows
 // too many for that room, shrink the cells further. Lines that fit as they

@@ -1,24 +1,45 @@
 // The overlays over the rain, each in its own 2D pass: the date and time, the
 // frame rate, the start-up message with its caption, the run's notice, and the start-up logo.
 // Additive blending (left by begin2D) makes the text brighten what is under it.
+// Texts are UTF-8: the signs beyond a font's cells come from its sign atlas,
+// drawn the first time a text needs them (SignPictures.h).
 #include <algorithm>
 #include <cstring>
 #include <string_view>
 
-#include "render/BitmapText.h"
+#include "render/SignText.h"
 #include "effect/OverlayPlacement.h"
 #include "shell/PictureShape.h"
 #include "base/OpenGL.h"
 #include "effect/GlyphRainEffect.h"
 #include "base/ProductTexts.h"
 #include "base/TextPlaces.h"
+#include "base/UnicodeText.h"
+#include "effect/SignPictures.h"
 
 namespace {
 // A stored message line as it stands, never past its buffer.
 std::string_view storedLine(const char* line) {
   return {line, strnlen(line, GlyphRainSettings::kTextCapacity)};
 }
+
+// The credit line under the message, with the maker's name.
+const std::string& introCaption() {
+  static const std::string caption = fillPlaces(plainText(texts::kIntroCaption), {plainText(texts::kMakerName)});
+  return caption;
+}
+
+std::string frameRateLine(int rate) {
+  static const std::string label = plainText(texts::kFrameRateLabel);
+  return fillPlaces(label, {std::to_string(rate)});
+}
 }  // namespace
+
+void GlyphRainEffect::prepareOverlaySigns() {
+  addMissingSigns(messageSigns, signPictures,
+                  {storedLine(settings.messageLine1), storedLine(settings.messageLine2), introCaption()});
+  addMissingSigns(overlaySigns, signPictures, {runNotice, frameRateLine(0)});
+}
 
 OverlayGrid GlyphRainEffect::beginOverlay(const OverlayLayout& layout, float cellScale) {
   const OverlayGrid grid = overlayGridInView(layout, cellScale);
@@ -37,24 +58,26 @@ void GlyphRainEffect::drawDateTime(Texture& font, bool keepColour) {
   if (!showDateTime) return;
   LocalDateTimeText now;
   if (!localDateTime || !localDateTime(now)) return;
-  (void)renderContext.bindTexture(&font);
+  addMissingSigns(overlaySigns, signPictures, {now.date, now.time});
   const OverlayGrid grid = beginOverlay(kDateTimeLayout);
   if (!keepColour) renderContext.setColor(1.0f, 1.0f, 1.0f, 1.0f);
   const DateTimeRows rows = dateTimeRows(now.minute);
   constexpr float kRightEdge = 99.0f;
-  (void)drawTextLine(renderContext, grid.x(kRightEdge), grid.y(rows.dateY), textflags::kAlignEnd, now.date);
-  (void)drawTextLine(renderContext, grid.x(kRightEdge), grid.y(rows.timeY), textflags::kAlignEnd, now.time);
+  (void)drawSignText(renderContext, font, overlaySigns, grid.x(kRightEdge), grid.y(rows.dateY), textflags::kAlignEnd,
+                     now.date);
+  (void)drawSignText(renderContext, font, overlaySigns, grid.x(kRightEdge), grid.y(rows.timeY), textflags::kAlignEnd,
+                     now.time);
   renderContext.end2D();
 }
 
 void GlyphRainEffect::drawFrameRate(Texture& font, bool keepColour) {
   if (!showFrameRate) return;
   const int rate = overlayState->frameRate.countFrame(services.clock);
-  (void)renderContext.bindTexture(&font);
+  const std::string text = frameRateLine(rate);
+  addMissingSigns(overlaySigns, signPictures, {text});
   const OverlayGrid grid = beginOverlay(kFrameRateLayout);
   if (!keepColour) renderContext.setColor(1.0f, 1.0f, 1.0f, 1.0f);
-  static const std::string label = plainText(texts::kFrameRateLabel);
-  (void)drawTextLine(renderContext, grid.x(1.0f), grid.y(48.0f), 0, fillPlaces(label, {std::to_string(rate)}));
+  (void)drawSignText(renderContext, font, overlaySigns, grid.x(1.0f), grid.y(48.0f), 0, text);
   renderContext.end2D();
 }
 
@@ -69,20 +92,19 @@ void GlyphRainEffect::drawIntroMessage() {
   (void)renderContext.viewportSize(width, height);
   // Long lines wrap into further rows, or shrink, so that they fit the view.
   const MessageRows message = messageRows(line1, line2, keepsProportions(pictureShape), width, height);
-  (void)renderContext.bindTexture(&messageFont);
+  addMissingSigns(messageSigns, signPictures, {line1, line2, introCaption()});
   const OverlayGrid grid = beginOverlay(kMessageLayout, message.cellScale);
   renderContext.setColor(colour.red, colour.green, colour.blue, *opacity);
   float rowY = message.firstRowY;
   for (std::string_view row : message.rows) {
-    (void)drawTextLine(renderContext, grid.x(7.5f), grid.y(rowY), textflags::kCentre, row);
+    (void)drawSignText(renderContext, messageFont, messageSigns, grid.x(7.5f), grid.y(rowY), textflags::kCentre, row);
     rowY -= kMessageRowStep;
   }
   renderContext.end2D();
 
-  static const std::string caption = fillPlaces(plainText(texts::kIntroCaption), {plainText(texts::kMakerName)});
-  (void)renderContext.bindTexture(&messageFont);
   const OverlayGrid captionGrid = beginOverlay(kCaptionLayout, message.creditScale);
-  (void)drawTextLine(renderContext, captionGrid.x(12.5f), captionGrid.y(2.0f), textflags::kCentre, caption);
+  (void)drawSignText(renderContext, messageFont, messageSigns, captionGrid.x(12.5f), captionGrid.y(2.0f),
+                     textflags::kCentre, introCaption());
   renderContext.end2D();
 }
 
@@ -91,11 +113,11 @@ void GlyphRainEffect::drawRunNotice() {
   const std::optional<float> opacity = introMessageOpacity(introClock.elapsedSeconds());
   if (!opacity) return;
   const ColorRgb& colour = settings.highlightRgb;
-  (void)renderContext.bindTexture(&overlayFont);
+  addMissingSigns(overlaySigns, signPictures, {runNotice});
   const OverlayGrid grid = beginOverlay(kRunNoticeLayout);
   renderContext.setColor(colour.red, colour.green, colour.blue, *opacity);
-  (void)drawTextLine(renderContext, grid.x(kRunNoticeLayout.anchorX), grid.y(kRunNoticeLayout.anchorY),
-                     textflags::kCentre, runNotice);
+  (void)drawSignText(renderContext, overlayFont, overlaySigns, grid.x(kRunNoticeLayout.anchorX),
+                     grid.y(kRunNoticeLayout.anchorY), textflags::kCentre, runNotice);
   renderContext.end2D();
 }
 

@@ -53,6 +53,8 @@ int GlyphRainEffect::initialize(WindowHandle window, DeviceContext dc) {
   camera.translate(0.0f, 0.0f, cameraStartZ(settings.zoomSpeedInUse()));
   random.seed(services.clock.tickCount());
   runNotice.clear();
+  messageSigns.clear();  // the scene's texts are drawn again (the live preview's message may have changed)
+  overlaySigns.clear();
 
   // A missing picture only leaves its texture empty: the scene still starts.
   (void)loadFromResource(logo, plainText(texts::kLogoResource).c_str());
@@ -81,6 +83,7 @@ int GlyphRainEffect::initialize(WindowHandle window, DeviceContext dc) {
 
   // The font's signs may have no solids at all (blanks only): then every stream is flat.
   glyphStreams.fillTapes(glyphMeshes.count(), madeSigns);
+  prepareOverlaySigns();
   introClock.start();
   const int result = setUpGraphics(window, dc);
   return result < 0 ? result : kResultOk;
@@ -188,7 +191,8 @@ int GlyphRainEffect::setUpGraphics(WindowHandle window, DeviceContext dc) {
     }
 
   // The names belonged to the old context: binding each once uploads it into the new one.
-  Texture* const uploadOrder[] = {&logo, &overlayFont, &reflectionMap, &glyphTexture, &messageFont, &spark};
+  Texture* const uploadOrder[] = {&logo,        &overlayFont, &reflectionMap,          &glyphTexture,
+                                  &messageFont, &spark,       &messageSigns.texture(), &overlaySigns.texture()};
   for (Texture* texture : uploadOrder) texture->setGlName(0);
   for (Texture* texture : uploadOrder) (void)renderContext.bindTexture(texture);
   glyphInk.measure(glyphTexture);  // after the upload, which may have rescaled it

@@ -7,6 +7,7 @@
 #include "FontPaths.h"
 #include "GlyphAtlas.h"
 #include "GlyphSets.h"
+#include "render/BitmapFontLooks.h"
 
 namespace {
 
@@ -25,6 +26,17 @@ double valueNoise(double x, double y, std::uint32_t seed) {
   const double a = latticeValue(x0, y0, seed), b = latticeValue(x0 + 1, y0, seed);
   const double c = latticeValue(x0, y0 + 1, seed), d = latticeValue(x0 + 1, y0 + 1, seed);
   return (a * (1 - fx) + b * fx) * (1 - fy) + (c * (1 - fx) + d * fx) * fy;
+}
+
+// A bitmap font's cells as the saver draws the signs beyond them too (render/BitmapFontLooks.h).
+AtlasLayout layoutOf(const BitmapFontLook& look) {
+  AtlasLayout layout;
+  layout.size = look.textureSide;
+  layout.pixelsPerUnit = look.capitalTexels;  // shape units: 1.0 the capital height
+  layout.placement = VerticalPlacement::Baseline;
+  layout.baselineFromCellBottom = look.baselineShare;
+  layout.marginPixels = look.marginTexels;
+  return layout;
 }
 
 double clamp01(double v) { return v < 0 ? 0 : v > 1 ? 1 : v; }
@@ -55,23 +67,13 @@ ArtImage drawMessageFont() {
   for (char32_t& c : table)
     if (c >= U'a' && c <= U'z') c = c - U'a' + U'A';
 
-  AtlasLayout layout;
-  layout.size = 512;
-  layout.pixelsPerUnit = 40.0;
-  layout.placement = VerticalPlacement::Baseline;
-  layout.baselineFromCellBottom = 0.2;
-  layout.marginPixels = 2.0;
+  const AtlasLayout layout = layoutOf(kMessageFontLook);
   Coverage atlas = composeAtlas(glyphsFromFont(fonts::kDisplayBold, table, false), layout);
   distress(atlas);
   return whiteOnBlackWithAlpha(atlas);
 }
 
 ArtImage drawOverlayFont() {
-  AtlasLayout layout;
-  layout.size = 256;
-  layout.pixelsPerUnit = 19.0;
-  layout.placement = VerticalPlacement::Baseline;
-  layout.baselineFromCellBottom = 0.22;
-  layout.marginPixels = 1.0;
+  const AtlasLayout layout = layoutOf(kOverlayFontLook);
   return whiteOnBlackWithAlpha(composeAtlas(glyphsFromFont(fonts::kPlainSans, fontCharacterTable(), false), layout));
 }

@@ -66,9 +66,10 @@ inline std::unique_ptr<Mesh> squareMesh() {
 // mesh, no message, noise or lines, and a black background, so that blended
 // colours read back as they are.
 struct EffectScene {
-  // `dateTime`: what the overlay's date and time read (none by default).
-  EffectScene(int width, int height, LocalDateTimeSource dateTime = nullptr)
-      : frame(width, height), host(frame), effect(effectServices(services, host, dateTime)) {
+  // `dateTime`: what the overlay's date and time read (none by default);
+  // `signPictures`: what draws the overlays' signs beyond the fonts' (none: they draw blank).
+  EffectScene(int width, int height, LocalDateTimeSource dateTime = nullptr, SignPictureSource signPictures = nullptr)
+      : frame(width, height), host(frame), effect(effectServices(services, host, dateTime, signPictures)) {
     effect.overlayState = &overlays;
     effect.settings.messageLine1[0] = '\0';
     effect.settings.messageLine2[0] = '\0';

@@ -2,8 +2,13 @@
 // own colour: each character's square shows its cell, nothing outside it.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "OffscreenContext.h"
+#include "assets/PackedContainer.h"
 #include "render/BitmapText.h"
+#include "render/SignText.h"
 #include "base/OpenGL.h"
 
 namespace {
@@ -64,4 +69,64 @@ TEST(TextDrawing, EachCharacterCoversItsSquareWithItsCell) {
   const auto below = frame.pixel(80, 8);
   EXPECT_EQ(below.r + below.g + below.b, 0) << "nothing drawn below the line";
   EXPECT_EQ(drawText(context, 0, 0, 0, "%s", ""), kResultFalse);
+}
+
+// Lines the bitmap font can draw look exactly as they always did: drawn as
+// overlay lines that may hold any sign, with both built-in fonts, every
+// pixel of the frame is the same as drawTextLine's, byte for byte.
+TEST(TextDrawing, AsciiOverlayLinesAreTheBitmapFontsPicturesByteForByte) {
+  std::string everyCode;
+  for (int c = 1; c < 128; ++c) everyCode += static_cast<char>(c);
+  const struct {
+    const char* resource;
+    BitmapFontLook look;
+  } fonts[] = {{"MESSAGE_FONT", kMessageFontLook}, {"OVERLAY_FONT", kOverlayFontLook}};
+  const std::string lines[] = {"TAKE A BREAK", "by Quillfen Graphics", "Frames per second: 60", "12/18/2026 1:36:03 PM",
+                               everyCode.substr(0, 40), everyCode.substr(40, 40), everyCode.substr(80)};
+  for (const auto& font : fonts) {
+    Texture texture;
+    ASSERT_EQ(loadFromResource(texture, font.resource), kResultOk) << font.resource;
+    SignAtlas atlas(font.look);
+    atlas.add({SignPicture{U'\u00FC', std::vector<std::uint8_t>(signCellWidth(font.look) * signCellHeight(font.look), 255)}});
+    std::vector<std::vector<std::uint8_t>> frames;
+    for (const bool overlayLine : {false, true}) {
+      OffscreenContext frame(640, 96);
+      ASSERT_TRUE(frame.isValid());
+      RenderContext context;
+      texture.setGlName(0);  // a new context: uploaded again
+      atlas.texture().setGlName(0);
+      glMatrixMode(GL_PROJECTION);
+      glLoadIdentity();
+      glOrtho(0, 45, 0, 7, -1, 1);
+      glMatrixMode(GL_MODELVIEW);
+      glLoadIdentity();
+      glClearColor(0, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+      glEnable(GL_TEXTURE_2D);
+      glEnable(GL_BLEND);
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+      glColor4f(0.4f, 1.0f, 0.6f, 0.9f);
+      float y = 0.25f;
+      for (const std::string& line : lines) {
+        for (const unsigned flags : {0u, textflags::kCentre}) {
+          const float x = flags ? 22.5f : 0.5f;
+          if (overlayLine) {
+            ASSERT_EQ(drawSignText(context, texture, atlas, x, y, flags, line), kResultOk);
+          } else {
+            ASSERT_EQ(context.bindTexture(&texture), kResultOk);
+            ASSERT_EQ(drawTextLine(context, x, y, flags, line), kResultOk);
+          }
+        }
+        y += 0.95f;
+      }
+      glFinish();
+      std::vector<std::uint8_t> pixels(640 * 96 * 4);
+      glReadPixels(0, 0, 640, 96, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+      frames.push_back(std::move(pixels));
+    }
+    std::size_t lit = 0;
+    for (std::size_t i = 0; i < frames[0].size(); i += 4) lit += frames[0][i + 1] > 0;
+    EXPECT_GT(lit, 2000u) << font.resource << ": the lines were drawn";
+    EXPECT_TRUE(frames[0] == frames[1]) << font.resource;
+  }
 }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
 #include "effect/OverlayPlacement.h"
 #include "effect/OverlayTiming.h"
+#include "base/UnicodeText.h"
+#include "render/TextCells.h"
 
 namespace {
 
@@ -102,4 +105,58 @@ TEST(MessageRows, SpacesAloneAndRunsOfSpacesGiveNoEmptyRows) {
   const MessageRows rows = messageRows(spaced, std::string(70, ' '), true, 1080, 1920);
   for (std::string_view row : rows.rows) EXPECT_FALSE(row.empty());
   EXPECT_EQ(wordsJoined(rows.rows), "AAAA BBBB CCCC DDDD EEEE FFFF GGGG HHHH IIII JJJJ");
+}
+
+// Lines are measured in cells, a wide sign taking two, and a line of a script
+// written without spaces wraps between any two of its wide signs.
+TEST(MessageRows, WideSignsCountTwoCellsAndALineWithoutSpacesWrapsBetweenThem) {
+  const std::string eight = "今日は雨が降る";  // 7 wide signs: 14 cells, one row at full size
+  const MessageRows fits = messageRows(eight, "", false, 1024, 768);
+  ASSERT_EQ(fits.rows.size(), 2u);
+  EXPECT_FLOAT_EQ(fits.cellScale, messageCellScale(14, 15.0f));
+  const MessageRows shrunk = messageRows("今日は雨が降る日", "", false, 1024, 768);  // 16 cells
+  EXPECT_FLOAT_EQ(shrunk.cellScale, messageCellScale(16, 15.0f));
+
+  const std::string sentence = "今日は雨が降っているので家で本を読みます";
+  for (const View& v : kViews) {
+    const std::string line = sentence + sentence;  // 40 wide signs, no space
+    const MessageRows rows = messageRows(line, "", true, v.width, v.height);
+    SCOPED_TRACE(testing::Message() << v.width << "x" << v.height);
+    ASSERT_GT(rows.rows.size(), 1u);
+    EXPECT_GE(rows.cellScale, kReadableMessageScale);
+    std::string joined;
+    std::size_t widest = 0;
+    for (std::string_view row : rows.rows) {
+      joined += row;
+      widest = std::max(widest, cellsOfText(row));
+      for (const LineSign& sign : lineSigns(row)) EXPECT_EQ(sign.cells, 2) << "whole signs in every row";
+    }
+    EXPECT_EQ(joined, line);
+    EXPECT_LE(rows.cellScale, messageCellScale(widest, overlayGrid(kMessageLayout, true, v.width, v.height).width) + 1e-6f)
+        << "the widest row, in cells, fits the width";
+  }
+}
+
+TEST(MessageRows, MixedLinesWrapAtSpacesAndBetweenWideSignsButNeverInsideAWord) {
+  const std::string line = "Grüße aus Tokyo: 今日は雨が降っているので家で本を読みます Bis bald, Straßenbahnfahrer!";
+  const MessageRows rows = messageRows(line, "", true, 1024, 768);
+  ASSERT_GT(rows.rows.size(), 1u);
+  std::u32string words;  // every sign but the spaces, in order
+  for (std::string_view row : rows.rows) {
+    EXPECT_NE(row.front(), ' ');
+    EXPECT_NE(row.back(), ' ');
+    for (const LineSign& sign : lineSigns(row)) EXPECT_NE(sign.sign, kNoSign) << "no sign cut: " << row;
+    for (char32_t c : codePointsOfUtf8(row))
+      if (c != U' ') words += c;
+  }
+  std::u32string expected;
+  for (char32_t c : codePointsOfUtf8(line))
+    if (c != U' ') expected += c;
+  EXPECT_EQ(words, expected);
+  // Latin words stay whole: each row's first and last Latin word is one of the line's words.
+  for (const std::string_view word : {"Grüße", "Tokyo:", "Straßenbahnfahrer!"}) {
+    bool whole = false;
+    for (std::string_view row : rows.rows) whole = whole || row.find(word) != std::string_view::npos;
+    EXPECT_TRUE(whole) << word;
+  }
 }

@@ -8,7 +8,8 @@ namespace wine_test {
 inline const SaverServices& machineServices() { return platformServices().effect.saver; }
 
 inline EffectServices machineServicesWith(GraphicsHost& graphics) {
-  return {machineServices(), graphics, platformServices().effect.localDateTime};
+  const EffectServices& machine = platformServices().effect;
+  return {machineServices(), graphics, machine.localDateTime, machine.signPictures};
 }
 
 }  // namespace wine_test
