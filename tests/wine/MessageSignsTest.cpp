@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -165,4 +166,32 @@ TEST_F(MessageSigns, AJapaneseAndAGermanLineStoredByTheStoreShowTheirSignsInTheR
     EXPECT_NE(pictures[0].coverage, pictures[1].coverage) << "the overlay font keeps small letters";
   }
   std::printf("[ picture ] %s\n", path.c_str());  // kept, to be looked at
+}
+
+// What drawing the further signs costs when a text changes (reported, not
+// asserted): the nine of the two lines, and a hundred distinct ideographs.
+TEST_F(MessageSigns, DrawingTheSignsOfANewTextIsReported) {
+  std::u32string ideographs;
+  for (char32_t sign = 0x6C34; ideographs.size() < 100; sign += 7) ideographs.push_back(sign);
+  for (const auto& [what, signs] : {std::pair{"the two lines' nine signs", std::u32string(U"\u96E8\u306E\u65E5\u306F\u9759\u304B\u00FC\u00DF\u00F6")},
+                                    {"a hundred ideographs", ideographs}}) {
+    std::vector<double> times;
+    std::size_t drawn = 0;
+    for (int round = 0; round < 5; ++round) {
+      LARGE_INTEGER frequency, start, end;
+      QueryPerformanceFrequency(&frequency);
+      QueryPerformanceCounter(&start);
+      std::vector<SignPicture> pictures;
+      platformSignPictures(kMessageFontLook, signs, pictures);
+      QueryPerformanceCounter(&end);
+      times.push_back(1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart));
+      drawn = 0;
+      for (const SignPicture& p : pictures) drawn += !p.coverage.empty();
+    }
+    const double first = times[0];
+    std::sort(times.begin(), times.end());
+    std::printf("[ cost ] %s: %zu of %zu drawn; %.1f ms the first time, median %.1f ms of 5\n", what, drawn,
+                signs.size(), first, times[2]);
+    EXPECT_EQ(drawn, signs.size());
+  }
 }
