@@ -45,6 +45,13 @@ constexpr SignRange kWideSigns[] = {
     {0x20000, 0x2FFFD}, {0x30000, 0x3FFFD},  // CJK extensions B and on
 };
 
+constexpr bool rangesInOrder() {
+  for (std::size_t i = 1; i < std::size(kWideSigns); ++i)
+    if (kWideSigns[i].first <= kWideSigns[i - 1].last || kWideSigns[i].first > kWideSigns[i].last) return false;
+  return true;
+}
+static_assert(rangesInOrder(), "cellsOfSign searches the ranges in order");
+
 }  // namespace
 
 int cellsOfSign(char32_t sign) {
