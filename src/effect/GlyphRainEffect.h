@@ -4,6 +4,7 @@
 // graphics set-up, resize, release), GlyphDrawing.cpp (paint and the glyph
 // passes), Overlays.cpp (date and time, frame rate, start-up message, logo).
 #pragma once
+#include <array>
 #include <optional>
 #include <string>
 
@@ -232,5 +233,20 @@ class GlyphRainEffect : public SaverFramework {
   };
   GlowBlurTaps glowTaps;
   const GlowBlurTaps& glowTapsFor(int rows);
+  // The message's rows for the lines and the view they were laid out for,
+  // for the last two views (the glow's corner and the view itself): laid out
+  // again only when one of them changes, not every frame, since a long line
+  // tries every row width.
+  struct MessageLayout {
+    const char* line1Data = nullptr;  // where the lines stood, which the rows view
+    const char* line2Data = nullptr;
+    std::string line1, line2;
+    bool keepProportions = false;
+    int width = -1, height = -1;
+    MessageRows rows;
+  };
+  std::array<MessageLayout, 2> messageLayouts;
+  std::size_t nextMessageLayout = 0;  // the one a new layout replaces
+  const MessageRows& messageRowsInView(std::string_view line1, std::string_view line2, int width, int height);
   std::optional<FrameClock> updateClock;  // started by the first update
 };

@@ -81,6 +81,21 @@ void GlyphRainEffect::drawFrameRate(Texture& font, bool keepColour) {
   renderContext.end2D();
 }
 
+const MessageRows& GlyphRainEffect::messageRowsInView(std::string_view line1, std::string_view line2, int width,
+                                                     int height) {
+  const bool keep = keepsProportions(pictureShape);
+  // The rows view the lines: the same texts in the same places keep them.
+  for (const MessageLayout& layout : messageLayouts)
+    if (layout.line1Data == line1.data() && layout.line2Data == line2.data() && layout.line1 == line1 &&
+        layout.line2 == line2 && layout.keepProportions == keep && layout.width == width && layout.height == height)
+      return layout.rows;
+  MessageLayout& replaced = messageLayouts[nextMessageLayout];
+  nextMessageLayout = (nextMessageLayout + 1) % messageLayouts.size();
+  replaced = {line1.data(), line2.data(), std::string(line1), std::string(line2), keep, width, height,
+              messageRows(line1, line2, keep, width, height)};
+  return replaced.rows;
+}
+
 void GlyphRainEffect::drawIntroMessage() {
   const std::optional<float> opacity = introMessageOpacity(introClock.elapsedSeconds());
   if (!opacity) return;
@@ -91,7 +106,7 @@ void GlyphRainEffect::drawIntroMessage() {
   int height = 0;
   (void)renderContext.viewportSize(width, height);
   // Long lines wrap into further rows, or shrink, so that they fit the view.
-  const MessageRows message = messageRows(line1, line2, keepsProportions(pictureShape), width, height);
+  const MessageRows& message = messageRowsInView(line1, line2, width, height);
   addMissingSigns(messageSigns, signPictures, {line1, line2, introCaption()});
   const OverlayGrid grid = beginOverlay(kMessageLayout, message.cellScale);
   renderContext.setColor(colour.red, colour.green, colour.blue, *opacity);

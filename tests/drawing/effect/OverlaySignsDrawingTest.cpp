@@ -203,3 +203,41 @@ TEST(OverlaySignsDateTime, ADateAndTimeInJapaneseShowTheirKanji) {
     }
   }
 }
+
+// The message's rows are laid out once for its lines and view: a line changed
+// in place, or another picture shape, is laid out again at the next frame,
+// just as a scene that showed it from the start draws it.
+TEST(MessageLayoutDrawing, ALineChangedInPlaceOrAnotherShapeIsLaidOutAgain) {
+  const std::string longLine = "今日は雨が降っているので家で本を読みます Grüße aus Köln";
+  auto framePixels = [](EffectScene& scene) {
+    std::vector<int> pixels;
+    for (int y = 0; y < scene.frame.height(); ++y)
+      for (int x = 0; x < scene.frame.width(); ++x) pixels.push_back(scene.frame.pixel(x, y).r);
+    return pixels;
+  };
+  auto prepared = [](EffectScene& scene, int shape) {
+    scene.frame.makeCurrent();
+    scene.effect.pictureShape = shape;
+    paintUniform(scene.effect.messageFont, {255, 255, 255, 255});
+    scene.effect.settings.highlightColor = 0x00FFFFFF;
+    scene.effect.settings.unpackColors();
+    return scene.setUpGraphics();
+  };
+  for (const int shape : {kStretchToScreen, kKeepProportions}) {
+    EffectScene changed(320, 180, nullptr, freeTypeSignPictures);
+    ASSERT_TRUE(changed.frame.isValid() && prepared(changed, kStretchToScreen));
+    setLine(changed.effect.settings.messageLine1, "X");
+    changed.paint();
+    setLine(changed.effect.settings.messageLine1, longLine);
+    changed.effect.pictureShape = shape;
+    changed.paint();
+    const std::vector<int> afterChange = framePixels(changed);
+
+    EffectScene fresh(320, 180, nullptr, freeTypeSignPictures);
+    ASSERT_TRUE(fresh.frame.isValid() && prepared(fresh, shape));
+    setLine(fresh.effect.settings.messageLine1, longLine);
+    fresh.paint();
+    EXPECT_TRUE(afterChange == framePixels(fresh)) << "shape " << shape;
+    EXPECT_GT(messageRows(longLine, "", keepsProportions(shape), 320, 180).rows.size(), 2u) << "wrapped";
+  }
+}
