@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# What the live preview on the glyph options page costs: opens the settings
-# dialog (glyphrain.scr /c) in a private Wine session and prints the CPU time
-# the dialog's process used (every thread, the renderer's included, from
-# /proc) and the prefix's Wine server's, over SECONDS with the glyph options
-# page shown (the preview running), then over SECONDS with the next page shown.
+# What the live previews of the glyph options and looks pages cost: opens the
+# settings dialog (glyphrain.scr /c) in a private Wine session and prints the
+# CPU time the dialog's process used (every thread, the renderer's included,
+# from /proc) and the prefix's Wine server's, over SECONDS with the glyph
+# options page shown (its preview running), then the looks page (its larger
+# preview running), then the music page (no preview).
 #   scripts/preview-cost-report.sh [SECONDS]    (default 60; after scripts/build.sh windows)
 # llvmpipe keeps to LP_NUM_THREADS rendering threads (default 2, as the other reports).
 set -euo pipefail
@@ -40,7 +41,10 @@ measure() {
 echo "CPU over ${seconds} s, LP_NUM_THREADS=$LP_NUM_THREADS, $(tr '\0' ' ' < /proc/$dialog_pid/cmdline)"
 measure "glyph options page (preview on)"
 xdotool key Right  # the tab strip has the focus: the next page
+sleep 2            # the looks page's preview makes its scene
+measure "looks page (larger preview on)"
+xdotool key Right
 sleep 1
-measure "music page (preview stopped)"
+measure "music page (previews stopped)"
 kill "$dialog_pid" 2>/dev/null || true; wait "$dialog_pid" 2>/dev/null || true
 SESSION

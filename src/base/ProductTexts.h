@@ -97,6 +97,7 @@ inline constexpr auto kGlyphMeshTextureName = packText("REFLECTION");
 inline constexpr auto kSettingsCaption = userText("kSettingsCaption", "%1 Screen Saver Settings");
 inline constexpr auto kVersionLabel = userText("kVersionLabel", "Version %1");
 inline constexpr auto kGlyphOptionsTab = userText("kGlyphOptionsTab", "Glyph Options");
+inline constexpr auto kLooksTab = userText("kLooksTab", "Looks");
 inline constexpr auto kMusicTab = userText("kMusicTab", "Music");
 inline constexpr auto kScreenOptionsTab = userText("kScreenOptionsTab", "Screen Options");
 inline constexpr auto kAboutTab = userText("kAboutTab", "About");
@@ -212,7 +213,8 @@ inline constexpr auto kTipBackgroundNoise = userText("kTipBackgroundNoise", "Fai
 inline constexpr auto kTipBackgroundLines = userText("kTipBackgroundLines", "Thin lines fall behind the rain.");
 inline constexpr auto kTipHallucinogenic = userText("kTipHallucinogenic", "Every picture fades slowly into the next.");
 inline constexpr auto kTipGlyphRotation = userText("kTipGlyphRotation", "The glyphs turn slowly as they fall.");
-inline constexpr auto kTipResetToDefaults = userText("kTipResetToDefaults", "Puts every option on this page back to its original value.");
+inline constexpr auto kTipResetToDefaults = userText("kTipResetToDefaults",
+    "Puts every option on the Glyph Options and Looks pages back to its original value: the Classic look.");
 // The colour themes (effect/ColorThemes.cpp); "Custom" stands for colours chosen one by one.
 inline constexpr auto kClassicThemeLabel = userText("kClassicThemeLabel", "Classic");
 inline constexpr auto kAmberThemeLabel = userText("kAmberThemeLabel", "Amber");
@@ -416,6 +418,29 @@ inline constexpr auto kOptionWordTerminal = packText("terminal");
 inline constexpr auto kOptionWordArcade = packText("arcade");
 // Joins the words a list takes in kOptionsFileNotAWord.
 inline constexpr auto kOptionWordSeparator = packText(", ");
+
+// Configuration dialog: looks page
+// The glow (effect/GlowLook.cpp)
+inline constexpr auto kGlowOffLabel = userText("kGlowOffLabel", "Off");
+inline constexpr auto kGlowSoftLabel = userText("kGlowSoftLabel", "Soft");
+inline constexpr auto kGlowStrongLabel = userText("kGlowStrongLabel", "Strong");
+inline constexpr auto kGlowAutomaticLabel = userText("kGlowAutomaticLabel", "Automatic");
+inline constexpr auto kTipGlow = userText("kTipGlow",
+    "Bright heads, sparks, the message and the logo give off a soft light in their own colors. Automatic glows "
+    "softly with a graphics card and not on a software renderer, where the glow costs a good share of each frame.");
+// The designed looks (effect/GlyphLooks.cpp); "Custom" stands for options set one by one.
+inline constexpr auto kClassicLookLabel = userText("kClassicLookLabel", "Classic");
+inline constexpr auto kDrizzleLookLabel = userText("kDrizzleLookLabel", "Drizzle");
+inline constexpr auto kStormLookLabel = userText("kStormLookLabel", "Storm");
+inline constexpr auto kTerminalLookLabel = userText("kTerminalLookLabel", "Terminal");
+inline constexpr auto kArcadeLookLabel = userText("kArcadeLookLabel", "Arcade");
+inline constexpr auto kCustomLookLabel = userText("kCustomLookLabel", "Custom");
+inline constexpr auto kTipLook = userText("kTipLook",
+    "Sets the theme and colors, the glow, the character set, 3D glyphs, density, both speeds and the effects at "
+    "once. Changing any of them afterwards makes the look Custom.");
+inline constexpr auto kTipLookEachRun = userText("kTipLookEachRun",
+    "Each time the screen saver starts full screen, it shows one of the designed looks, chosen at random. Your "
+    "own options stay as they are.");
 
 // Configuration dialog: music page
 inline constexpr auto kMusicChooserTitle = userText("kMusicChooserTitle", "Open Song or Playlist File");

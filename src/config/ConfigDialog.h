@@ -2,7 +2,7 @@
 // builds once the dialog exists, "OK" (save everything) and "Cancel" (save
 // nothing), and the new-version notice. One dialog procedure serves the
 // Settings dialog and all its pages; it forwards to the dialog that runs, which
-// gives its glyph options page a look before and after its own handling.
+// gives the effect's pages (glyph options, looks) a look before and after its own handling.
 #pragma once
 #include "base/PlatformTypes.h"
 #include "config/GlyphOptionsPage.h"
@@ -30,7 +30,7 @@ class ConfigDialog {
   SaverFramework& saver;         // whose settings the pages edit in place
   ProcessorPlatform& processor;  // this machine's, for the system summary
   PageContainer pages;           // the tab pages
-  GlyphOptionsPage glyphOptions;  // the effect's own page, added with the framework's
+  GlyphOptionsPage glyphOptions;  // the effect's own two pages, added before the framework's
 
  private:
   ModuleHandle instance_ = nullptr;          // whose resources the dialog and its pages come from, while it runs

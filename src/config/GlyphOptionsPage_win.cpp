@@ -1,4 +1,4 @@
-// The glyph options page's Win32 side (GlyphOptionsPage.h).
+// The effect's pages' Win32 side (GlyphOptionsPage.h).
 #include <windows.h>
 #include <commctrl.h>
 
@@ -12,6 +12,7 @@
 #include "config/DialogMessages.h"
 #include "config/FileChooser.h"
 #include "effect/ColorThemes.h"
+#include "effect/GlyphLooks.h"
 #include "effect/GlyphPictureNotice.h"
 #include "effect/GlyphSample.h"
 #include "config/FontChooser.h"
@@ -32,11 +33,17 @@ const std::string& pageCaption() {
   return caption;
 }
 
-void addOptionsTooltips(HWND page) {
-  for (const GlyphRainSetting& setting : glyphRainSettingsTable()) addSettingTooltip(page, setting.control);
-  addItemTooltip(page, IDC_RESET_TO_DEFAULTS, plainText(texts::kTipResetToDefaults).c_str());
-  addItemTooltip(page, IDC_CHOOSE_PICTURE, plainText(texts::kTipChoosePicture).c_str());
-  addItemTooltip(page, IDC_CHOOSE_FONT, plainText(texts::kTipChooseFont).c_str());
+const std::string& looksCaption() {
+  static const std::string caption = plainText(texts::kLooksTab);
+  return caption;
+}
+
+// The buttons that are no setting; the rows' controls get theirs from their rows.
+void addButtonTooltips(HWND glyphPage, HWND looksPage) {
+  for (HWND page : {glyphPage, looksPage})
+    addItemTooltip(page, IDC_RESET_TO_DEFAULTS, plainText(texts::kTipResetToDefaults).c_str());
+  addItemTooltip(glyphPage, IDC_CHOOSE_PICTURE, plainText(texts::kTipChoosePicture).c_str());
+  addItemTooltip(glyphPage, IDC_CHOOSE_FONT, plainText(texts::kTipChooseFont).c_str());
 }
 
 // The sample's area inside its frame, in the page's client coordinates.
@@ -90,41 +97,47 @@ void enableFontControls(HWND page, const GlyphRainSettings& settings) {
 }  // namespace
 
 GlyphOptionsPage::GlyphOptionsPage(GlyphRainEffect& effect, ConfigDialog& dialog)
-    : effect_(effect),
-      dialog_(dialog),
-      sample_(std::make_unique<GlyphSample>()),
-      preview_(std::make_unique<GlyphPreview>(effect)) {}
+    : effect_(effect), dialog_(dialog), sample_(std::make_unique<GlyphSample>()) {
+  glyph_.preview = std::make_unique<GlyphPreview>(effect);
+  looks_.preview = std::make_unique<GlyphPreview>(effect);
+}
 
 GlyphOptionsPage::~GlyphOptionsPage() = default;
 
 int GlyphOptionsPage::preDialogMessage(WindowHandle dialog, MessageId message, MessageWParam, MessageLParam) {
   PageContainer& pages = dialog_.pages;
   if (message == kDialogSetupMessage && dialog == pages.dialog) {
-    pages.addPage(pageCaption().c_str(), IDD_GLYPH_OPTIONS);
+    glyph_.window = pages.addPage(pageCaption().c_str(), IDD_GLYPH_OPTIONS);
+    looks_.window = pages.addPage(looksCaption().c_str(), IDD_LOOKS);
     pages.selectPage(pages.pageIndex(pageCaption().c_str()));
   }
   return 0;
 }
 
+WindowHandle GlyphOptionsPage::pageOf(int id) const {
+  return GetDlgItem(static_cast<HWND>(glyph_.window), id) ? glyph_.window : looks_.window;
+}
+
 void GlyphOptionsPage::refresh() {
   GlyphRainSettings& settings = effect_.settings;
-  HWND page = dialog_.pages.findPage(pageCaption().c_str());
+  HWND page = static_cast<HWND>(glyph_.window);
   writingMessageLines_ = true;
   applySliders(sliders_);
   for (const GlyphRainSetting& setting : glyphRainSettingsTable())
-    showSetting(page, setting.control, setting.target(settings));
+    showSetting(pageOf(setting.control.id), setting.control, setting.target(settings));
   enablePictureControls(page, settings);
   enableFontControls(page, settings);
-  RedrawWindow(page, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  for (HWND each : {page, static_cast<HWND>(looks_.window)})
+    RedrawWindow(each, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
   writingMessageLines_ = false;
 }
 
-void GlyphOptionsPage::showControl(WindowHandle page, int id) {
+void GlyphOptionsPage::showControl(int id) {
   for (const GlyphRainSetting& setting : glyphRainSettingsTable())
-    if (setting.control.id == id) showSetting(page, setting.control, setting.target(effect_.settings));
+    if (setting.control.id == id) showSetting(pageOf(id), setting.control, setting.target(effect_.settings));
 }
 
-void GlyphOptionsPage::applyTheme(WindowHandle page) {
+void GlyphOptionsPage::applyTheme() {
   GlyphRainSettings& settings = effect_.settings;
   const ThemeColors* theme = themeColors(settings.colorTheme);
   if (!theme) return;  // "Custom" keeps the colours as they are
@@ -133,14 +146,28 @@ void GlyphOptionsPage::applyTheme(WindowHandle page) {
   settings.baseColor = theme->base;
   settings.highlightColor = theme->highlight;
   settings.unpackColors();
-  RedrawWindow(static_cast<HWND>(page), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  RedrawWindow(static_cast<HWND>(looks_.window), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
-void GlyphOptionsPage::characterSetChosen(WindowHandle page) {
+void GlyphOptionsPage::applyLook() {
+  const GlyphLook* look = glyphLookOf(effect_.settings.look);
+  if (!look) return;  // "Custom" keeps the options as they are
+  applyGlyphLook(*look, effect_.settings);
+  refresh();
+}
+
+void GlyphOptionsPage::followLook() {
+  const int shown = effect_.settings.look;
+  effect_.settings.look = lookAfterChange(effect_.settings);
+  if (effect_.settings.look != shown) showControl(IDC_LOOK);
+}
+
+void GlyphOptionsPage::characterSetChosen() {
   GlyphRainSettings& settings = effect_.settings;
-  enablePictureControls(static_cast<HWND>(page), settings);
-  enableFontControls(static_cast<HWND>(page), settings);
-  RedrawWindow(static_cast<HWND>(page), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  HWND page = static_cast<HWND>(glyph_.window);
+  enablePictureControls(page, settings);
+  enableFontControls(page, settings);
+  RedrawWindow(page, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
 bool GlyphOptionsPage::choosePicture(WindowHandle page) {
@@ -162,16 +189,17 @@ bool GlyphOptionsPage::choosePicture(WindowHandle page) {
   return true;
 }
 
-void GlyphOptionsPage::paintSample(WindowHandle page) {
+void GlyphOptionsPage::paintSample(Page& page) {
   const DeviceContext dc = effect_.dialogPaintDc;
   if (!dc) return;
-  const RECT area = sampleArea(static_cast<HWND>(page));
+  HWND window = static_cast<HWND>(page.window);
+  const RECT area = sampleArea(window);
   const int width = area.right - area.left, height = area.bottom - area.top;
   const std::vector<std::uint32_t> pixels = sample_->draw(effect_.settings, width, height);  // and its note
   if (pixels.empty()) return;
-  setItemTextUtf8(page, IDC_SAMPLE_NOTE, sampleNote(effect_.settings, *sample_));
+  if (page.window == glyph_.window) setItemTextUtf8(window, IDC_SAMPLE_NOTE, sampleNote(effect_.settings, *sample_));
   // The live rain where it can run, else the still sample.
-  if (preview_->run(page, area.left, area.top, width, height) && preview_->paintFrame(dc)) return;
+  if (page.preview->run(window, area.left, area.top, width, height) && page.preview->paintFrame(dc)) return;
   BITMAPINFO picture{};
   picture.bmiHeader.biSize = sizeof picture.bmiHeader;
   picture.bmiHeader.biWidth = width;
@@ -186,37 +214,45 @@ void GlyphOptionsPage::paintSample(WindowHandle page) {
 int GlyphOptionsPage::dialogMessage(WindowHandle window, MessageId message, MessageWParam w, MessageLParam l) {
   GlyphRainSettings& settings = effect_.settings;
   const PageContainer& pages = dialog_.pages;
-  HWND page = pages.findPage(pageCaption().c_str());
-  const bool pageShown = page && pages.isCurrentPage(pageCaption().c_str());
+  HWND glyphPage = static_cast<HWND>(glyph_.window);
+  HWND looksPage = static_cast<HWND>(looks_.window);
   auto forEachControl = [&](ControlKind kind, auto action) {
     for (const GlyphRainSetting& setting : glyphRainSettingsTable())
       if (setting.control.kind == kind) action(setting.control, setting.target(settings));
   };
 
   if (message == kDialogSetupMessage && window == pages.dialog) {
+    if (!glyphPage || !looksPage) return 0;
     // The sliders in row order, as applySliders() walks them.
-    for (const GlyphRainSetting& setting : glyphRainSettingsTable())
-      bindSettingControl(page, setting.control, setting.target(settings), sliders_);
-    addOptionsTooltips(page);
-    remakeAsUnicodeWindow(page, IDC_SAMPLE_NOTE);
+    for (const GlyphRainSetting& setting : glyphRainSettingsTable()) {
+      bindSettingControl(pageOf(setting.control.id), setting.control, setting.target(settings), sliders_);
+      addSettingTooltip(pageOf(setting.control.id), setting.control);
+    }
+    addButtonTooltips(glyphPage, looksPage);
+    remakeAsUnicodeWindow(glyphPage, IDC_SAMPLE_NOTE);
     forEachControl(ControlKind::ColorSwatch,
-                   [&](const SettingControl& control, ValueTarget) { addSwatchKeys(page, control.id); });
+                   [&](const SettingControl& control, ValueTarget) { addSwatchKeys(pageOf(control.id), control.id); });
+    followLook();  // a stored look its options no longer hold shows as "Custom"
     refresh();
     return 0;
   }
-  if (window != page) return 0;  // the rest concerns only this page's own messages
+  if (!window || (window != glyph_.window && window != looks_.window)) return 0;  // only the pages' own messages
+  HWND page = static_cast<HWND>(window);
+  Page& thisPage = window == glyph_.window ? glyph_ : looks_;
+  const bool pageShown = pages.currentPage() == window;
 
   switch (message) {
     case WM_HSCROLL:
       readSlider(sliders_, reinterpret_cast<HWND>(l));
       applySliders(sliders_);
+      followLook();
       return 1;
     case WM_PAINT:
       if (pageShown) {
         forEachControl(ControlKind::ColorSwatch, [&](const SettingControl& control, ValueTarget value) {
-          paintSwatch(page, effect_.dialogPaintDc, control.id, swatchColour(value));
+          if (pageOf(control.id) == window) paintSwatch(page, effect_.dialogPaintDc, control.id, swatchColour(value));
         });
-        paintSample(page);
+        paintSample(thisPage);
       }
       return 0;
     case WM_COMMAND: {
@@ -238,14 +274,15 @@ int GlyphOptionsPage::dialogMessage(WindowHandle window, MessageId message, Mess
       }
       for (const GlyphRainSetting& setting : glyphRainSettingsTable()) {
         const SettingControl& control = setting.control;
-        if (control.id != id) continue;
+        if (control.id != id || pageOf(id) != window) continue;
         const ValueTarget value = setting.target(settings);
         switch (control.kind) {
           case ControlKind::DropDown: {
             if (code != CBN_SELENDOK) break;
             takeSetting(page, control, value);
-            if (id == IDC_COLOR_THEME) applyTheme(page);
-            if (id == IDC_CHARACTER_SET) characterSetChosen(page);
+            if (id == IDC_COLOR_THEME) applyTheme();
+            if (id == IDC_CHARACTER_SET) characterSetChosen();
+            if (id == IDC_LOOK) applyLook();
             break;
           }
           case ControlKind::TextBox:
@@ -259,13 +296,14 @@ int GlyphOptionsPage::dialogMessage(WindowHandle window, MessageId message, Mess
             pickSwatchColour(page, id, swatchColour(value));
             if (swatchColour(value) != earlier) {
               settings.colorTheme = kCustomTheme;  // the colours are no longer the theme's
-              showControl(page, IDC_COLOR_THEME);
+              showControl(IDC_COLOR_THEME);
             }
             break;
           }
           default:
             break;
         }
+        if (id != IDC_LOOK) followLook();
       }
       if (id == IDC_FONT_SIGNS || id == IDC_FONT_SIGNS_MIRRORED || id == IDC_KEEP_PICTURE_COLOURS)
         InvalidateRect(page, nullptr, FALSE);  // the sample's new signs or colours
@@ -276,11 +314,13 @@ int GlyphOptionsPage::dialogMessage(WindowHandle window, MessageId message, Mess
     case WM_LBUTTONUP:
       if (!pageShown) return 0;
       // The swatches in row order.
-      forEachControl(ControlKind::ColorSwatch,
-                     [&](const SettingControl& control, ValueTarget) { showHandIfOver(GetDlgItem(page, control.id)); });
+      forEachControl(ControlKind::ColorSwatch, [&](const SettingControl& control, ValueTarget) {
+        if (pageOf(control.id) == window) showHandIfOver(GetDlgItem(page, control.id));
+      });
       if (message == WM_LBUTTONUP)
-        forEachControl(ControlKind::ColorSwatch,
-                       [&](const SettingControl& control, ValueTarget) { clickIfOver(page, control.id); });
+        forEachControl(ControlKind::ColorSwatch, [&](const SettingControl& control, ValueTarget) {
+          if (pageOf(control.id) == window) clickIfOver(page, control.id);
+        });
       return 0;
     default:
       return 0;

@@ -1,7 +1,7 @@
-// The live preview on the glyph options page: the rain as the page's settings
-// set it, before OK, drawn by an effect of its own into the OpenGL context of
-// a hidden window the size of the sample, read back and painted into the
-// sample's place on the page, 15 frames a second. It follows the page's
+// A live preview on one of the effect's pages (glyph options, looks): the rain
+// as the pages' settings set it, before OK, drawn by an effect of its own into
+// the OpenGL context of a hidden window the size of the sample, read back and
+// painted into the sample's place on the page, 15 frames a second. It follows the page's
 // settings every frame (PreviewScene.h says when it starts its scene again)
 // and stops, timer killed and nothing drawn, as soon as its page is hidden or
 // the dialog minimised; the page starts it again when it paints. Reading the
@@ -60,6 +60,8 @@ class GlyphPreview {
   std::uintptr_t framesDrawn_ = 0;  // also the surface's property kPreviewFramesProperty, for those who watch it
 };
 
-// The hidden surface's window class, and its property that counts the frames drawn.
+// The hidden surface's window class, its property that counts the frames
+// drawn and the one that names the page it paints.
 inline constexpr char kPreviewSurfaceClass[] = "GlyphRainPreviewSurface";
 inline constexpr char kPreviewFramesProperty[] = "GlyphRainPreviewFrames";
+inline constexpr char kPreviewPageProperty[] = "GlyphRainPreviewPage";

@@ -100,6 +100,7 @@ bool GlyphPreview::run(WindowHandle page, int left, int top, int width, int heig
                                GetAncestor(page, GA_ROOT), nullptr, GetModuleHandleA(nullptr), nullptr);
     if (!surface_) return false;
     SetWindowLongPtrA(surface_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetPropA(surface_, kPreviewPageProperty, page);
     surfaceDc_ = GetDC(surface_);
   }
   if (scene_ && previewNeedsNewScene(scene_->settings, source_.settings)) dropScene();
@@ -184,6 +185,7 @@ void GlyphPreview::surfaceDestroyed() {
   stop();
   dropScene();
   RemovePropA(surface_, kPreviewFramesProperty);
+  RemovePropA(surface_, kPreviewPageProperty);
   ReleaseDC(surface_, surfaceDc_);
   surface_ = nullptr;
   surfaceDc_ = nullptr;

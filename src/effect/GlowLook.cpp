@@ -1,14 +1,23 @@
 #include "effect/GlowLook.h"
 
-#include "shell/SmoothEdges.h"
+#include "base/ProductTexts.h"
+
+namespace {
+constexpr GlowEntry kGlowChoiceList[] = {
+    {kGlowOff, texts::kGlowOffLabel.c_str(), 0, {GlowStrength::None, OnRenderers::None}},
+    {kGlowSoft, texts::kGlowSoftLabel.c_str(), 1, {GlowStrength::Soft, OnRenderers::Any}},
+    {kGlowStrong, texts::kGlowStrongLabel.c_str(), 2, {GlowStrength::Strong, OnRenderers::Any}},
+    {kGlowAutomatic, texts::kGlowAutomaticLabel.c_str(), 3, {GlowStrength::Soft, OnRenderers::HardwareOnly}},
+};
+static_assert(isWellFormedList(kGlowChoiceList));
+}  // namespace
+
+std::span<const GlowEntry> glowList() { return kGlowChoiceList; }
+const ChoiceTable kGlowChoices = choiceTableOf<kGlowChoiceList>();
 
 GlowStrength glowStrengthFor(int glow, std::string_view renderer) {
-  switch (glow) {
-    case kGlowOff: return GlowStrength::None;
-    case kGlowSoft: return GlowStrength::Soft;
-    case kGlowStrong: return GlowStrength::Strong;
-    default: return isSoftwareRenderer(renderer) ? GlowStrength::None : GlowStrength::Soft;
-  }
+  const GlowChoice choice = entryOr(glowList(), glow, kGlowAutomatic).data;
+  return usedOn(choice.renderers, renderer) ? choice.strength : GlowStrength::None;
 }
 
 GlowLook glowLookOf(GlowStrength strength) {

@@ -5,13 +5,27 @@
 #pragma once
 #include <string_view>
 
-// The stored "Glow" setting: the index of the glyph options page's list.
+#include "shell/ChoiceTable.h"
+#include "shell/SmoothEdges.h"
+
+// The stored "Glow" setting: the number of an entry of glowList().
 inline constexpr int kGlowOff = 0;
 inline constexpr int kGlowSoft = 1;
 inline constexpr int kGlowStrong = 2;
 inline constexpr int kGlowAutomatic = 3;
 
 enum class GlowStrength { None, Soft, Strong };
+
+// What an entry of the list asks for: a strength, on the renderers it names
+// (none elsewhere).
+struct GlowChoice {
+  GlowStrength strength;
+  OnRenderers renderers;
+};
+using GlowEntry = ListEntry<GlowChoice>;
+
+std::span<const GlowEntry> glowList();
+extern const ChoiceTable kGlowChoices;
 
 // "Off" never glows, "Soft" and "Strong" glow on any renderer; "Automatic",
 // and any other stored value (a damaged or future one, read as the default),

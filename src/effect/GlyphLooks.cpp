@@ -2,32 +2,52 @@
 
 #include <cmath>
 
+#include "base/ProductTexts.h"
 #include "effect/ColorThemes.h"
 #include "effect/GlowLook.h"
 
 namespace {
 // Each shows the rain its own way: the classic green as it comes, a light
 // blue drizzle, a fast violet storm of shiny solid glyphs, an amber screen
-// whose pictures fade into each other, and a red night of invaders.
-constexpr GlyphLook kLooks[] = {
+// whose pictures fade into each other, and a red night of invaders. The
+// designed looks come first, in their places, and "Custom" last.
+constexpr GlyphLookEntry kLooks[] = {
     // Classic: the defaults of the rows (GlyphRainSettings.cpp).
-    {kClassicLook, kClassicTheme, kRain1, kGlyphMode3DEnabled, 10000, 1.0f, 10.0f, 1, 1, 1, 0, 0, kGlowAutomatic},
-    {2, kIceBlueTheme, kRain2, kGlyphMode3DDisable, 5000, 0.6f, 4.0f, 0, 0, 0, 0, 0, kGlowSoft},       // Drizzle
-    {3, kVioletTheme, kAlphaNumeric, kGlyphMode3DMirrory, 20000, 1.8f, 30.0f, 1, 1, 1, 0, 1, kGlowStrong},  // Storm
-    {4, kAmberTheme, kBinary, kGlyphMode3DDisable, 12000, 1.3f, 6.0f, 0, 1, 0, 1, 0, kGlowSoft},      // Terminal
-    {5, kCrimsonTheme, kInvaders, kGlyphMode3DEnabled, 8000, 1.0f, 12.0f, 1, 0, 1, 0, 1, kGlowStrong},  // Arcade
+    {kClassicLook, texts::kClassicLookLabel.c_str(), 0,
+     GlyphLook{kClassicTheme, kRain1, kGlyphMode3DEnabled, 10000, 1.0f, 10.0f, 1, 1, 1, 0, 0, kGlowAutomatic}},
+    {2, texts::kDrizzleLookLabel.c_str(), 1,
+     GlyphLook{kIceBlueTheme, kRain2, kGlyphMode3DDisable, 5000, 0.6f, 4.0f, 0, 0, 0, 0, 0, kGlowSoft}},
+    {3, texts::kStormLookLabel.c_str(), 2,
+     GlyphLook{kVioletTheme, kAlphaNumeric, kGlyphMode3DMirrory, 20000, 1.8f, 30.0f, 1, 1, 1, 0, 1, kGlowStrong}},
+    {4, texts::kTerminalLookLabel.c_str(), 3,
+     GlyphLook{kAmberTheme, kBinary, kGlyphMode3DDisable, 12000, 1.3f, 6.0f, 0, 1, 0, 1, 0, kGlowSoft}},
+    {5, texts::kArcadeLookLabel.c_str(), 4,
+     GlyphLook{kCrimsonTheme, kInvaders, kGlyphMode3DEnabled, 8000, 1.0f, 12.0f, 1, 0, 1, 0, 1, kGlowStrong}},
+    {kCustomLook, texts::kCustomLookLabel.c_str(), 5, std::nullopt},
 };
+static_assert(isWellFormedList(kLooks));
+
+// The designed looks are the table's first entries, in their places.
+constexpr std::size_t kDesignedLookCount = std::size(kLooks) - 1;
+static_assert([] {
+  for (std::size_t i = 0; i < std::size(kLooks); ++i)
+    if (kLooks[i].place != static_cast<int>(i) || kLooks[i].data.has_value() != (i < kDesignedLookCount))
+      return false;
+  return true;
+}());
 
 // The sliders keep speeds to a tenth (fall) and to a whole step (zoom).
 bool sameSpeed(float a, float b) { return std::fabs(a - b) < 1e-3f; }
 }  // namespace
 
-std::span<const GlyphLook> glyphLooks() { return kLooks; }
+std::span<const GlyphLookEntry> glyphLookList() { return kLooks; }
+const ChoiceTable kGlyphLookChoices = choiceTableOf<kLooks>();
+
+std::span<const GlyphLookEntry> designedGlyphLooks() { return glyphLookList().first(kDesignedLookCount); }
 
 const GlyphLook* glyphLookOf(int number) {
-  for (const GlyphLook& look : kLooks)
-    if (look.number == number) return &look;
-  return nullptr;
+  const GlyphLookEntry* entry = findEntry(glyphLookList(), number);
+  return entry && entry->data ? &*entry->data : nullptr;
 }
 
 void applyGlyphLook(const GlyphLook& look, GlyphRainSettings& settings) {
@@ -66,6 +86,12 @@ bool holdsGlyphLook(const GlyphRainSettings& settings, const GlyphLook& look) {
          settings.glow == look.glow;
 }
 
-const GlyphLook& randomGlyphLook(RandomGenerator& random) {
-  return kLooks[random.randomInt(0, static_cast<int>(std::size(kLooks)))];
+int lookAfterChange(const GlyphRainSettings& settings) {
+  if (!findEntry(glyphLookList(), settings.look)) return settings.look;
+  const GlyphLook* look = glyphLookOf(settings.look);
+  return look && holdsGlyphLook(settings, *look) ? settings.look : kCustomLook;
+}
+
+const GlyphLookEntry& randomGlyphLook(RandomGenerator& random) {
+  return designedGlyphLooks()[static_cast<std::size_t>(random.randomInt(0, static_cast<int>(kDesignedLookCount)))];
 }

@@ -62,9 +62,13 @@ constexpr GlyphRainSetting kGlyphRainSettings[] = {
      checkBox(IDC_FONT_SIGNS_MIRRORED, texts::kTipFontSignsMirrored.c_str())},
     {33, [](G& g) { return ValueTarget::integer(g.keepPictureColours); }, {.integer = 0},
      checkBox(IDC_KEEP_PICTURE_COLOURS, texts::kTipKeepPictureColours.c_str())},
-    {30, [](G& g) { return ValueTarget::integer(g.glow); }, {.integer = kGlowAutomatic}},
-    {31, [](G& g) { return ValueTarget::integer(g.look); }, {.integer = kClassicLook}},
-    {32, [](G& g) { return ValueTarget::integer(g.lookEachRun); }, {.integer = 0}},
+    // The looks page's: a look sets the options it names; the page keeps the look and the options in step.
+    {30, [](G& g) { return ValueTarget::integer(g.glow); }, {.integer = kGlowAutomatic},
+     dropDown(IDC_GLOW, texts::kTipGlow.c_str(), kGlowChoices)},
+    {31, [](G& g) { return ValueTarget::integer(g.look); }, {.integer = kClassicLook},
+     dropDown(IDC_LOOK, texts::kTipLook.c_str(), kGlyphLookChoices)},
+    {32, [](G& g) { return ValueTarget::integer(g.lookEachRun); }, {.integer = 0},
+     checkBox(IDC_LOOK_EACH_RUN, texts::kTipLookEachRun.c_str())},
 };
 
 float keptTo(const SettingRange& range, float value) {

@@ -1,4 +1,4 @@
-// What the live preview on the glyph options page must start again for: the
+// What a live preview of the effect's pages must start again for: the
 // artwork and the tapes come from the character set (its picture and whether
 // it keeps its colours, its font and signs) and the 3D glyph mode, the glow's
 // strength is chosen at the context's set-up, and the start-up message shows

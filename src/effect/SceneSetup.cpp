@@ -93,8 +93,8 @@ void GlyphRainEffect::beforeRun() {
   // For this run only: a run stores no settings.
   if (settings.lookEachRun && runState && runState->runMode == FullScreen) {
     RandomGenerator pick(services.clock.tickCount());
-    const GlyphLook& look = randomGlyphLook(pick);
-    applyGlyphLook(look, settings);
+    const GlyphLookEntry& look = randomGlyphLook(pick);
+    applyGlyphLook(*look.data, settings);
     settings.look = look.number;
   }
 }

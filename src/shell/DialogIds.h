@@ -16,6 +16,7 @@
 #define IDD_SETTINGS 106
 #define IDD_SCREEN_OPTIONS 110
 #define IDD_GLYPH_OPTIONS 111
+#define IDD_LOOKS 112
 #define IDD_MUSIC 2007
 #define IDD_ABOUT 102
 
@@ -58,18 +59,23 @@
 #define IDC_ZOOM_SPEED_READ_OUT 1071
 #define IDC_FALL_SPEED_SLIDER 1113
 #define IDC_DENSITY_SLIDER 1114
-#define IDC_BASE_COLOR_SWATCH 1123
-#define IDC_HIGHLIGHT_COLOR_SWATCH 1124
-#define IDC_BACKGROUND_COLOR_SWATCH 1125
-#define IDC_NOISE_COLOR_SWATCH 1126
-#define IDC_COLOR_THEME 1152
-#define IDC_GLYPH_SAMPLE 1153  // the sample of the chosen signs in the chosen colours
+#define IDC_GLYPH_SAMPLE 1153  // the live rain, or the still sample of the chosen signs in the chosen colours
 #define IDC_CHOOSE_PICTURE 1154
 #define IDC_CHOOSE_FONT 1156
 #define IDC_FONT_SIGNS 1157
 #define IDC_FONT_SIGNS_MIRRORED 1158
 #define IDC_SAMPLE_NOTE 1159  // the line under the sample: where its signs come from
 #define IDC_KEEP_PICTURE_COLOURS 1161
+
+// Looks page; it has a "Reset to Defaults" (IDC_RESET_TO_DEFAULTS) and a sample (IDC_GLYPH_SAMPLE) too
+#define IDC_BASE_COLOR_SWATCH 1123
+#define IDC_HIGHLIGHT_COLOR_SWATCH 1124
+#define IDC_BACKGROUND_COLOR_SWATCH 1125
+#define IDC_NOISE_COLOR_SWATCH 1126
+#define IDC_COLOR_THEME 1152
+#define IDC_GLOW 1162
+#define IDC_LOOK 1163
+#define IDC_LOOK_EACH_RUN 1164
 
 // Music page
 #define IDC_MUSIC_PATH 1060

@@ -29,6 +29,7 @@ std::string lowerCase(std::string_view text) {
 EdgeSmoothing smoothingOf(int smoothEdges) {
   return entryOr(smoothEdgesList(), smoothEdges, kSmoothEdgesAutomatic).data;
 }
+}  // namespace
 
 bool usedOn(OnRenderers renderers, std::string_view renderer) {
   switch (renderers) {
@@ -38,7 +39,6 @@ bool usedOn(OnRenderers renderers, std::string_view renderer) {
   }
   return false;
 }
-}  // namespace
 
 std::span<const SmoothEdgesEntry> smoothEdgesList() { return kSmoothEdgesChoiceList; }
 const ChoiceTable kSmoothEdgesChoices = choiceTableOf<kSmoothEdgesChoiceList>();

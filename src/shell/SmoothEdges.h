@@ -30,6 +30,9 @@ extern const ChoiceTable kSmoothEdgesChoices;
 // GL_RENDERER names them, in any letter case.
 bool isSoftwareRenderer(std::string_view renderer);
 
+// Whether something used on `renderers` is used on this one (the glow's list uses it too).
+bool usedOn(OnRenderers renderers, std::string_view renderer);
+
 // "On" multisamples, "Off" does not; "Automatic", and any other stored value
 // (a damaged or future one, read as the default), only on a hardware renderer,
 // since on a software one every sample costs its own fill.

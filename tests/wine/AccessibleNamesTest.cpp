@@ -141,13 +141,19 @@ TEST_F(AccessibleNamesTest, EveryPageNamesEachControlAndTheSlidersAndSwatchesSay
                {IDC_DENSITY_SLIDER, kSlider, "Density", "10000"},
                {IDC_ZOOM_SPEED_SLIDER, kSlider, "Zoom speed", "10"},
                {IDC_FALL_SPEED_SLIDER, kSlider, "Fall speed", "1.00"},
+               {IDC_RESET_TO_DEFAULTS, kButton, "Reset to Defaults", ""}},
+              "glyph options");
+  expectHeard(walkPage(dialog.looksPage()),
+              {{IDC_LOOK, kList, "Look", "*"},
+               {IDC_LOOK_EACH_RUN, kCheck, "A different look each run", ""},
+               {IDC_GLOW, kList, "Glow", "*"},
                {IDC_COLOR_THEME, kList, "Theme", "*"},
                {IDC_BACKGROUND_COLOR_SWATCH, kButton, "Background color", "Red 0, green 24, blue 0", true},
                {IDC_NOISE_COLOR_SWATCH, kButton, "Noise color", "Red 0, green 0, blue 0", true},
                {IDC_BASE_COLOR_SWATCH, kButton, "Base color", "Red 100, green 225, blue 117", true},
                {IDC_HIGHLIGHT_COLOR_SWATCH, kButton, "Highlight color", "Red 200, green 255, blue 217", true},
                {IDC_RESET_TO_DEFAULTS, kButton, "Reset to Defaults", ""}},
-              "glyph options");
+              "looks");
   expectHeard(walkPage(dialog.musicPage()),
               {{IDC_MUSIC_PATH, kEdit, "File:", "*"}, {IDC_BROWSE_MUSIC, kButton, "Browse...", ""}, {IDC_CLEAR_MUSIC, kButton, "Clear", ""}},
               "music");

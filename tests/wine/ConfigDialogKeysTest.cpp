@@ -88,13 +88,15 @@ TEST_F(ConfigDialogKeysTest, TabWalksTheStripThenTheShownPageThenOkAndCancel) {
   stored::putInteger(numberOf(&SaverFramework::useOtherMode), 1);
   ConfigDialog dialog;
   ASSERT_TRUE(dialog.ready());
-  HWND pages[] = {dialog.glyphPage(), dialog.musicPage(), dialog.screenPage(), dialog.aboutPage()};
-  // The glyph options page shows the effect's rows, the screen options page the framework's.
-  const std::vector<int> rowControls[] = {shownRowControls(pages[0], glyphRainSettingsTable()), {},
-                                          shownRowControls(pages[2], frameworkSettings()), {}};
+  HWND pages[] = {dialog.glyphPage(), dialog.looksPage(), dialog.musicPage(), dialog.screenPage(), dialog.aboutPage()};
+  // The glyph options and looks pages show the effect's rows, the screen options page the framework's.
+  const std::vector<int> rowControls[] = {shownRowControls(pages[0], glyphRainSettingsTable()),
+                                          shownRowControls(pages[1], glyphRainSettingsTable()), {},
+                                          shownRowControls(pages[3], frameworkSettings()), {}};
+  ASSERT_FALSE(rowControls[1].empty()) << "the looks page shows rows too";
   ASSERT_TRUE(waitForFocus(dialog.dialog(), GetDlgItem(dialog.dialog(), IDC_TABS), kKeyTimeoutMs))
       << "the dialog does not open with the tab strip focused";
-  for (int page = 0; page < 4; ++page) {
+  for (int page = 0; page < 5; ++page) {
     const std::vector<int> pageControls = tabStopsOf(pages[page]);
     ASSERT_FALSE(pageControls.empty()) << "page " << page;
     for (int id : rowControls[page])
@@ -131,19 +133,20 @@ struct PageKeyCase {
 TEST_F(ConfigDialogKeysTest, CtrlTabAndCtrlPageKeysSwitchPagesAndFocusTheirFirstControl) {
   ConfigDialog dialog;
   ASSERT_TRUE(dialog.ready());
-  HWND pages[] = {dialog.glyphPage(), dialog.musicPage(), dialog.screenPage(), dialog.aboutPage()};
+  HWND pages[] = {dialog.glyphPage(), dialog.looksPage(), dialog.musicPage(), dialog.screenPage(), dialog.aboutPage()};
   HWND tabs = GetDlgItem(dialog.dialog(), IDC_TABS);
   ASSERT_TRUE(waitForFocus(dialog.dialog(), tabs, kKeyTimeoutMs));
   const PageKeyCase cases[] = {
-      {"ctrl+Tab", 1, IDC_MUSIC_PATH},        {"ctrl+Next", 2, IDC_SHOW_DATE_TIME},  {"ctrl+Next", 3, IDC_EMAIL_BUTTON},
-      {"ctrl+Next", 0, IDC_CHARACTER_SET},    {"ctrl+shift+Tab", 3, IDC_EMAIL_BUTTON}, {"ctrl+Prior", 2, IDC_SHOW_DATE_TIME},
-      {"ctrl+Tab", 3, IDC_EMAIL_BUTTON},      {"ctrl+Tab", 0, IDC_CHARACTER_SET},
+      {"ctrl+Tab", 1, IDC_LOOK},              {"ctrl+Next", 2, IDC_MUSIC_PATH},        {"ctrl+Next", 3, IDC_SHOW_DATE_TIME},
+      {"ctrl+Next", 4, IDC_EMAIL_BUTTON},     {"ctrl+Next", 0, IDC_CHARACTER_SET},     {"ctrl+shift+Tab", 4, IDC_EMAIL_BUTTON},
+      {"ctrl+Prior", 3, IDC_SHOW_DATE_TIME},  {"ctrl+Tab", 4, IDC_EMAIL_BUTTON},       {"ctrl+Tab", 0, IDC_CHARACTER_SET},
+      {"ctrl+Next", 1, IDC_LOOK},             {"ctrl+Prior", 0, IDC_CHARACTER_SET},
   };
   for (const PageKeyCase& c : cases) {
     EXPECT_EQ(pressAndFollowFocus(dialog.dialog(), c.key), c.focusedId) << c.key << " to page " << c.page;
     EXPECT_EQ(GetParent(focusOf(dialog.dialog())), pages[c.page]) << c.key << " to page " << c.page;
     EXPECT_EQ(SendMessageA(tabs, TCM_GETCURSEL, 0, 0), c.page) << c.key;
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(IsWindowVisible(pages[i]) != FALSE, i == c.page) << c.key << " page " << i;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(IsWindowVisible(pages[i]) != FALSE, i == c.page) << c.key << " page " << i;
   }
   EXPECT_EQ(dialog.pressCancel(), 0u);
 }
@@ -238,8 +241,9 @@ class SwatchKeys : public ConfigDialogKeysTest, public ::testing::WithParamInter
 TEST_P(SwatchKeys, TabReachesASwatchAndTheKeyOpensItsColourChooser) {
   ConfigDialog dialog;
   ASSERT_TRUE(dialog.ready());
-  HWND glyph = dialog.glyphPage();
-  ASSERT_TRUE(tabTo(dialog.dialog(), GetDlgItem(glyph, IDC_NOISE_COLOR_SWATCH)));
+  ASSERT_TRUE(waitForFocus(dialog.dialog(), GetDlgItem(dialog.dialog(), IDC_TABS), kKeyTimeoutMs));
+  EXPECT_EQ(pressAndFollowFocus(dialog.dialog(), "ctrl+Tab"), IDC_LOOK) << "the looks page holds the swatches";
+  ASSERT_TRUE(tabTo(dialog.dialog(), GetDlgItem(dialog.looksPage(), IDC_NOISE_COLOR_SWATCH)));
   ASSERT_TRUE(pressKey(GetParam()));
   HWND chooser = dialog.waitForOtherDialog(kRedEdit, 10000);
   ASSERT_NE(chooser, nullptr) << "the colour chooser did not open";
@@ -323,9 +327,11 @@ TEST_F(ConfigDialogKeysTest, EveryLabelCheckBoxGroupAndButtonHasAnAccessKeyOfIts
     size_t atLeast;                   // labelled controls the page has today; others may add more
   } pages[] = {
       {dialog.glyphPage(),
-       {"Character set", "3D Glyphs", "Message", "Line 2", "Density", "Zoom speed", "Fall speed", "Theme", "Background color",
-        "Noise color", "Base color", "Highlight color", "Text"},
-       23},
+       {"Character set", "3D Glyphs", "Message", "Line 2", "Density", "Zoom speed", "Fall speed", "Text"},
+       18},
+      {dialog.looksPage(),
+       {"Look", "Glow", "Theme", "Background color", "Noise color", "Base color", "Highlight color"},
+       10},
       {dialog.musicPage(), {"File:"}, 4},
       {dialog.screenPage(),
        {"Picture shape:", "Target framerate:", "On battery:", "Smooth edges:", "Monitors:", "Resolution:",
@@ -360,27 +366,29 @@ struct AccessKeyCase {
 
 const AccessKeyCase kAccessKeys[] = {
     {0, "alt+e", IDC_CHARACTER_SET, 0},          {0, "alt+m", IDC_MESSAGE_LINE_1, 0},
-    {0, "alt+z", IDC_ZOOM_SPEED_SLIDER, 0},       {0, "alt+n", IDC_NOISE_COLOR_SWATCH, 0},
-    {0, "alt+s", IDC_COLOR_THEME, 0},            {0, "alt+y", IDC_GLYPH_ROTATION, IDC_GLYPH_ROTATION},
-    {0, "alt+b", IDC_BACKGROUND_COLOR_SWATCH, 0},
-    {0, "alt+t", IDC_COLOR_THEME, 0},            {0, "alt+k", IDC_SPARKS, IDC_SPARKS},
-    {1, "alt+s", IDC_MUSIC_PATH, 0},             {2, "alt+t", IDC_TARGET_FRAME_RATE, 0},
-    {2, "alt+p", IDC_COLOR_DEPTH, 0},            {2, "alt+x", IDC_EXIT_ON_ESCAPE_ONLY, IDC_EXIT_ON_ESCAPE_ONLY},
-    {2, "alt+n", IDC_SHOW_DATE_TIME, 0},          {2, "alt+y", IDC_ON_BATTERY, 0},
-    {2, "alt+g", IDC_SMOOTH_EDGES, 0},
+    {0, "alt+z", IDC_ZOOM_SPEED_SLIDER, 0},       {0, "alt+y", IDC_GLYPH_ROTATION, IDC_GLYPH_ROTATION},
+    {0, "alt+g", IDC_GLYPH_MODE_3D, 0},          {0, "alt+k", IDC_SPARKS, IDC_SPARKS},
+    {1, "alt+l", IDC_LOOK, 0},                   {1, "alt+d", IDC_LOOK_EACH_RUN, IDC_LOOK_EACH_RUN},
+    {1, "alt+g", IDC_GLOW, 0},                   {1, "alt+n", IDC_NOISE_COLOR_SWATCH, 0},
+    {1, "alt+s", IDC_COLOR_THEME, 0},            {1, "alt+b", IDC_BACKGROUND_COLOR_SWATCH, 0},
+    {1, "alt+t", IDC_COLOR_THEME, 0},            {1, "alt+h", IDC_HIGHLIGHT_COLOR_SWATCH, 0},
+    {2, "alt+s", IDC_MUSIC_PATH, 0},             {3, "alt+t", IDC_TARGET_FRAME_RATE, 0},
+    {3, "alt+p", IDC_COLOR_DEPTH, 0},            {3, "alt+x", IDC_EXIT_ON_ESCAPE_ONLY, IDC_EXIT_ON_ESCAPE_ONLY},
+    {3, "alt+n", IDC_SHOW_DATE_TIME, 0},          {3, "alt+y", IDC_ON_BATTERY, 0},
+    {3, "alt+g", IDC_SMOOTH_EDGES, 0},
 };
 
 TEST_F(ConfigDialogKeysTest, AltAndTheLetterMovesToTheControlOrTheControlItsLabelNames) {
   stored::putInteger(numberOf(&SaverFramework::useOtherMode), 1);  // the mode lists take the focus
   ConfigDialog dialog;
   ASSERT_TRUE(dialog.ready());
-  HWND pages[] = {dialog.glyphPage(), dialog.musicPage(), dialog.screenPage(), dialog.aboutPage()};
+  HWND pages[] = {dialog.glyphPage(), dialog.looksPage(), dialog.musicPage(), dialog.screenPage(), dialog.aboutPage()};
   ASSERT_TRUE(waitForFocus(dialog.dialog(), GetDlgItem(dialog.dialog(), IDC_TABS), kKeyTimeoutMs));
   int shown = 0;
   for (const AccessKeyCase& c : kAccessKeys) {
     while (shown != c.page) {
       pressAndFollowFocus(dialog.dialog(), "ctrl+Tab");
-      shown = (shown + 1) % 4;
+      shown = (shown + 1) % 5;
     }
     // Start from the tab strip, so each key has to move the focus.
     SendMessageA(dialog.dialog(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog.dialog(), IDC_TABS)), TRUE);
@@ -481,8 +489,7 @@ TEST_F(ConfigDialogKeysTest, ALabelIsDisabledWithItsControlAndItsAccessKeyThenDo
   HWND screen = dialog.screenPage();
   HWND tabs = GetDlgItem(dialog.dialog(), IDC_TABS);
   ASSERT_TRUE(waitForFocus(dialog.dialog(), tabs, kKeyTimeoutMs));
-  pressAndFollowFocus(dialog.dialog(), "ctrl+Next");
-  pressAndFollowFocus(dialog.dialog(), "ctrl+Next");
+  for (int step = 0; step < 3; ++step) pressAndFollowFocus(dialog.dialog(), "ctrl+Next");
   ASSERT_TRUE(IsWindowVisible(screen));
   focusControl(dialog, screen, IDC_SHOW_DATE_TIME);
   for (const char* key : {"alt+e", "alt+h", "alt+p"}) {
@@ -503,13 +510,19 @@ TEST_F(ConfigDialogKeysTest, F1ShowsTheFocusedControlsHelp) {
   ASSERT_TRUE(dialog.ready());
   // Keys reach the dialog once it is active, which its focused tab strip shows.
   ASSERT_TRUE(waitForFocus(dialog.dialog(), GetDlgItem(dialog.dialog(), IDC_TABS), kKeyTimeoutMs));
-  HWND glyph = dialog.glyphPage();
   // The mouse over the dialog (the display gives the keys to the window under it) but off the controls.
   RECT frame{};
   GetWindowRect(dialog.dialog(), &frame);
   moveCursorTo(frame.left + 8, frame.bottom - 8);
+  const struct {
+    int tab;
+    int id;
+  } controls[] = {{0, IDC_DENSITY_SLIDER}, {0, IDC_MESSAGE_LINE_2}, {1, IDC_NOISE_COLOR_SWATCH}, {1, IDC_LOOK},
+                  {1, IDC_GLOW},           {1, IDC_LOOK_EACH_RUN}};
   for (const char* key : {"F1", "shift+F1"}) {
-    for (int id : {IDC_DENSITY_SLIDER, IDC_NOISE_COLOR_SWATCH, IDC_MESSAGE_LINE_2}) {
+    for (const auto& [tab, id] : controls) {
+      dialog.selectTab(tab);
+      HWND glyph = tab == 0 ? dialog.glyphPage() : dialog.looksPage();
       focusControl(dialog, glyph, id);
       HWND tooltip = tooltipOf(GetDlgItem(glyph, id));
       ASSERT_NE(tooltip, nullptr) << id;

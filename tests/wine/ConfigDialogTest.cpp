@@ -13,6 +13,8 @@
 #include "BuildConfig.h"
 #include "shell/DialogIds.h"
 #include "effect/ColorThemes.h"
+#include "effect/GlowLook.h"
+#include "effect/GlyphLooks.h"
 #include "effect/GlyphRainSettings.h"
 #include "effect/GlyphRainSettingsStorage.h"
 #include "shell/FrameworkSettings.h"
@@ -49,8 +51,10 @@ std::string makeSongFile() {
   return full;
 }
 
+// On the looks page, which it shows.
 void pickColour(ConfigDialog& dialog, int swatchId, int red, int green, int blue) {
-  clickOver(dialog.glyphPage(), swatchId);
+  dialog.selectTab(1);
+  clickOver(dialog.looksPage(), swatchId);
   constexpr int kRedEdit = 706, kGreenEdit = 707, kBlueEdit = 708;  // the colour chooser's boxes
   HWND chooser = dialog.waitForOtherDialog(kRedEdit, 10000);
   ASSERT_NE(chooser, nullptr) << "the colour chooser did not open";
@@ -92,7 +96,7 @@ TEST_F(ConfigDialogTest, AMusicFileWithACyrillicNameIsStoredInAFormThatOpens) {
   stored::putText(numberOf(&SaverFramework::musicPath), "C:\\music\\old.m3u");
   ConfigDialog dialog;
   ASSERT_TRUE(dialog.ready());
-  dialog.selectTab(1);
+  dialog.selectTab(2);
   chooseMusicFile(dialog, song);
   ASSERT_EQ(dialog.pressOk(), 0u);
   const std::optional<std::string> kept = stored::text(numberOf(&SaverFramework::musicPath));
@@ -114,9 +118,11 @@ TEST_F(ConfigDialogTest, OpensOnTheGlyphOptionsWithEveryControlAtItsDefault) {
   ConfigDialog dialog;
   ASSERT_TRUE(dialog.ready());
   EXPECT_EQ(dialog.tabCaptions(),
-            (std::vector<std::string>{plainText(texts::kGlyphOptionsTab), plainText(texts::kMusicTab),
-                                      plainText(texts::kScreenOptionsTab), plainText(texts::kAboutTab)}));
+            (std::vector<std::string>{plainText(texts::kGlyphOptionsTab), plainText(texts::kLooksTab),
+                                      plainText(texts::kMusicTab), plainText(texts::kScreenOptionsTab),
+                                      plainText(texts::kAboutTab)}));
   EXPECT_TRUE(IsWindowVisible(dialog.glyphPage()));
+  EXPECT_FALSE(IsWindowVisible(dialog.looksPage()));
   EXPECT_FALSE(IsWindowVisible(dialog.musicPage()));
   EXPECT_FALSE(IsWindowVisible(dialog.screenPage()));
   EXPECT_FALSE(IsWindowVisible(dialog.aboutPage()));
@@ -147,6 +153,17 @@ TEST_F(ConfigDialogTest, OpensOnTheGlyphOptionsWithEveryControlAtItsDefault) {
   EXPECT_EQ(sliderMaximumOf(glyph, IDC_FALL_SPEED_SLIDER), 100);
   EXPECT_EQ(sliderMinimumOf(glyph, IDC_FALL_SPEED_SLIDER), 1) << "the slowest fall, 0.10, as the store reads a stopped one";
   EXPECT_EQ(itemTextOf(glyph, IDC_FALL_SPEED_READ_OUT), "1.00");
+
+  // The looks page: Classic, its glow Automatic, no look at random; the lists from their tables.
+  HWND looks = dialog.looksPage();
+  EXPECT_EQ(listTextOf(looks, IDC_LOOK, selectionOf(looks, IDC_LOOK)), "Classic");
+  EXPECT_EQ(SendDlgItemMessageA(looks, IDC_LOOK, CB_GETCOUNT, 0, 0), 6);
+  EXPECT_EQ(listTextOf(looks, IDC_LOOK, 5), "Custom");
+  EXPECT_EQ(listTextOf(looks, IDC_GLOW, selectionOf(looks, IDC_GLOW)), "Automatic");
+  for (int place = 0; place < 4; ++place)
+    EXPECT_EQ(listTextOf(looks, IDC_GLOW, place), (std::vector<std::string>{"Off", "Soft", "Strong", "Automatic"}[place]));
+  EXPECT_EQ(checkOf(looks, IDC_LOOK_EACH_RUN), 0);
+  EXPECT_EQ(listTextOf(looks, IDC_COLOR_THEME, selectionOf(looks, IDC_COLOR_THEME)), "Classic");
 
   HWND screen = dialog.screenPage();
   EXPECT_EQ(selectionOf(screen, IDC_TARGET_FRAME_RATE), frameworkDefaults().targetFrameRate);
@@ -180,7 +197,7 @@ TEST_F(ConfigDialogTest, OpensOnTheGlyphOptionsWithEveryControlAtItsDefault) {
   EXPECT_EQ(itemTextOf(dialog.aboutPage(), IDC_ABOUT_TEXT).rfind(plainText(texts::kProductTitle) + ", version " GLYPHRAIN_VERSION_TEXT "\r\n", 0), 0u);
   EXPECT_EQ(itemTextOf(dialog.aboutPage(), IDC_EMAIL_BUTTON), "&Email Quillfen Graphics");
 
-  dialog.selectTab(2);
+  dialog.selectTab(3);
   EXPECT_TRUE(IsWindowVisible(dialog.screenPage()));
   EXPECT_FALSE(IsWindowVisible(dialog.glyphPage()));
   EXPECT_EQ(dialog.pressCancel(), 0u);
@@ -203,12 +220,14 @@ TEST_F(ConfigDialogTest, OkStoresExactlyTheChangedValues) {
   EXPECT_EQ(itemTextOf(glyph, IDC_FALL_SPEED_READ_OUT), "3.70");
   EXPECT_EQ(itemTextOf(glyph, IDC_ZOOM_SPEED_READ_OUT), "50");
   pickColour(dialog, IDC_NOISE_COLOR_SWATCH, 10, 20, 30);
+  chooseListEntry(dialog.looksPage(), IDC_GLOW, kGlowStrong, CBN_SELENDOK);
+  click(dialog.looksPage(), IDC_LOOK_EACH_RUN);
 
-  dialog.selectTab(1);
+  dialog.selectTab(2);
   chooseMusicFile(dialog, song);
   EXPECT_EQ(itemTextOf(dialog.musicPage(), IDC_MUSIC_PATH), song);
 
-  dialog.selectTab(2);
+  dialog.selectTab(3);
   HWND screen = dialog.screenPage();
   click(screen, IDC_SHOW_DATE_TIME);
   click(screen, IDC_SHOW_FRAME_RATE);
@@ -250,6 +269,10 @@ TEST_F(ConfigDialogTest, OkStoresExactlyTheChangedValues) {
   EXPECT_EQ(stored::real(numberOf(&GlyphRainSettings::zoomSpeed)), 50.0f);
   EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::noiseColor)), 0x001E140Au);  // red 10, green 20, blue 30
   EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::baseColor)), kDefaults.baseColor);
+  EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::glow)), static_cast<DWORD>(kGlowStrong));
+  EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::lookEachRun)), 1u);
+  EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::look)), static_cast<DWORD>(kCustomLook))
+      << "the options are no longer Classic's";
 
   EXPECT_EQ(stored::text(numberOf(&SaverFramework::musicPath)), song);
   EXPECT_EQ(stored::integer(numberOf(&SaverFramework::showDateTime)), 1u);
@@ -304,7 +327,7 @@ TEST_F(ConfigDialogTest, MonitorsAndPictureShapeChoicesSurviveOkAndTheNextOpenin
 TEST_F(ConfigDialogTest, ScreenOptionsControlsNeitherOverlapNorLeaveThePage) {
   ConfigDialog dialog;
   ASSERT_TRUE(dialog.ready());
-  dialog.selectTab(2);
+  dialog.selectTab(3);
   HWND screen = dialog.screenPage();
   std::vector<RECT> groups;
   std::vector<std::pair<int, RECT>> controls;
@@ -358,7 +381,7 @@ TEST_F(ConfigDialogTest, BrowseStartsOnTheStoredFileAndCancelledKeepsItAndClearS
   ConfigDialog dialog;
   ASSERT_TRUE(dialog.ready());
   EXPECT_EQ(itemTextOf(dialog.musicPage(), IDC_MUSIC_PATH), song);
-  dialog.selectTab(1);
+  dialog.selectTab(2);
   postClick(dialog.musicPage(), IDC_BROWSE_MUSIC);
   constexpr int kFileNameBox = 0x47C;  // the file chooser's file name box (cmb13)
   HWND chooser = dialog.waitForOtherDialog(kFileNameBox, 10000);
@@ -542,25 +565,31 @@ struct TipCase {
 TEST_F(ConfigDialogTest, ControlsCarryTheirTooltipsAndTheHelpButtonShowsThemAtOnce) {
   ConfigDialog dialog;
   ASSERT_TRUE(dialog.ready());
-  const HWND pages[] = {dialog.glyphPage(), dialog.musicPage(), dialog.screenPage(), dialog.aboutPage()};
-  // Every row's control with its row's tooltip (the glyph options page shows
-  // the effect's rows, the screen options page the framework's), then the
-  // buttons that are no setting.
+  const HWND pages[] = {dialog.glyphPage(), dialog.looksPage(), dialog.musicPage(), dialog.screenPage(),
+                        dialog.aboutPage()};
+  // Every row's control with its row's tooltip (the glyph options and looks
+  // pages show the effect's rows, the screen options page the framework's),
+  // then the buttons that are no setting.
   std::vector<TipCase> tips;
-  for (const GlyphRainSetting& row : glyphRainSettingsTable())
-    if (row.control.tooltip) tips.push_back({0, row.control.id, plainText(row.control.tooltip)});
+  for (const GlyphRainSetting& row : glyphRainSettingsTable()) {
+    if (!row.control.tooltip) continue;
+    const int page = GetDlgItem(pages[0], row.control.id) ? 0 : 1;
+    EXPECT_NE(GetDlgItem(pages[page], row.control.id), nullptr) << "control " << row.control.id << " on neither page";
+    tips.push_back({page, row.control.id, plainText(row.control.tooltip)});
+  }
   for (const FrameworkSetting& row : frameworkSettings())
-    if (row.control.tooltip) tips.push_back({2, row.control.id, plainText(row.control.tooltip)});
+    if (row.control.tooltip) tips.push_back({3, row.control.id, plainText(row.control.tooltip)});
   tips.insert(tips.end(), {
                               {0, IDC_RESET_TO_DEFAULTS, plainText(texts::kTipResetToDefaults)},
+                              {1, IDC_RESET_TO_DEFAULTS, plainText(texts::kTipResetToDefaults)},
                               {0, IDC_CHOOSE_PICTURE, plainText(texts::kTipChoosePicture)},
                               {0, IDC_CHOOSE_FONT, plainText(texts::kTipChooseFont)},
-                              {1, IDC_MUSIC_PATH, plainText(texts::kTipMusicPath)},
-                              {1, IDC_BROWSE_MUSIC, plainText(texts::kTipBrowseMusic)},
-                              {1, IDC_CLEAR_MUSIC, plainText(texts::kTipClearMusic)},
-                              {3, IDC_EMAIL_BUTTON, plainText(texts::kTipEmailButton)},
+                              {2, IDC_MUSIC_PATH, plainText(texts::kTipMusicPath)},
+                              {2, IDC_BROWSE_MUSIC, plainText(texts::kTipBrowseMusic)},
+                              {2, IDC_CLEAR_MUSIC, plainText(texts::kTipClearMusic)},
+                              {4, IDC_EMAIL_BUTTON, plainText(texts::kTipEmailButton)},
                           });
-  ASSERT_GE(tips.size(), 42u) << "the controls with a tooltip today; later ones add to them";
+  ASSERT_GE(tips.size(), 46u) << "the controls with a tooltip today; later ones add to them";
   for (const TipCase& tip : tips) {
     HWND control = GetDlgItem(pages[tip.page], tip.id);
     HWND tooltip = tooltipOf(control);
@@ -613,7 +642,7 @@ TEST_F(ConfigDialogTest, StoredValuesWithoutAControlOrOutOfRangeAreSavedBackUnch
   ConfigDialog dialog;
   ASSERT_TRUE(dialog.ready());
   HWND screen = dialog.screenPage();
-  dialog.selectTab(2);
+  dialog.selectTab(3);
   EXPECT_EQ(selectionOf(screen, IDC_TARGET_FRAME_RATE), -1);
   // The list tells the page about focus and opening too; none of that is a choice.
   for (WORD notification : {CBN_SETFOCUS, CBN_DROPDOWN, CBN_CLOSEUP, CBN_KILLFOCUS})
@@ -735,8 +764,9 @@ COLORREF screenPixelOnceItShows(int x, int y, COLORREF expected, DWORD timeoutMs
 TEST_F(ConfigDialogTest, PickingAColourRepaintsItsSwatchAtOnce) {
   ConfigDialog dialog;
   ASSERT_TRUE(dialog.ready());
+  dialog.selectTab(1);
   RECT swatch{};
-  GetWindowRect(GetDlgItem(dialog.glyphPage(), IDC_NOISE_COLOR_SWATCH), &swatch);
+  GetWindowRect(GetDlgItem(dialog.looksPage(), IDC_NOISE_COLOR_SWATCH), &swatch);
   const int middleX = (swatch.left + swatch.right) / 2, middleY = (swatch.top + swatch.bottom) / 2;
   // The page paints once it is shown; wait for that first.
   ASSERT_EQ(screenPixelOnceItShows(middleX, middleY, kDefaults.noiseColor, 10000), kDefaults.noiseColor);
@@ -744,7 +774,7 @@ TEST_F(ConfigDialogTest, PickingAColourRepaintsItsSwatchAtOnce) {
   EXPECT_EQ(screenPixelOnceItShows(middleX, middleY, RGB(200, 40, 60), 5000), RGB(200, 40, 60));
   // The frame looks like the frame of a swatch that was not changed.
   RECT other{};
-  GetWindowRect(GetDlgItem(dialog.glyphPage(), IDC_BASE_COLOR_SWATCH), &other);
+  GetWindowRect(GetDlgItem(dialog.looksPage(), IDC_BASE_COLOR_SWATCH), &other);
   EXPECT_EQ(screenPixel(swatch.left, middleY), screenPixel(other.left, (other.top + other.bottom) / 2))
       << "the swatch lost its frame";
   EXPECT_EQ(dialog.pressCancel(), 0u);
@@ -766,7 +796,8 @@ COLORREF swatchOnceItShows(HWND page, int id, COLORREF expected) {
 TEST_F(ConfigDialogTest, AThemeSetsTheFourColoursAndChangingOneMakesItCustom) {
   ConfigDialog dialog;
   ASSERT_TRUE(dialog.ready());
-  HWND glyph = dialog.glyphPage();
+  dialog.selectTab(1);
+  HWND glyph = dialog.looksPage();
   EXPECT_EQ(selectionOf(glyph, IDC_COLOR_THEME), kClassicTheme);
   ASSERT_EQ(SendDlgItemMessageA(glyph, IDC_COLOR_THEME, CB_GETCOUNT, 0, 0), kCustomTheme + 1);
   EXPECT_EQ(listTextOf(glyph, IDC_COLOR_THEME, kIceBlueTheme), "Ice blue");
@@ -790,14 +821,15 @@ TEST_F(ConfigDialogTest, AThemeSetsTheFourColoursAndChangingOneMakesItCustom) {
 
   ConfigDialog again;
   ASSERT_TRUE(again.ready());
-  EXPECT_EQ(selectionOf(again.glyphPage(), IDC_COLOR_THEME), kCustomTheme);
+  again.selectTab(1);
+  EXPECT_EQ(selectionOf(again.looksPage(), IDC_COLOR_THEME), kCustomTheme);
   // Picking a theme again overrides the custom colour.
-  chooseListEntry(again.glyphPage(), IDC_COLOR_THEME, kAmberTheme, CBN_SELENDOK);
-  EXPECT_EQ(swatchOnceItShows(again.glyphPage(), IDC_BASE_COLOR_SWATCH, themeColors(kAmberTheme)->base),
+  chooseListEntry(again.looksPage(), IDC_COLOR_THEME, kAmberTheme, CBN_SELENDOK);
+  EXPECT_EQ(swatchOnceItShows(again.looksPage(), IDC_BASE_COLOR_SWATCH, themeColors(kAmberTheme)->base),
             themeColors(kAmberTheme)->base);
-  click(again.glyphPage(), IDC_RESET_TO_DEFAULTS);
-  EXPECT_EQ(selectionOf(again.glyphPage(), IDC_COLOR_THEME), kClassicTheme);
-  EXPECT_EQ(swatchOnceItShows(again.glyphPage(), IDC_BASE_COLOR_SWATCH, kDefaults.baseColor), kDefaults.baseColor);
+  click(again.looksPage(), IDC_RESET_TO_DEFAULTS);
+  EXPECT_EQ(selectionOf(again.looksPage(), IDC_COLOR_THEME), kClassicTheme);
+  EXPECT_EQ(swatchOnceItShows(again.looksPage(), IDC_BASE_COLOR_SWATCH, kDefaults.baseColor), kDefaults.baseColor);
   ASSERT_EQ(again.pressOk(), 0u);
   EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::colorTheme)), static_cast<DWORD>(kClassicTheme));
   EXPECT_EQ(stored::integer(numberOf(&GlyphRainSettings::baseColor)), kDefaults.baseColor);
@@ -812,7 +844,14 @@ TEST_F(ConfigDialogTest, TheSampleShowsTheChosenColours) {
   GetWindowRect(GetDlgItem(glyph, IDC_GLYPH_SAMPLE), &sample);
   const int x = sample.left + 2, y = sample.top + 2;
   EXPECT_EQ(screenPixelOnceItShows(x, y, kDefaults.backgroundColor, 10000), kDefaults.backgroundColor);
-  chooseListEntry(glyph, IDC_COLOR_THEME, kCrimsonTheme, CBN_SELENDOK);
+  // The theme on the looks page, whose own sample takes it, and the glyph options page's after it.
+  dialog.selectTab(1);
+  chooseListEntry(dialog.looksPage(), IDC_COLOR_THEME, kCrimsonTheme, CBN_SELENDOK);
+  RECT looksSample{};
+  GetWindowRect(GetDlgItem(dialog.looksPage(), IDC_GLYPH_SAMPLE), &looksSample);
+  EXPECT_EQ(screenPixelOnceItShows(looksSample.left + 2, looksSample.top + 2, themeColors(kCrimsonTheme)->background, 5000),
+            themeColors(kCrimsonTheme)->background);
+  dialog.selectTab(0);
   EXPECT_EQ(screenPixelOnceItShows(x, y, themeColors(kCrimsonTheme)->background, 5000),
             themeColors(kCrimsonTheme)->background);
   // Somewhere in the sample, the signs: pixels brighter than the background.

@@ -1,6 +1,6 @@
-// The glyph options page's live preview, through the real dialog: the rain
-// moves in the sample's place, follows a control at once, and draws nothing
-// while its page is hidden or the dialog minimised. The picture is read from
+// The live previews of the glyph options and looks pages, through the real
+// dialog: the rain moves in the sample's place, follows a control at once, and
+// draws nothing while its page is hidden or the dialog minimised. The picture is read from
 // the screen (the page paints it with GDI); the frames drawn are counted by
 // the preview's hidden surface.
 #include <gtest/gtest.h>
@@ -30,21 +30,28 @@ class LivePreviewTest : public ::testing::Test {
   void TearDown() override { deleteSettingsKey(); }
 };
 
-BOOL CALLBACK findSurface(HWND window, LPARAM found) {
+struct SurfaceSearch {
+  HWND page;
+  HWND found;
+};
+
+BOOL CALLBACK findSurface(HWND window, LPARAM context) {
+  auto* search = reinterpret_cast<SurfaceSearch*>(context);
   char name[64] = {};
   GetClassNameA(window, name, sizeof name);
-  if (std::string(name) != kPreviewSurfaceClass) return TRUE;
-  *reinterpret_cast<HWND*>(found) = window;
+  if (std::string(name) != kPreviewSurfaceClass || GetPropA(window, kPreviewPageProperty) != search->page) return TRUE;
+  search->found = window;
   return FALSE;
 }
 
-// The preview's hidden surface among the dialog thread's windows; polled.
-HWND previewSurface(HWND dialog) {
+// The hidden surface of the page's preview among the dialog thread's windows;
+// polled (a page's preview makes it when the page is first shown).
+HWND previewSurface(HWND dialog, HWND page) {
   const DWORD thread = GetWindowThreadProcessId(dialog, nullptr);
   for (int i = 0; i < 100; ++i) {
-    HWND surface = nullptr;
-    EnumThreadWindows(thread, findSurface, reinterpret_cast<LPARAM>(&surface));
-    if (surface) return surface;
+    SurfaceSearch search{page, nullptr};
+    EnumThreadWindows(thread, findSurface, reinterpret_cast<LPARAM>(&search));
+    if (search.found) return search.found;
     Sleep(50);
   }
   return nullptr;
@@ -108,44 +115,59 @@ COLORREF backgroundOnceItShows(HWND page, COLORREF expected, DWORD timeoutMs) {
 TEST_F(LivePreviewTest, TheRainMovesAndTakesAChangedControlAtOnce) {
   ConfigDialog dialog;
   ASSERT_TRUE(dialog.ready());
-  HWND glyph = dialog.glyphPage();
-  HWND surface = previewSurface(dialog.dialog());
-  ASSERT_NE(surface, nullptr);
-  EXPECT_GE(framesDrawnOver(surface, 2000), 10u) << "about 15 frames a second";
-
   const GlyphRainSettings defaults;
-  EXPECT_EQ(backgroundOnceItShows(glyph, defaults.backgroundColor, 5000), defaults.backgroundColor);
-  const std::vector<COLORREF> first = previewPicture(glyph);
-  Sleep(500);
-  const std::vector<COLORREF> later = previewPicture(glyph);
-  EXPECT_GT(differingPixels(first, later), 50) << "the rain moved";
-
-  chooseListEntry(glyph, IDC_COLOR_THEME, kCrimsonTheme, CBN_SELENDOK);
-  EXPECT_EQ(backgroundOnceItShows(glyph, themeColors(kCrimsonTheme)->background, 1000),
+  // The glyph options page, shown first, then the looks page, whose theme both follow.
+  for (int tab : {0, 1}) {
+    SCOPED_TRACE(tab);
+    dialog.selectTab(tab);
+    HWND page = tab == 0 ? dialog.glyphPage() : dialog.looksPage();
+    HWND surface = previewSurface(dialog.dialog(), page);
+    ASSERT_NE(surface, nullptr);
+    EXPECT_GE(framesDrawnOver(surface, 2000), 10u) << "about 15 frames a second";
+    EXPECT_EQ(backgroundOnceItShows(page, defaults.backgroundColor, 5000), defaults.backgroundColor);
+    const std::vector<COLORREF> first = previewPicture(page);
+    Sleep(500);
+    const std::vector<COLORREF> later = previewPicture(page);
+    EXPECT_GT(differingPixels(first, later), 50) << "the rain moved";
+  }
+  chooseListEntry(dialog.looksPage(), IDC_COLOR_THEME, kCrimsonTheme, CBN_SELENDOK);
+  EXPECT_EQ(backgroundOnceItShows(dialog.looksPage(), themeColors(kCrimsonTheme)->background, 1000),
+            themeColors(kCrimsonTheme)->background);
+  dialog.selectTab(0);
+  EXPECT_EQ(backgroundOnceItShows(dialog.glyphPage(), themeColors(kCrimsonTheme)->background, 1000),
             themeColors(kCrimsonTheme)->background);
   EXPECT_EQ(dialog.pressCancel(), 0u);
 }
 
+// Only the shown page's preview draws: none while a page without one is
+// shown or the dialog is minimised.
 TEST_F(LivePreviewTest, ItDrawsNothingWhileItsPageIsHiddenOrTheDialogMinimised) {
   ConfigDialog dialog;
   ASSERT_TRUE(dialog.ready());
-  HWND surface = previewSurface(dialog.dialog());
-  ASSERT_NE(surface, nullptr);
-  ASSERT_GT(framesDrawnOver(surface, 1000), 0u);
+  HWND glyphSurface = previewSurface(dialog.dialog(), dialog.glyphPage());
+  ASSERT_NE(glyphSurface, nullptr);
+  ASSERT_GT(framesDrawnOver(glyphSurface, 1000), 0u);
 
   dialog.selectTab(1);
+  HWND looksSurface = previewSurface(dialog.dialog(), dialog.looksPage());
+  ASSERT_NE(looksSurface, nullptr);
   Sleep(300);  // a frame due may still come
-  EXPECT_EQ(framesDrawnOver(surface, 1500), 0u) << "another page is shown";
+  EXPECT_EQ(framesDrawnOver(glyphSurface, 1500), 0u) << "the looks page is shown";
+  EXPECT_GT(framesDrawnOver(looksSurface, 1000), 5u) << "the looks page's own preview runs";
+  dialog.selectTab(2);
+  Sleep(300);
+  EXPECT_EQ(framesDrawnOver(glyphSurface, 1000) + framesDrawnOver(looksSurface, 500), 0u) << "the music page is shown";
   dialog.selectTab(0);
-  EXPECT_GT(framesDrawnOver(surface, 1000), 5u) << "its page is shown again";
+  EXPECT_GT(framesDrawnOver(glyphSurface, 1000), 5u) << "its page is shown again";
+  EXPECT_EQ(framesDrawnOver(looksSurface, 1000), 0u) << "the looks page is hidden";
 
   PostMessageA(dialog.dialog(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
   Sleep(500);
   ASSERT_TRUE(IsIconic(dialog.dialog()));
-  EXPECT_EQ(framesDrawnOver(surface, 1500), 0u) << "the dialog is minimised";
+  EXPECT_EQ(framesDrawnOver(glyphSurface, 1500), 0u) << "the dialog is minimised";
   PostMessageA(dialog.dialog(), WM_SYSCOMMAND, SC_RESTORE, 0);
   Sleep(300);
-  EXPECT_GT(framesDrawnOver(surface, 1000), 5u) << "the dialog is restored";
+  EXPECT_GT(framesDrawnOver(glyphSurface, 1000), 5u) << "the dialog is restored";
   EXPECT_EQ(dialog.pressCancel(), 0u);
 }
 
@@ -163,7 +185,7 @@ TEST_F(LivePreviewTest, ASetWhoseSceneCannotBeMadeShowsTheStillSampleAndAnotherS
     ConfigDialog dialog(program);
     ASSERT_TRUE(dialog.ready());
     HWND glyph = dialog.glyphPage();
-    HWND surface = previewSurface(dialog.dialog());
+    HWND surface = previewSurface(dialog.dialog(), glyph);
     ASSERT_NE(surface, nullptr);
     EXPECT_EQ(framesDrawnOver(surface, 1000), 0u) << "the default set, Rain1, has no scene";
     const GlyphRainSettings defaults;

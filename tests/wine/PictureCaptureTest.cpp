@@ -144,7 +144,9 @@ TEST_F(OwnLookRun, AThemeAndAPictureChosenInTheDialogShowInAFullScreenRun) {
     ASSERT_TRUE(dialog.ready());
     HWND glyph = dialog.glyphPage();
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(glyph, IDC_CHOOSE_PICTURE)));
-    chooseListEntry(glyph, IDC_COLOR_THEME, kAmberTheme, CBN_SELENDOK);
+    dialog.selectTab(1);  // the theme is on the looks page
+    chooseListEntry(dialog.looksPage(), IDC_COLOR_THEME, kAmberTheme, CBN_SELENDOK);
+    dialog.selectTab(0);
     // Choosing the set enables its button, which opens the chooser.
     postListEntry(glyph, IDC_CHARACTER_SET, kOwnPicture, CBN_SELENDOK);
     const DWORD start = GetTickCount();

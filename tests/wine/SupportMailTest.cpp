@@ -96,7 +96,7 @@ TEST_F(SupportMail, EmailButtonOpensAMailWithTheMachineSummary) {
   RegisteredCommand mail("mailto", recorderCommand());
   ConfigDialog dialog;
   ASSERT_TRUE(dialog.ready());
-  dialog.selectTab(3);
+  dialog.selectTab(4);  // About
   postClick(dialog.aboutPage(), IDC_EMAIL_BUTTON);
   const std::optional<std::string> command = recordedCommand(30000);
   ASSERT_TRUE(command.has_value()) << "no program was given the mail address";
@@ -129,7 +129,7 @@ TEST_F(SupportMail, WhenNothingOpensTheAddressOneMessageNamesIt) {
   RegisteredCommand web("http", missing);
   ConfigDialog dialog;
   ASSERT_TRUE(dialog.ready());
-  dialog.selectTab(3);
+  dialog.selectTab(4);  // About
   postClick(dialog.aboutPage(), IDC_EMAIL_BUTTON);
   HWND box = dialog.waitForOtherDialog(IDOK, 30000);
   ASSERT_NE(box, nullptr);

@@ -226,3 +226,38 @@ TEST(GlowSizes, TheLightCoversTheSameShareOfTheViewAtEverySize) {
     EXPECT_NEAR(profiles[0][i], profiles[1][i], 3 * 12) << "offset " << i;
   EXPECT_GT(profiles[0][0], profiles[0][4]) << "fading outwards";
 }
+
+// The dialog's previews are small views: the glow lights a head's
+// surroundings there too, Strong farther than Soft, and Off not at all. The
+// sizes are those of the glyph options page's and the looks page's samples at
+// 96 DPI, and of a view as flat as the sample was before the looks page.
+class GlowInPreviewSizes : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(GlowInPreviewSizes, AHeadLightsItsSurroundingsThere) {
+  const auto [width, height] = GetParam();
+  int litBeside[3] = {};
+  for (int glow : {kGlowOff, kGlowSoft, kGlowStrong}) {
+    EffectScene scene(width, height);
+    ASSERT_TRUE(scene.frame.isValid());
+    paintUniform(scene.effect.glyphTexture, {255, 255, 255, 255});
+    scene.effect.settings.glow = glow;
+    ASSERT_TRUE(scene.setUpGraphics());
+    scene.addGlyph(0.0f, 0.0f, false, 92.0f).head = 1;
+    scene.paint();
+    // The head's left edge along the middle row, then 2 pixels further out.
+    int edge = 0;
+    while (edge < width / 2 && brightness(scene.frame.pixel(edge, height / 2)) < 3 * 200) ++edge;
+    ASSERT_LT(edge, width / 2) << "the head is drawn";
+    ASSERT_GE(edge, 3);
+    litBeside[glow] = brightness(scene.frame.pixel(edge - 2, height / 2));
+  }
+  EXPECT_EQ(litBeside[kGlowOff], 0);
+  EXPECT_GT(litBeside[kGlowSoft], 20) << width << " x " << height;
+  EXPECT_GT(litBeside[kGlowStrong], litBeside[kGlowSoft]) << width << " x " << height;
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, GlowInPreviewSizes,
+                         ::testing::Values(std::pair{201, 148}, std::pair{232, 226}, std::pair{200, 30}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });

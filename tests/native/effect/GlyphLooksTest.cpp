@@ -33,12 +33,14 @@ TEST(GlyphLooks, ClassicIsTheDefaultsAndTheDefaultLook) {
 // values inside the sliders' ranges; numbers from 1, once each.
 TEST(GlyphLooks, EveryLookIsOneThePageCanShow) {
   std::set<int> numbers;
-  ASSERT_GE(glyphLooks().size(), 5u);
-  for (const GlyphLook& look : glyphLooks()) {
-    SCOPED_TRACE(look.number);
-    EXPECT_TRUE(numbers.insert(look.number).second);
-    EXPECT_GE(look.number, 1);
-    EXPECT_EQ(glyphLookOf(look.number), &look);
+  ASSERT_GE(designedGlyphLooks().size(), 5u);
+  for (const GlyphLookEntry& entry : designedGlyphLooks()) {
+    SCOPED_TRACE(entry.number);
+    ASSERT_TRUE(entry.data.has_value());
+    const GlyphLook& look = *entry.data;
+    EXPECT_TRUE(numbers.insert(entry.number).second);
+    EXPECT_GE(entry.number, 1);
+    EXPECT_EQ(glyphLookOf(entry.number), &look);
     EXPECT_NE(themeColors(look.colorTheme), nullptr);
     EXPECT_GE(look.characterSet, kRain1);
     EXPECT_LE(look.characterSet, kInvaders) << "no set that needs a file or a font of the user's";
@@ -61,8 +63,9 @@ TEST(GlyphLooks, EveryLookIsOneThePageCanShow) {
 }
 
 TEST(GlyphLooks, ALookSetsItsOptionsAndColoursAndLeavesTheRest) {
-  for (const GlyphLook& look : glyphLooks()) {
-    SCOPED_TRACE(look.number);
+  for (const GlyphLookEntry& entry : designedGlyphLooks()) {
+    SCOPED_TRACE(entry.number);
+    const GlyphLook& look = *entry.data;
     GlyphRainSettings settings;
     std::strcpy(settings.messageLine1, "kept");
     settings.fontWeight = 300;
@@ -72,15 +75,15 @@ TEST(GlyphLooks, ALookSetsItsOptionsAndColoursAndLeavesTheRest) {
     EXPECT_FLOAT_EQ(settings.highlightRgb.red, unpackColor(themeColors(look.colorTheme)->highlight).red);
     EXPECT_STREQ(settings.messageLine1, "kept");
     EXPECT_EQ(settings.fontWeight, 300);
-    for (const GlyphLook& other : glyphLooks()) {
-      if (other.number == look.number) continue;
-      EXPECT_FALSE(holdsGlyphLook(settings, other)) << other.number;
+    for (const GlyphLookEntry& other : designedGlyphLooks()) {
+      if (other.number == entry.number) continue;
+      EXPECT_FALSE(holdsGlyphLook(settings, *other.data)) << other.number;
     }
   }
 }
 
 TEST(GlyphLooks, ChangingAnyOfItsOptionsLeavesTheLook) {
-  const GlyphLook& look = glyphLooks().back();
+  const GlyphLook& look = *designedGlyphLooks().back().data;
   const auto changes = {
       +[](GlyphRainSettings& s) { s.colorTheme = kCustomTheme; },
       +[](GlyphRainSettings& s) { s.baseColor ^= 1; },
@@ -110,9 +113,9 @@ TEST(GlyphLooks, TheRandomLookIsAnyOfThemAlike) {
   std::map<int, int> drawn;
   constexpr int kDraws = 5000;
   for (int i = 0; i < kDraws; ++i) ++drawn[randomGlyphLook(random).number];
-  ASSERT_EQ(drawn.size(), glyphLooks().size());
+  ASSERT_EQ(drawn.size(), designedGlyphLooks().size());
   for (const auto& [number, count] : drawn) {
-    EXPECT_GT(count, kDraws / static_cast<int>(glyphLooks().size()) * 8 / 10) << number;
+    EXPECT_GT(count, kDraws / static_cast<int>(designedGlyphLooks().size()) * 8 / 10) << number;
     EXPECT_NE(glyphLookOf(number), nullptr);
   }
 }
@@ -143,7 +146,7 @@ TEST(GlyphLooks, AFullScreenRunTakesALookAtRandomOnlyWhenAsked) {
         const GlyphLook* look = glyphLookOf(effect.settings.look);
         ASSERT_NE(look, nullptr);
         EXPECT_TRUE(holdsGlyphLook(effect.settings, *look));
-        looks.insert(look->number);
+        looks.insert(effect.settings.look);
       } else {
         EXPECT_EQ(effect.settings.look, kCustomLook);
         EXPECT_EQ(effect.settings.density, 123);
@@ -153,4 +156,48 @@ TEST(GlyphLooks, AFullScreenRunTakesALookAtRandomOnlyWhenAsked) {
       EXPECT_GT(looks.size(), 2u) << "runs at other times take other looks";
     }
   }
+}
+
+// The list: the designed looks, then "Custom", which stands for no options.
+TEST(GlyphLooks, TheListHoldsEveryDesignedLookAndCustomLast) {
+  const std::span<const GlyphLookEntry> list = glyphLookList();
+  ASSERT_EQ(list.size(), designedGlyphLooks().size() + 1);
+  const GlyphLookEntry* custom = findEntry(list, kCustomLook);
+  ASSERT_NE(custom, nullptr);
+  EXPECT_FALSE(custom->data.has_value());
+  EXPECT_EQ(custom->place, static_cast<int>(list.size()) - 1);
+  for (const GlyphLookEntry& entry : designedGlyphLooks()) EXPECT_EQ(findEntry(list, entry.number), &entry);
+}
+
+// What the look list shows once an option changed: a look still held stays,
+// one no longer held becomes "Custom", and "Custom" or a number no entry has
+// stays as it is.
+TEST(GlyphLooks, AChangedOptionMakesTheLookCustomOnlyOnceItIsNoLongerHeld) {
+  const GlyphLookEntry& arcade = designedGlyphLooks().back();
+  struct Case {
+    const char* name;
+    int look;
+    void (*change)(GlyphRainSettings&);
+    int shown;
+  };
+  const Case cases[] = {
+      {"held, nothing changed", arcade.number, [](GlyphRainSettings&) {}, arcade.number},
+      {"a look's option changed", arcade.number, [](GlyphRainSettings& s) { s.density += 100; }, kCustomLook},
+      {"its glow changed", arcade.number, [](GlyphRainSettings& s) { s.glow = kGlowOff; }, kCustomLook},
+      {"an option no look sets", arcade.number, [](GlyphRainSettings& s) { s.messageLine1[0] = 'Q'; }, arcade.number},
+      {"another look's options", kClassicLook, [](GlyphRainSettings&) {}, kCustomLook},
+      {"custom stays", kCustomLook, [](GlyphRainSettings&) {}, kCustomLook},
+      {"an unknown number is kept", 77, [](GlyphRainSettings& s) { s.density += 100; }, 77},
+      {"a negative one too", -3, [](GlyphRainSettings&) {}, -3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GlyphRainSettings settings;
+    applyGlyphLook(*arcade.data, settings);
+    settings.look = c.look;
+    c.change(settings);
+    EXPECT_EQ(lookAfterChange(settings), c.shown);
+  }
+  GlyphRainSettings defaults;
+  EXPECT_EQ(lookAfterChange(defaults), kClassicLook) << "the defaults hold Classic";
 }

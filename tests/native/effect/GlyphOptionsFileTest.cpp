@@ -51,8 +51,8 @@ void expectSameOptions(GlyphRainSettings a, GlyphRainSettings b) {
 // a code page that starts no UTF-8 sequence.
 GlyphRainSettings unusualSettings() {
   GlyphRainSettings s;
-  applyGlyphLook(glyphLooks()[2], s);
-  s.look = glyphLooks()[2].number;
+  applyGlyphLook(*designedGlyphLooks()[2].data, s);
+  s.look = designedGlyphLooks()[2].number;
   s.baseColor = 0x00123456;
   s.colorTheme = kCustomTheme;
   s.fallSpeed = 2.35f;
@@ -160,10 +160,10 @@ TEST(GlyphOptionsFile, EveryEntryOfEveryListComesBack) {
     for (int i = 0; i < row.control.choices->count; ++i) list.entries.push_back(row.control.choices->entry(i).number);
     lists.push_back(list);
   }
-  ListOf looks{numberOfField(&GlyphRainSettings::look), {kCustomLook}};
-  for (const GlyphLook& look : glyphLooks()) looks.entries.push_back(look.number);
-  lists.push_back(looks);
-  lists.push_back({numberOfField(&GlyphRainSettings::glow), {kGlowOff, kGlowSoft, kGlowStrong, kGlowAutomatic}});
+  // The look and the glow are lists of the rows too.
+  for (int number : {numberOfField(&GlyphRainSettings::look), numberOfField(&GlyphRainSettings::glow)})
+    EXPECT_TRUE(std::any_of(lists.begin(), lists.end(), [&](const ListOf& list) { return list.number == number; }))
+        << number;
   ASSERT_GE(lists.size(), 5u);
   for (const ListOf& list : lists) {
     std::vector<std::string> words;

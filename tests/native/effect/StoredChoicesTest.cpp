@@ -26,6 +26,8 @@ const std::map<int, Meanings> kStoredMeanings = {
     {22, {{0, "Same frame rate"}, {1, "30 frames a second at most"}, {2, "10 frames a second at most"}}},
     {23,
      {{0, "Classic"}, {1, "Amber"}, {2, "Ice blue"}, {3, "Crimson"}, {4, "Violet"}, {5, "White on black"}, {6, "Custom"}}},
+    {30, {{0, "Off"}, {1, "Soft"}, {2, "Strong"}, {3, "Automatic"}}},
+    {31, {{0, "Custom"}, {1, "Classic"}, {2, "Drizzle"}, {3, "Storm"}, {4, "Terminal"}, {5, "Arcade"}}},
     {100, {{0, "Disable"}, {1, "Enabled"}, {2, "Mirrory"}}},
     {111,
      {{0, "Rain1"},

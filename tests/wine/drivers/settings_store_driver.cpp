@@ -48,12 +48,13 @@ int main(int argc, char** argv) {
     return effect.loadOrSaveSettings(nullptr, 1, kSettingsGroup) ? 0 : 1;
   }
   if (std::strcmp(argv[1], "save-look") == 0 && argc == 3) {
-    const GlyphLook* look = glyphLookOf(std::atoi(argv[2]));
+    const int number = std::atoi(argv[2]);
+    const GlyphLook* look = glyphLookOf(number);
     if (!look) return 2;
     GlyphRainEffect effect(platformServices().effect);
     if (!effect.loadOrSaveSettings(nullptr, 0, kSettingsGroup)) return 1;
     applyGlyphLook(*look, effect.settings);
-    effect.settings.look = look->number;
+    effect.settings.look = number;
     return effect.loadOrSaveSettings(nullptr, 1, kSettingsGroup) ? 0 : 1;
   }
   if (std::strcmp(argv[1], "load") == 0) {

@@ -171,6 +171,7 @@ void ConfigDialog::findPages() {
   EnumChildWindows(dialog_, collectChildDialog, reinterpret_cast<LPARAM>(&pages));
   for (HWND page : pages) {
     if (GetDlgItem(page, IDC_CHARACTER_SET)) glyphPage_ = page;
+    if (GetDlgItem(page, IDC_LOOK)) looksPage_ = page;
     if (GetDlgItem(page, IDC_MUSIC_PATH)) musicPage_ = page;
     if (GetDlgItem(page, IDC_TARGET_FRAME_RATE)) screenPage_ = page;
     if (GetDlgItem(page, IDC_ABOUT_TEXT)) aboutPage_ = page;

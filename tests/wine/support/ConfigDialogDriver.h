@@ -39,10 +39,11 @@ class ConfigDialog {
   explicit ConfigDialog(const std::string& programPath, bool waitForSetup = true);
   // Polls until the setup is over (the effect's page shows its read-outs); false on time-out.
   bool waitForSetup();
-  bool ready() const { return dialog_ != nullptr && glyphPage_ != nullptr; }
+  bool ready() const { return dialog_ != nullptr && glyphPage_ != nullptr && looksPage_ != nullptr; }
 
   HWND dialog() const { return dialog_; }
   HWND glyphPage() const { return glyphPage_; }
+  HWND looksPage() const { return looksPage_; }
   HWND musicPage() const { return musicPage_; }
   HWND screenPage() const { return screenPage_; }
   HWND aboutPage() const { return aboutPage_; }
@@ -71,6 +72,7 @@ class ConfigDialog {
   SaverProcess process_;
   HWND dialog_ = nullptr;
   HWND glyphPage_ = nullptr;
+  HWND looksPage_ = nullptr;
   HWND musicPage_ = nullptr;
   HWND screenPage_ = nullptr;
   HWND aboutPage_ = nullptr;
