@@ -72,18 +72,8 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "${COPYRIGHT}"
 !include WinMessages.nsh
 !include MUI2.nsh
 
-!define SETUP_USAGE "Usage: GlyphRainSetup.exe [/S] [/ALLUSERS] [/MAKECURRENT | /KEEPCURRENT] [/ALLOWDOWNGRADE] \
-  [/D=FOLDER]$\r$\n$\r$\n\
-  /S$\tinstalls without asking anything$\r$\n\
-  /ALLUSERS$\tinstalls for every user (as an administrator)$\r$\n\
-  /MAKECURRENT$\tmakes Glyph Rain your screen saver$\r$\n\
-  /KEEPCURRENT$\tleaves your choice of screen saver as it is$\r$\n\
-  /ALLOWDOWNGRADE$\tinstalls over a newer version$\r$\n\
-  /D=FOLDER$\tthe folder to install into, a full path (last)$\r$\n$\r$\n\
-  README.txt lists the exit codes."
-!define REMOVAL_USAGE "Usage: Uninstall.exe [/S]$\r$\n$\r$\n\
-  /S$\tremoves Glyph Rain without asking anything (your settings stay)$\r$\n$\r$\n\
-  README.txt lists the exit codes."
+!define SETUP_USAGE "$(SetupUsage)"
+!define REMOVAL_USAGE "$(RemovalUsage)"
 
 !include "Switches.nsh"
 !include "RunningSaver.nsh"
@@ -94,26 +84,25 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "${COPYRIGHT}"
 !define MUI_UNWELCOMEFINISHPAGE_BITMAP "${STAGE}\wizard.bmp"
 !define MUI_ABORTWARNING
 
-!define MUI_WELCOMEPAGE_TITLE "Welcome to ${PRODUCT} ${VERSION}"
+!define MUI_WELCOMEPAGE_TITLE "$(WelcomeTitle)"
 ; The text is made in WelcomeShow: it names what is installed and what it becomes.
 !define MUI_WELCOMEPAGE_TEXT " "
 !define MUI_PAGE_CUSTOMFUNCTION_SHOW WelcomeShow
 !insertmacro MUI_PAGE_WELCOME
-!define MUI_LICENSEPAGE_TEXT_TOP "The terms under which ${PRODUCT} is given to you:"
-!define MUI_LICENSEPAGE_TEXT_BOTTOM "Click Install to go on."
+!define MUI_LICENSEPAGE_TEXT_TOP "$(LicenceTop)"
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "$(LicenceBottom)"
 !define MUI_LICENSEPAGE_BUTTON "$(^InstallBtn)"
 !insertmacro MUI_PAGE_LICENSE "${STAGE}\LICENSE.txt"
 !insertmacro MUI_PAGE_INSTFILES
-!define MUI_FINISHPAGE_TITLE "${PRODUCT} is installed"
-!define MUI_FINISHPAGE_TEXT "You can choose its settings, the waiting time and a password in the system's \
-  screen saver settings."
+!define MUI_FINISHPAGE_TITLE "$(FinishTitle)"
+!define MUI_FINISHPAGE_TEXT "$(FinishText)"
 !define MUI_PAGE_CUSTOMFUNCTION_SHOW FinishShow
 !define MUI_FINISHPAGE_SHOWREADME
-!define MUI_FINISHPAGE_SHOWREADME_TEXT "Make ${PRODUCT} my screen saver"
+!define MUI_FINISHPAGE_SHOWREADME_TEXT "$(FinishMakeCurrent)"
 !define MUI_FINISHPAGE_SHOWREADME_FUNCTION MakeCurrentSaver
 !define MUI_FINISHPAGE_RUN
 !define MUI_FINISHPAGE_RUN_NOTCHECKED
-!define MUI_FINISHPAGE_RUN_TEXT "Open the screen saver settings"
+!define MUI_FINISHPAGE_RUN_TEXT "$(FinishOpenSettings)"
 !define MUI_FINISHPAGE_RUN_FUNCTION OpenScreenSaverSettings
 !insertmacro MUI_PAGE_FINISH
 
@@ -121,7 +110,11 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "${COPYRIGHT}"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 
+; English first: the language of a user whose own the setup program does not
+; speak. The others, and every text in each, come from src/texts/.
 !insertmacro MUI_LANGUAGE "English"
+!include "SetupTexts.nsh"
+!include "${STAGE}\SetupLanguages.nsh"
 
 Var AllUsers      ; 1 for the install for everyone: the saver in the system folder, the entry under HKLM
 Var SaverPath     ; the installed saver's full path
@@ -156,8 +149,7 @@ Var InstanceGuard
   Pop $0
   StrCpy $InstanceGuard $1
   ${If} $0 = 183  ; ERROR_ALREADY_EXISTS
-    !insertmacro Refuse ${EXIT_ANOTHER_SETUP} "Another setup or removal of ${PRODUCT} is running. Let it finish, \
-      then try again."
+    !insertmacro Refuse ${EXIT_ANOTHER_SETUP} "$(AnotherSetupRuns)"
   ${EndIf}
 !macroend
 
@@ -166,8 +158,7 @@ Var InstanceGuard
   UserInfo::GetAccountType
   Pop $1
   ${If} $1 != "Admin"
-    !insertmacro Refuse ${EXIT_NEEDS_ADMIN} "Installing or removing ${PRODUCT} for all users needs administrator \
-      rights. Start the program again as an administrator, or without /ALLUSERS for yourself alone."
+    !insertmacro Refuse ${EXIT_NEEDS_ADMIN} "$(InstallNeedsAdmin)"
   ${EndIf}
 !macroend
 
@@ -273,9 +264,7 @@ Function .onInit
         SetErrorLevel ${EXIT_NEWER_INSTALLED}
         Quit
       ${EndIf}
-      MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 "${PRODUCT} $OldVersion is installed, which is newer \
-        than the version ${VERSION} of this setup program.$\r$\n$\r$\nDo you want to replace it with the older \
-        version?" IDYES downgrade
+      MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 "$(NewerInstalled)" IDYES downgrade
       SetErrorLevel ${EXIT_NEWER_INSTALLED}
       Quit
     downgrade:
@@ -300,34 +289,42 @@ Function .onInit
 FunctionEnd
 
 Function WelcomeShow
-  StrCpy $0 "${PRODUCT} is a screen saver: a rain of glowing glyphs that falls through the screen while you \
-    fly towards it.$\r$\n$\r$\n"
-  ${If} $AllUsers == 1
-    StrCpy $1 "for all users of this computer"
-  ${Else}
-    StrCpy $1 "for you alone"
-  ${EndIf}
+  ; what is installed and what it becomes, each a whole sentence
   ${If} $OldLocation == ""
-  ${AndIf} $AllUsers != 1
-    StrCpy $0 "$0Setup installs ${PRODUCT} ${VERSION} $1 (no administrator rights are needed), into $INSTDIR."
-  ${ElseIf} $OldLocation == ""
-    StrCpy $0 "$0Setup installs ${PRODUCT} ${VERSION} $1, into $INSTDIR."
+    ${If} $AllUsers == 1
+      StrCpy $0 "$(WelcomeInstallsForAll)"
+    ${Else}
+      StrCpy $0 "$(WelcomeInstallsForYou)"
+    ${EndIf}
   ${Else}
     ${VersionCompare} $OldVersion "${VERSION}" $2
-    ${If} $2 == 0
-      StrCpy $0 "$0${PRODUCT} ${VERSION} is installed $1. Setup installs the same version again"
-    ${ElseIf} $2 == 2
-      StrCpy $0 "$0${PRODUCT} $OldVersion is installed $1. Setup updates it to version ${VERSION}"
+    StrCpy $3 $OldVersion
+    ${IfThen} $2 == 0 ${|} StrCpy $3 "${VERSION}" ${|}
+    ${If} $AllUsers == 1
+      StrCpy $0 "$(WelcomeInstalledForAll)"
     ${Else}
-      StrCpy $0 "$0${PRODUCT} $OldVersion is installed $1. Setup replaces it with the older version ${VERSION}"
+      StrCpy $0 "$(WelcomeInstalledForYou)"
     ${EndIf}
     ${If} $OldLocation == $INSTDIR
-      StrCpy $0 "$0, in $INSTDIR. Your settings stay."
+      ${If} $2 == 0
+        StrCpy $0 "$0 $(WelcomeSameAgainHere)"
+      ${ElseIf} $2 == 2
+        StrCpy $0 "$0 $(WelcomeUpdateHere)"
+      ${Else}
+        StrCpy $0 "$0 $(WelcomeOlderHere)"
+      ${EndIf}
     ${Else}
-      StrCpy $0 "$0 and moves it from $OldLocation to $INSTDIR. Your settings stay."
+      ${If} $2 == 0
+        StrCpy $0 "$0 $(WelcomeSameAgainMoved)"
+      ${ElseIf} $2 == 2
+        StrCpy $0 "$0 $(WelcomeUpdateMoved)"
+      ${Else}
+        StrCpy $0 "$0 $(WelcomeOlderMoved)"
+      ${EndIf}
     ${EndIf}
+    StrCpy $0 "$0 $(WelcomeSettingsStay)"
   ${EndIf}
-  StrCpy $0 "$0$\r$\n$\r$\nClick Next to continue."
+  StrCpy $0 "$(WelcomeIntro)$\r$\n$\r$\n$0$\r$\n$\r$\n$(WelcomeNext)"
   ${NSD_SetText} $mui.WelcomePage.Text $0
 FunctionEnd
 
@@ -357,8 +354,7 @@ Function CheckFoldersWritable
     CreateDirectory $INSTDIR
     ${If} ${Errors}
     ${OrIfNot} ${FileExists} "$INSTDIR\*.*"
-      !insertmacro Refuse ${EXIT_CANNOT_WRITE} "Setup cannot make the folder $INSTDIR. Nothing was changed.\
-        $\r$\n$\r$\nChoose a folder you can write to."
+      !insertmacro Refuse ${EXIT_CANNOT_WRITE} "$(CannotMakeFolder)"
     ${EndIf}
     StrCpy $MadeFolder 1
   ${EndIf}
@@ -384,8 +380,7 @@ Function CheckFoldersWritable
     Call FileStateOf
     ${If} $FileState != ""
       Call UndoMadeFolder
-      !insertmacro Refuse ${EXIT_CANNOT_WRITE} "Setup cannot write $0. Nothing was changed.$\r$\n$\r$\nMake \
-        sure the file is not read-only and no program holds it open, then try again."
+      !insertmacro Refuse ${EXIT_CANNOT_WRITE} "$(CannotWriteFile)"
     ${EndIf}
   ${Next}
 FunctionEnd
@@ -397,8 +392,7 @@ Function CheckFolderWritable
   FileOpen $3 $2 w
   ${If} ${Errors}
     Call UndoMadeFolder
-    !insertmacro Refuse ${EXIT_CANNOT_WRITE} "Setup cannot write into the folder $0. Nothing was changed.\
-      $\r$\n$\r$\nChoose a folder you can write to, or start Setup with the rights that folder needs."
+    !insertmacro Refuse ${EXIT_CANNOT_WRITE} "$(CannotWriteFolder)"
   ${EndIf}
   FileClose $3
   Delete $2
@@ -517,8 +511,7 @@ Section "-${PRODUCT}"
   ${If} $StepFailed != ""
     Call UndoFileSteps
     Call UndoMadeFolder
-    !insertmacro Refuse ${EXIT_CANNOT_WRITE} "Setup could not write $StepFailed. The earlier state was put \
-      back: nothing was changed."
+    !insertmacro Refuse ${EXIT_CANNOT_WRITE} "$(CouldNotWriteStep)"
   ${EndIf}
 
   Call RegisterUninstaller
@@ -526,8 +519,7 @@ Section "-${PRODUCT}"
     Call UndoFileSteps
     Call UndoMadeFolder
     DeleteRegKey SHCTX "${UNINSTALL_KEY}"
-    !insertmacro Refuse ${EXIT_CANNOT_WRITE} "Setup could not write the uninstall entry. The files were put \
-      back as they were."
+    !insertmacro Refuse ${EXIT_CANNOT_WRITE} "$(CouldNotWriteEntry)"
   ${EndIf}
   Call RemoveOldFolder
 
@@ -597,7 +589,7 @@ Function un.RunElevated
   System::Call 'shell32::ShellExecuteExW(p r2) i .r3'
   ${If} $3 = 0
     System::Free $2
-    !insertmacro Refuse ${EXIT_NEEDS_ADMIN} "Removing ${PRODUCT} for all users needs administrator rights."
+    !insertmacro Refuse ${EXIT_NEEDS_ADMIN} "$(RemovalNeedsAdmin)"
   ${EndIf}
   System::Call '*$2(i, i, p, p, p, p, p, i, i, p, p, p, p, i, i, p, p .r4)'
   System::Free $2
@@ -640,7 +632,7 @@ FunctionEnd
 
 Function un.ConfirmShow
   ; the confirm page's top line: what the removal does to the saver choice
-  StrCpy $0 "${PRODUCT} will be removed from your computer."
+  StrCpy $0 "$(RemovalConfirm)"
   Push $SaverPath
   Call un.ChoiceNamesSaver
   ${If} $0 == 1
@@ -652,12 +644,12 @@ Function un.ConfirmShow
       Call un.SaverFileExists
     ${EndIf}
     ${If} $0 == 1
-      StrCpy $0 "${PRODUCT} will be removed from your computer, and the screen saver you had before comes back."
+      StrCpy $0 "$(RemovalBringsBack)"
     ${Else}
-      StrCpy $0 "${PRODUCT} will be removed from your computer; you will have no screen saver until you choose one."
+      StrCpy $0 "$(RemovalLeavesNone)"
     ${EndIf}
   ${Else}
-    StrCpy $0 "${PRODUCT} will be removed from your computer. Your choice of screen saver stays as it is."
+    StrCpy $0 "$(RemovalKeepsChoice)"
   ${EndIf}
   FindWindow $1 "#32770" "" $HWNDPARENT
   GetDlgItem $1 $1 1006
@@ -680,8 +672,7 @@ Function un.DeleteUserData
     DeleteRegKey /ifempty HKCU "${SETTINGS_KEY}"
     Goto done
   ${EndIf}
-  MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 "Do you also want to delete your ${PRODUCT} settings \
-    and any crash reports?$\r$\n$\r$\nKeep them (No) if you plan to install ${PRODUCT} again." /SD IDNO IDNO done
+  MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 "$(DeleteUserData)" /SD IDNO IDNO done
   DeleteRegKey HKCU "${SETTINGS_KEY}"
   Delete "$4\${CRASH_DUMP}"
   Delete "$4\${CRASH_LOG}"
@@ -795,7 +786,6 @@ Section "Uninstall"
   ${If} $Restarting == 1
     SetErrorLevel ${EXIT_RESTART_NEEDED}
     SetRebootFlag false
-    MessageBox MB_OK|MB_ICONINFORMATION "${PRODUCT} is removed. A file that was in use goes when Windows \
-      restarts next." /SD IDOK
+    MessageBox MB_OK|MB_ICONINFORMATION "$(RemovedAtRestart)" /SD IDOK
   ${EndIf}
 SectionEnd

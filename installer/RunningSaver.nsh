@@ -112,14 +112,11 @@ Function ${un}EnsureNotRunning
     StrCpy $ClosingWindows 0
     Call ${un}CloseSafeWindows
     ${If} $FullScreenRuns == 1
-      MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "${PRODUCT} is running full screen. End it with a key or \
-        the mouse, then click Retry.$\r$\n$\r$\nCancel ends $(^Name) without changing anything." IDRETRY retry
+      MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(RunningFullScreen)" IDRETRY retry
       SetErrorLevel ${EXIT_RUNNING}
       Quit
     ${EndIf}
-    MessageBox MB_OKCANCEL|MB_ICONEXCLAMATION "${PRODUCT} is running: its settings or a preview of it are open. \
-      Click OK to close them (changes not yet saved in its settings are lost) and go on.$\r$\n$\r$\nCancel ends \
-      $(^Name) without changing anything." IDOK close
+    MessageBox MB_OKCANCEL|MB_ICONEXCLAMATION "$(RunningSettingsOpen)" IDOK close
     SetErrorLevel ${EXIT_RUNNING}
     Quit
   close:
@@ -135,8 +132,7 @@ Function ${un}EnsureNotRunning
       ${IfThen} $FileState != "busy" ${|} ${ExitDo} ${|}
     ${LoopUntil} $1 >= 50
     ${IfThen} $FileState != "busy" ${|} ${ExitDo} ${|}
-    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$0 is still in use. Close the program that uses it, then \
-      click Retry.$\r$\n$\r$\nCancel ends $(^Name) without changing anything." IDRETRY retry
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(StillInUse)" IDRETRY retry
     SetErrorLevel ${EXIT_RUNNING}
     Quit
   retry:

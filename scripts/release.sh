@@ -53,6 +53,8 @@ done <installer/licences.list
 # The welcome and finish pages' picture: the program icon on the rain's black.
 convert -size 164x314 xc:black \( "src/resources/glyphrain.ico[0]" -resize 128x128 \) \
   -gravity center -geometry +0-40 -composite -strip -type TrueColor BMP3:"$stage/wizard.bmp"
+# The setup program's languages, from the translations of src/texts/.
+"${PYTHON:-python3}" scripts/texts.py setup "$stage/SetupLanguages.nsh"
 find "$stage" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 
 makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DVERSION_QUAD="$version_quad" -DCOPYRIGHT="$copyright" \

@@ -1,6 +1,7 @@
 """The English texts a user sees, read from where they are written: the
-program's texts (userText() in src/base/ProductTexts.h) and the captions of the
-dialog templates (src/resources/glyphrain.rc). Each is one catalogue entry: its context names it,
+program's texts (userText() in src/base/ProductTexts.h), the captions of the
+dialog templates (src/resources/glyphrain.rc) and the setup program's texts
+(LangString in installer/SetupTexts.nsh). Each is one catalogue entry: its context names it,
 its msgid is the English.
 """
 import os
@@ -10,6 +11,8 @@ from po_catalogue import Entry
 
 PROGRAM_TEXTS = "src/base/ProductTexts.h"
 RESOURCE_SCRIPT = "src/resources/glyphrain.rc"
+SETUP_TEXTS = "installer/SetupTexts.nsh"
+NSIS_ESCAPES = {"r": "\r", "n": "\n", "t": "\t", '"': '"'}
 
 C_ESCAPES = {"n": "\n", "t": "\t", "r": "\r", "\\": "\\", '"': '"', "'": "'", "0": "\0"}
 C_LITERAL = r'"(?:[^"\\\n]|\\.)*"'
@@ -105,9 +108,55 @@ def dialog_captions(root):
     return entries
 
 
+def nsis_logical_lines(text):
+    """(line number, text) of each logical line: a line ending in a backslash
+    goes on on the next, whose leading blanks are dropped, as makensis reads it."""
+    lines, current, start = [], None, 0
+    for number, line in enumerate(text.split("\n"), 1):
+        if current is None:
+            current, start = line, number
+        else:
+            current += line.lstrip()
+        if current.endswith("\\"):
+            current = current[:-1]
+            continue
+        lines.append((start, current))
+        current = None
+    if current is not None:
+        lines.append((start, current))
+    return lines
+
+
+def setup_texts(root):
+    """LangString NAME ${LANG_ENGLISH} "English" of the setup program's texts."""
+    text = open(os.path.join(root, SETUP_TEXTS), encoding="utf-8").read()
+    entries, notes = [], []
+    for number, line in nsis_logical_lines(text):
+        stripped = line.strip()
+        if stripped.startswith(";"):
+            notes.append(stripped[1:].strip())
+            continue
+        if not stripped:
+            notes = []
+            continue
+        match = re.fullmatch(r'LangString\s+(\w+)\s+\$\{LANG_ENGLISH\}\s+"((?:[^"$]|\$\\.|\$\$|\$\{\w+\}|\$\(\^?\w+\)|\$\w+)*)"',
+                             stripped)
+        if not match:
+            raise SourceError(f"{SETUP_TEXTS}:{number}: write each text as LangString NAME ${{LANG_ENGLISH}} \"...\"")
+        english = re.sub(r"\$\\(.)", lambda m: NSIS_ESCAPES.get(m.group(1), m.group(0)), match.group(2))
+        entries.append(Entry("setup:" + match.group(1), english, comments=notes))
+        notes = []
+    return entries
+
+
+def nsis_string(text):
+    """The text inside an NSIS string's quotes: control signs and quotes as $\\ escapes."""
+    return "".join({"\r": "$\\r", "\n": "$\\n", "\t": "$\\t", '"': '$\\"'}.get(c, c) for c in text)
+
+
 def english_entries(root):
     """The catalogue's entries in the order of their sources."""
-    entries = program_texts(root) + dialog_captions(root)
+    entries = program_texts(root) + dialog_captions(root) + setup_texts(root)
     seen = set()
     for entry in entries:
         if entry_key(entry) in seen:

@@ -7,6 +7,9 @@
                                   reports what is left to translate; --strict
                                   fails on it too for the languages listed in
                                   src/texts/COMPLETE
+  texts.py setup OUT.nsh          writes the setup program's languages: each
+                                  one's LangStrings, the English where a text
+                                  has no usable translation
   texts.py merge                  brings every LANG.po up to date with the
                                   template (gettext's msgmerge), and makes the
                                   files of languages listed in LINGUAS that have none
@@ -211,6 +214,29 @@ def new_language_file(root, language):
     return po_catalogue.write(Catalogue(header, entries))
 
 
+# The language files of NSIS's Modern UI for the catalogue's languages.
+NSIS_LANGUAGES = {"de": "German", "fr": "French", "es": "Spanish", "it": "Italian", "pt_BR": "PortugueseBR",
+                  "ja": "Japanese", "zh_CN": "SimpChinese", "ko": "Korean"}
+
+
+def command_setup(args):
+    english = [entry for entry in template_catalogue(args.root).entries if entry.context.startswith("setup:")]
+    out = ["; The setup program's languages besides English, from src/texts/: made by scripts/texts.py, do not edit."]
+    for language in languages(args.root):
+        if language not in NSIS_LANGUAGES:
+            raise text_sources.SourceError(f"{language} has no NSIS language in scripts/texts.py (NSIS_LANGUAGES)")
+        name = NSIS_LANGUAGES[language]
+        usable = examine(args.root, language, english).usable
+        out += ["", f'!insertmacro MUI_LANGUAGE "{name}"']
+        for entry in english:
+            text = usable.get(text_sources.entry_key(entry), entry.msgid)
+            out.append(f'LangString {entry.context[len("setup:"):]} ${{LANG_{name.upper()}}} '
+                       f'"{text_sources.nsis_string(text)}"')
+    with open(args.out, "w", encoding="utf-8", newline="\n") as stream:
+        stream.write("\n".join(out) + "\n")
+    return 0
+
+
 def command_merge(args):
     template = root_path(args.root, TEMPLATE)
     for language in languages(args.root):
@@ -233,10 +259,13 @@ def main():
     template.add_argument("--check", action="store_true")
     check = commands.add_parser("check")
     check.add_argument("--strict", action="store_true")
+    setup = commands.add_parser("setup")
+    setup.add_argument("out")
     commands.add_parser("merge")
     args = parser.parse_args()
     try:
-        return {"template": command_template, "check": command_check, "merge": command_merge}[args.command](args)
+        return {"template": command_template, "check": command_check, "setup": command_setup,
+                "merge": command_merge}[args.command](args)
     except text_sources.SourceError as error:
         print("FAIL:", error, file=sys.stderr)
         return 1

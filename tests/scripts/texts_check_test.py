@@ -2,7 +2,7 @@
 """scripts/texts.py against faults planted in a scratch copy of the texts'
 sources and catalogue: a template out of date, a text named after another
 constant, and translations whose places, printf formats, percent signs, access
-keys or contexts differ from the English are refused; fuzzy and
+keys, setup names or contexts differ from the English are refused; fuzzy and
 out-of-date translations count as left to translate; a language listed as
 complete fails with any text left; the tree as committed passes.
     texts_check_test.py
@@ -16,7 +16,7 @@ import unittest
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 TEXTS = ROOT / "scripts" / "texts.py"
-COPIED = ["src/base/ProductTexts.h", "src/resources/glyphrain.rc", "src/texts"]
+COPIED = ["src/base/ProductTexts.h", "src/resources/glyphrain.rc", "installer/SetupTexts.nsh", "src/texts"]
 
 HEADER = '''msgid ""
 msgstr ""
@@ -26,7 +26,8 @@ msgstr ""
 
 
 def entry(context, msgid, msgstr, flags=""):
-    quote = lambda text: '"' + text.replace("\\", "\\\\").replace('"', '\\"').replace("\n", "\\n") + '"'
+    escapes = {"\\": "\\\\", '"': '\\"', "\n": "\\n", "\r": "\\r", "\t": "\\t"}
+    quote = lambda text: '"' + "".join(escapes.get(c, c) for c in text) + '"'
     return (f"\n#, {flags}\n" if flags else "\n") + f"msgctxt {quote(context)}\nmsgid {quote(msgid)}\nmsgstr {quote(msgstr)}\n"
 
 
@@ -53,6 +54,15 @@ PO_CASES = [
     ("a translation of an earlier English", [("kTipOk", "Keeps the changes.", "Behalten")], 0,
      ["de: 0 of ", "1 of an earlier English"]),
     ("a caption that changed", [("IDD_GLYPH_OPTIONS", "&Thickness", "&Dicke")], 0, ["de: 0 of ", "1 of an earlier English"]),
+ ("a setup text without its name",
+     [("setup:AnotherSetupRuns", "Another setup or removal of ${PRODUCT} is running. Let it finish, then try again.",
+       "Eine andere Installation läuft.")], 1,
+     ["setup:AnotherSetupRuns: the translation fills in [], the English ['${PRODUCT}']"]),
+    ("a setup text with another variable",
+     [("setup:CannotWriteFile",
+       "Setup cannot write $0. Nothing was changed.\r\n\r\nMake sure the file is not read-only and no program "
+       "holds it open, then try again.", "$INSTDIR kann nicht geschrieben werden.")], 1,
+     ["setup:CannotWriteFile: the translation fills in ['$INSTDIR'], the English ['$0']"]),
 ]
 
 
@@ -111,6 +121,26 @@ class TextsCheck(unittest.TestCase):
                 self.assertEqual(code, expected_code, output)
                 for expected in expected_texts:
                     self.assertIn(expected, output)
+
+    def test_the_setup_program_speaks_each_translation_and_english_for_the_rest(self):
+        german = "Setup kann $0 nicht schreiben.\r\nDie Datei \"hält\" ein anderes Programm."
+        self.plant("src/texts/de.po", HEADER + entry(
+            "setup:CannotWriteFile", "Setup cannot write $0. Nothing was changed.\r\n\r\nMake sure the file is not "
+            "read-only and no program holds it open, then try again.", german) + entry(
+            "setup:FinishTitle", "${PRODUCT} is installed", "${PRODUCT} ist installiert", "fuzzy"))
+        out = self.scratch / "SetupLanguages.nsh"
+        code, output = self.run_texts("setup", str(out))
+        self.assertEqual(code, 0, output)
+        lines = out.read_text(encoding="utf-8").split("\n")
+        self.assertIn('!insertmacro MUI_LANGUAGE "German"', lines)
+        self.assertIn('!insertmacro MUI_LANGUAGE "SimpChinese"', lines)
+        self.assertIn('LangString CannotWriteFile ${LANG_GERMAN} '
+                      '"Setup kann $0 nicht schreiben.$\\r$\\nDie Datei $\\"hält$\\" ein anderes Programm."', lines)
+        self.assertIn('LangString FinishTitle ${LANG_GERMAN} "${PRODUCT} is installed"', lines)  # fuzzy: English
+        self.assertIn('LangString FinishTitle ${LANG_FRENCH} "${PRODUCT} is installed"', lines)
+        english = [line for line in (ROOT / "installer/SetupTexts.nsh").read_text(encoding="utf-8").split("\n")
+                   if line.startswith("LangString ")]
+        self.assertEqual(sum(line.startswith("LangString ") for line in lines), 8 * len(english))
 
     def test_a_header_of_another_language_is_refused(self):
         self.plant("src/texts/de.po", HEADER.replace("Language: de", "Language: fr"))
