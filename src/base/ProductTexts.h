@@ -278,7 +278,8 @@ inline constexpr auto kDefaultFontName = packText("Arial");
 inline constexpr auto kTipChooseFont = userText("kTipChooseFont", "Chooses the installed font whose signs the character set \"Font...\" shows.");
 inline constexpr auto kTipFontSigns =
     userText("kTipFontSigns", "The signs of the character set \"Font...\", up to 96 in any script; empty shows the letters, digits and signs of the keyboard.");
-inline constexpr auto kTipFontSignsMirrored = userText("kTipFontSignsMirrored", "Shows the signs of the character set \"Font...\" mirrored.");
+inline constexpr auto kTipFontSignsMirrored = userText("kTipFontSignsMirrored",
+    "Shows the signs of the character set \"Font...\" reversed, as in a mirror.");
 // The line under the glyph options page's sample: where the sample's signs
 // come from. %1 a face's name, or a picture file's name without its folder.
 inline constexpr auto kSampleSignsOfFace = userText("kSampleSignsOfFace", "Signs of %1.");

@@ -145,7 +145,7 @@ TEST_F(FontSetTest, ASetPickedInTheDialogRunsWithThatFontsSignsMirrored) {
     HWND textLabel = GetWindow(GetDlgItem(page, IDC_FONT_SIGNS), GW_HWNDPREV);
     char labelText[16] = {};
     GetWindowTextA(textLabel, labelText, sizeof labelText);
-    EXPECT_STREQ(labelText, "Te&xt");
+    EXPECT_STREQ(labelText, "Te&xt to show");
     EXPECT_FALSE(IsWindowEnabled(textLabel));
     EXPECT_EQ(listTextOf(page, IDC_CHARACTER_SET, kInstalledFont), "Font...");
     chooseListEntry(page, IDC_CHARACTER_SET, kInstalledFont, CBN_SELENDOK);
