@@ -327,7 +327,7 @@ TEST_F(ConfigDialogKeysTest, EveryLabelCheckBoxGroupAndButtonHasAnAccessKeyOfIts
     size_t atLeast;                   // labelled controls the page has today; others may add more
   } pages[] = {
       {dialog.glyphPage(),
-       {"Character set", "3D Glyphs", "Message", "Line 2", "Density", "Zoom speed", "Fall speed", "Text"},
+       {"Character set", "3D Glyphs", "Message", "Line 2", "Density", "Zoom speed", "Fall speed", "Text to show"},
        18},
       {dialog.looksPage(),
        {"Look", "Glow", "Theme", "Background color", "Noise color", "Base color", "Highlight color"},
