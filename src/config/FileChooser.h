@@ -28,5 +28,16 @@ struct FileChooserTexts {
 std::optional<std::string> chooseStorableFile(WindowHandle owner, const FileChooserTexts& texts,
                                               const std::string& stored, int capacity);
 
+// The platform's choosers of a file that is written or read at once and kept
+// nowhere (an export and an import): the full name chosen, in UTF-8; none
+// when the user cancels. The save chooser suggests `suggestedName`, adds
+// `extension` to a name typed without one and asks before a file is replaced;
+// the open chooser takes only an existing file.
+std::optional<std::string> chooseFileToSave(WindowHandle owner, const std::string& title,
+                                            const std::vector<FileFilter>& filters, const std::string& suggestedName,
+                                            const std::string& extension);
+std::optional<std::string> chooseFileToRead(WindowHandle owner, const std::string& title,
+                                            const std::vector<FileFilter>& filters);
+
 // A text in the system's code page as a wide text (zero bytes inside are kept).
 std::wstring widenedFromCodePage(const std::string& text);

@@ -41,7 +41,7 @@ class WindowsPaths : public MusicPathPlatform {
 
 // The chooser's filter list: name and patterns of each filter, each text ended
 // by a zero, the list by one more.
-std::wstring filterList(const std::vector<FileFilter>& filters) {
+std::string filterListText(const std::vector<FileFilter>& filters) {
   std::string list;
   for (const FileFilter& filter : filters) {
     list += filter.name;
@@ -49,7 +49,42 @@ std::wstring filterList(const std::vector<FileFilter>& filters) {
     list += filter.patterns;
     list += '\0';
   }
-  return widenedFromCodePage(list + '\0');
+  return list + '\0';
+}
+std::wstring filterList(const std::vector<FileFilter>& filters) { return widenedFromCodePage(filterListText(filters)); }
+
+std::wstring wideOfUtf8(const std::string& text) {
+  const std::u16string wide = utf16OfUtf8(text);
+  return std::wstring(wide.begin(), wide.end());
+}
+
+// Room for a long path in the chooser's buffer.
+constexpr DWORD kChosenPathUnits = 4096;
+
+// The save or open chooser (`run`) with `flags`, starting on `initialName`; the
+// name chosen in UTF-8. An extension, where given, is added to a name typed without one.
+std::optional<std::string> chooseUnkeptFile(WindowHandle owner, const std::string& title,
+                                            const std::vector<FileFilter>& filters, const std::string& initialName,
+                                            const std::string& extension, DWORD flags,
+                                            BOOL(WINAPI* run)(OPENFILENAMEW*)) {
+  const std::wstring filterTexts = wideOfUtf8(filterListText(filters));
+  const std::wstring wideTitle = wideOfUtf8(title);
+  const std::wstring wideExtension = wideOfUtf8(extension);
+  std::wstring path(kChosenPathUnits, L'\0');
+  wideOfUtf8(initialName).copy(path.data(), kChosenPathUnits - 1);
+  OPENFILENAMEW chooser{};
+  chooser.lStructSize = sizeof chooser;
+  chooser.hwndOwner = static_cast<HWND>(owner);
+  chooser.lpstrFilter = filterTexts.c_str();
+  chooser.nFilterIndex = 1;
+  chooser.lpstrFile = path.data();
+  chooser.nMaxFile = kChosenPathUnits;
+  chooser.lpstrTitle = wideTitle.c_str();
+  chooser.lpstrDefExt = wideExtension.empty() ? nullptr : wideExtension.c_str();
+  chooser.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | flags;
+  if (!run(&chooser)) return std::nullopt;
+  const std::wstring chosen = path.c_str();
+  return utf8OfUtf16(std::u16string(chosen.begin(), chosen.end()));
 }
 
 }  // namespace
@@ -90,4 +125,16 @@ std::optional<std::string> chooseStorableFile(WindowHandle owner, const FileChoo
                 MB_OK | MB_ICONWARNING);
   }
   return storable;
+}
+
+std::optional<std::string> chooseFileToSave(WindowHandle owner, const std::string& title,
+                                            const std::vector<FileFilter>& filters, const std::string& suggestedName,
+                                            const std::string& extension) {
+  return chooseUnkeptFile(owner, title, filters, suggestedName, extension,
+                          OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT | OFN_NOREADONLYRETURN, GetSaveFileNameW);
+}
+
+std::optional<std::string> chooseFileToRead(WindowHandle owner, const std::string& title,
+                                            const std::vector<FileFilter>& filters) {
+  return chooseUnkeptFile(owner, title, filters, {}, {}, OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST, GetOpenFileNameW);
 }

@@ -7,9 +7,11 @@
 // theme and the four colours in step (a theme sets them, changing one makes
 // the theme "Custom"), and the look and the options it sets (a look sets
 // them, changing one makes the look "Custom"), chooses the picture of the
-// "Picture..." set with its button, and shows the rain as the controls set it
-// (GlyphPreview.h) in each page's sample, only on the page shown, or a still
-// sample of the chosen signs in the chosen colours where the rain cannot run.
+// "Picture..." set with its button, writes and reads the options as a file
+// with "Export..." and "Import..." (GlyphOptionsTransfer.h), and shows the
+// rain as the controls set it (GlyphPreview.h) in each page's sample, only on
+// the page shown, or a still sample of the chosen signs in the chosen colours
+// where the rain cannot run.
 #pragma once
 #include <memory>
 #include <vector>

@@ -18,6 +18,7 @@
 #include "config/FontChooser.h"
 #include "shell/DialogIds.h"
 #include "config/GlyphOptionsPage.h"
+#include "config/GlyphOptionsTransfer.h"
 #include "config/GlyphPreview.h"
 #include "config/SettingControls.h"
 #include "config/SliderBinding.h"
@@ -44,6 +45,8 @@ void addButtonTooltips(HWND glyphPage, HWND looksPage) {
     addItemTooltip(page, IDC_RESET_TO_DEFAULTS, plainText(texts::kTipResetToDefaults).c_str());
   addItemTooltip(glyphPage, IDC_CHOOSE_PICTURE, plainText(texts::kTipChoosePicture).c_str());
   addItemTooltip(glyphPage, IDC_CHOOSE_FONT, plainText(texts::kTipChooseFont).c_str());
+  addItemTooltip(looksPage, IDC_EXPORT_OPTIONS, plainText(texts::kTipExportOptions).c_str());
+  addItemTooltip(looksPage, IDC_IMPORT_OPTIONS, plainText(texts::kTipImportOptions).c_str());
 }
 
 // The sample's area inside its frame, in the page's client coordinates.
@@ -270,6 +273,16 @@ int GlyphOptionsPage::dialogMessage(WindowHandle window, MessageId message, Mess
       }
       if (id == IDC_CHOOSE_PICTURE) {
         (void)choosePicture(page);
+        return 0;
+      }
+      if (id == IDC_EXPORT_OPTIONS) {
+        (void)exportGlyphOptions(pages.dialog, settings);
+        return 0;
+      }
+      if (id == IDC_IMPORT_OPTIONS) {
+        if (!importGlyphOptions(pages.dialog, settings)) return 0;
+        followLook();  // a look the file names but its options do not hold shows as "Custom"
+        refresh();     // every control of both pages shows what was read
         return 0;
       }
       for (const GlyphRainSetting& setting : glyphRainSettingsTable()) {

@@ -76,6 +76,8 @@
 #define IDC_GLOW 1162
 #define IDC_LOOK 1163
 #define IDC_LOOK_EACH_RUN 1164
+#define IDC_EXPORT_OPTIONS 1190  // "Export..." of the glyph options as a file
+#define IDC_IMPORT_OPTIONS 1191  // "Import..." of such a file
 
 // Music page
 #define IDC_MUSIC_PATH 1060

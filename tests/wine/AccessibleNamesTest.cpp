@@ -152,7 +152,9 @@ TEST_F(AccessibleNamesTest, EveryPageNamesEachControlAndTheSlidersAndSwatchesSay
                {IDC_NOISE_COLOR_SWATCH, kButton, "Noise color", "Red 0, green 0, blue 0", true},
                {IDC_BASE_COLOR_SWATCH, kButton, "Base color", "Red 100, green 225, blue 117", true},
                {IDC_HIGHLIGHT_COLOR_SWATCH, kButton, "Highlight color", "Red 200, green 255, blue 217", true},
-               {IDC_RESET_TO_DEFAULTS, kButton, "Reset to Defaults", ""}},
+               {IDC_RESET_TO_DEFAULTS, kButton, "Reset to Defaults", ""},
+               {IDC_EXPORT_OPTIONS, kButton, "Export...", ""},
+               {IDC_IMPORT_OPTIONS, kButton, "Import...", ""}},
               "looks");
   expectHeard(walkPage(dialog.musicPage()),
               {{IDC_MUSIC_PATH, kEdit, "File:", "*"}, {IDC_BROWSE_MUSIC, kButton, "Browse...", ""}, {IDC_CLEAR_MUSIC, kButton, "Clear", ""}},
