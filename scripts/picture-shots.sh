@@ -2,10 +2,11 @@
 # Looks at the picture the way a user would: for each of a set of settings, the
 # real glyphrain.scr full screen with X screenshots at about 1, 5 and 10 seconds,
 # and the preview (which X screenshots cannot show under Wine) through the
-# picture capture driver's OpenGL read-back at the same times.
+# picture capture driver's OpenGL read-back at the same times, and the settings
+# dialog's Looks page with its live preview of those settings.
 #   scripts/picture-shots.sh [OUTDIR] [CONFIG...]    (default build/shots, all configs)
-# Needs build/windows (scripts/build.sh windows). Writes OUTDIR/CONFIG-full-Ns.png
-# and OUTDIR/CONFIG-preview-Ns.png. GLYPHRAIN_SCREEN (WIDTHxHEIGHTxDEPTH) sets
+# Needs build/windows (scripts/build.sh windows). Writes OUTDIR/CONFIG-full-Ns.png,
+# OUTDIR/CONFIG-preview-Ns.png and OUTDIR/CONFIG-looks-page.png (the dialog, cut out). GLYPHRAIN_SCREEN (WIDTHxHEIGHTxDEPTH) sets
 # the screen's size, for other shapes; GLYPHRAIN_BIN (a folder) takes the
 # programs from another build's bin folder, to compare builds.
 set -euo pipefail
@@ -40,8 +41,10 @@ declare -A configs=(
   [plain]="000_102=0 000_108=0 000_109=0"
   [overlays]="000_001=1 000_013=1"
   [stretch]="000_020=0 000_001=1 000_013=1"
+  [glow-off]="000_030=0"
   [glow-soft]="000_030=1"
   [glow-strong]="000_030=2"
+  [invaders-glow-off]="000_111=8 000_030=0"
   [invaders-glow-soft]="000_111=8 000_030=1"
   [invaders-glow-strong]="000_111=8 000_030=2"
   [mirrory-glow-strong]="000_100=2 000_030=2"
@@ -77,6 +80,13 @@ for name in "${names[@]}"; do
   for at in 1 5 10; do
     [ -f "$out/preview-${at}s.ppm" ] && convert "$out/preview-${at}s.ppm" "$out/$name-preview-${at}s.png" && rm "$out/preview-${at}s.ppm"
   done
+  # The settings dialog on its Looks page, its preview running for a few seconds.
+  $wine "$scr" /c & pid=$!
+  sleep 4
+  $wine "$bin/config_tab_selector.exe" 1
+  sleep 4
+  xwd -root -silent | convert xwd:- -trim +repage "$out/$name-looks-page.png"
+  kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true
   echo "shots: $name"
 done
 SESSION

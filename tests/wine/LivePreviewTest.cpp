@@ -7,11 +7,13 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <vector>
 
 #include "config/GlyphPreview.h"
 #include "effect/ColorThemes.h"
+#include "effect/GlowLook.h"
 #include "effect/GlyphRainSettings.h"
 #include "shell/DialogIds.h"
 #include "base/ProductTexts.h"
@@ -19,6 +21,7 @@
 #include "support/ConfigDialogDriver.h"
 #include "support/ProgramResources.h"
 #include "support/SaverProcess.h"
+#include "support/SettingNumbers.h"
 
 using namespace wine_test;
 
@@ -168,6 +171,47 @@ TEST_F(LivePreviewTest, ItDrawsNothingWhileItsPageIsHiddenOrTheDialogMinimised) 
   PostMessageA(dialog.dialog(), WM_SYSCOMMAND, SC_RESTORE, 0);
   Sleep(300);
   EXPECT_GT(framesDrawnOver(glyphSurface, 1000), 5u) << "the dialog is restored";
+  EXPECT_EQ(dialog.pressCancel(), 0u);
+}
+
+// The share of the picture that shows exactly the background colour, over a few frames.
+double backgroundShare(HWND page, COLORREF background) {
+  double share = 0.0;
+  constexpr int kPictures = 4;
+  for (int i = 0; i < kPictures; ++i) {
+    const std::vector<COLORREF> pixels = previewPicture(page);
+    share += static_cast<double>(std::count(pixels.begin(), pixels.end(), background)) /
+             static_cast<double>(pixels.size()) / kPictures;
+    Sleep(250);
+  }
+  return share;
+}
+
+// The looks page's preview is large enough for the glow to show: the light
+// around the heads covers more and more of the plain background with Soft and
+// Strong (the rain itself is random, so only a large difference counts).
+TEST_F(LivePreviewTest, TheLooksPagesPreviewGlowsWithSoftAndStrong) {
+  stored::putInteger(numberOf(&GlyphRainSettings::backgroundNoise), 0);
+  stored::putInteger(numberOf(&GlyphRainSettings::backgroundLines), 0);
+  stored::putInteger(numberOf(&GlyphRainSettings::glow), kGlowOff);
+  ConfigDialog dialog;
+  ASSERT_TRUE(dialog.ready());
+  dialog.selectTab(1);
+  HWND looks = dialog.looksPage();
+  ASSERT_NE(previewSurface(dialog.dialog(), looks), nullptr);
+  const GlyphRainSettings defaults;
+  ASSERT_EQ(backgroundOnceItShows(looks, defaults.backgroundColor, 5000), defaults.backgroundColor);
+  std::map<int, double> plain;
+  for (int glow : {kGlowOff, kGlowSoft, kGlowStrong}) {
+    chooseListEntry(looks, IDC_GLOW, placeOfNumber(kGlowChoices, glow), CBN_SELENDOK);
+    Sleep(1500);  // the scene made again with this glow
+    plain[glow] = backgroundShare(looks, defaults.backgroundColor);
+  }
+  std::printf("background share of the looks page's preview: Off %.3f, Soft %.3f, Strong %.3f\n", plain[kGlowOff],
+              plain[kGlowSoft], plain[kGlowStrong]);
+  EXPECT_GT(plain[kGlowOff], 0.3) << "without glow most of the preview is background";
+  EXPECT_LT(plain[kGlowSoft], plain[kGlowOff] * 0.8) << "Soft lights the heads' surroundings";
+  EXPECT_LT(plain[kGlowStrong], plain[kGlowSoft]) << "Strong lights more of them";
   EXPECT_EQ(dialog.pressCancel(), 0u);
 }
 
