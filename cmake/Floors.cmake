@@ -39,5 +39,8 @@ function(glyphrain_floor name)
   target_link_libraries(${name} PUBLIC ${floor_DEPENDS})
   if(WIN32)
     target_link_libraries(${name} PUBLIC ${floor_WINDOWS_DEPENDS})
+    # Every generic Windows name is the wide one, so that no text of ours passes
+    # through the system's code page (scripts/check-wide-calls.py checks the rest).
+    target_compile_definitions(${name} PRIVATE UNICODE _UNICODE)
   endif()
 endfunction()

@@ -17,6 +17,9 @@ python3 scripts/check-floors.py
 phase "the resource script names every id"
 python3 scripts/check-resource-ids.py
 
+phase "the program calls Windows only through its wide functions"
+python3 scripts/check-wide-calls.py
+
 phase "native build and tests"
 scripts/build.sh native
 ctest --test-dir build/native -j "$jobs" --output-on-failure

@@ -16,6 +16,7 @@
 #include "base/ProductTexts.h"
 #include "shell/RunState.h"
 #include "base/ScopedHandles.h"
+#include "base/WideText.h"
 
 namespace {
 
@@ -42,8 +43,8 @@ class Win32EntryPlatform final : public EntryPlatform {
   }
 
   void reportCreationFailure(HWND owner) override {
-    MessageBoxA(ownerOrNone(owner), plainText(texts::kOutOfMemoryText).c_str(),
-                plainText(texts::kOutOfMemoryCaption).c_str(), MB_OK);
+    MessageBoxW(ownerOrNone(owner), wideOf(plainText(texts::kOutOfMemoryText)).c_str(),
+                wideOf(plainText(texts::kOutOfMemoryCaption)).c_str(), MB_OK);
   }
 
   void changePassword(HWND owner) override {
@@ -79,7 +80,7 @@ int runEntry(HINSTANCE instance, int showCommand) {
   installCrashFilter(run);  // before anything else runs, so every failure is reported
   run.instanceHandle = instance;
 
-  const ParsedCommandLine parsed = parseCommandLine(GetCommandLineA(), foregroundWindowValue);
+  const ParsedCommandLine parsed = parseCommandLine(utf8OfWide(GetCommandLineW()).c_str(), foregroundWindowValue);
   run.runMode = parsed.runMode;
 
   Win32EntryPlatform platform(run);

@@ -4,10 +4,12 @@
 
 #include "assets/FileBytes.h"
 #include "base/ScopedHandles.h"
+#include "base/WideText.h"
 
 namespace {
+// The path is UTF-8: any name the file system holds opens.
 HANDLE openForReading(const char* path) {
-  return CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  return CreateFileW(wideOf(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 // The errors of a name whose file, folder, drive or share is not there.

@@ -6,10 +6,11 @@
 #endif
 
 #include "base/DebugOutput.h"
+#include "base/WideText.h"
 
 void writeDebugLine(const char* line) {
 #ifdef _WIN32
-  OutputDebugStringA(line);
+  OutputDebugStringW(wideOf(line).c_str());
 #else
   std::fputs(line, stderr);
 #endif

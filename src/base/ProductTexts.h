@@ -109,12 +109,6 @@ inline constexpr auto kNewVersionCaption = userText("kNewVersionCaption", "New V
 inline constexpr auto kNewVersionNotice = userText("kNewVersionNotice",
     "A newer version of %1 is available.\n\nYou have version %2; version %3 can be downloaded from %4\n\n"
     "Would you like to visit the download page now?");
-// A song or playlist whose name the settings cannot keep (%1 the file's full name).
-inline constexpr auto kMusicNameRefusedCaption = userText("kMusicNameRefusedCaption", "Song or Playlist Not Chosen");
-inline constexpr auto kMusicNameRefused = userText("kMusicNameRefused",
-    "The file \"%1\" cannot be chosen: its name has characters that the screen saver's settings cannot hold on this computer, "
-    "and its drive keeps no short name for it.\n\nPlease rename the file or copy it to another drive, then choose it "
-    "again. The song or playlist chosen before is kept.");
 inline constexpr auto kNewVersionPageTag = packText("notice");
 inline constexpr auto kDownloadPage = packText(GLYPHRAIN_DOWNLOAD_PAGE);
 inline constexpr auto kTooltipWindowTitle = packText("Tooltip");
@@ -269,10 +263,6 @@ inline constexpr auto kPictureNoticeOffGrid = userText("kPictureNoticeOffGrid", 
 // The same for the "Font..." set: none of its signs drawn, or %1 of them in no installed face.
 inline constexpr auto kFontNoticeNoSigns = userText("kFontNoticeNoSigns", "No installed font can draw the chosen signs: showing Rain1");
 inline constexpr auto kFontNoticeSignsLeftOut = userText("kFontNoticeSignsLeftOut", "Left out, in no installed font: %1 of the chosen signs");
-inline constexpr auto kPictureNameRefused = userText("kPictureNameRefused",
-    "The file \"%1\" cannot be chosen: its name has characters that the screen saver's settings cannot hold on this computer, "
-    "and its drive keeps no short name for it.\n\nPlease rename the file or copy it to another drive, then choose it "
-    "again. The picture chosen before is kept.");
 inline constexpr auto kPictureKeptNote = userText("kPictureKeptNote", "\n\nThe picture chosen before is kept.");
 inline constexpr auto kDefaultFontName = packText("Arial");
 inline constexpr auto kTipChooseFont = userText("kTipChooseFont", "Chooses the installed font whose signs the character set \"Font...\" shows.");

@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include "base/ScopedHandles.h"
+#include "base/WideText.h"
 
 ScopedHandle::ScopedHandle(KernelHandle handle) { reset(handle); }
 
@@ -22,7 +23,7 @@ RegistryKeyHandle* ScopedRegistryKey::receive() {
 }
 
 LoadedLibrary::LoadedLibrary(const char* name)
-    : module_(LoadLibraryExA(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) {}
+    : module_(LoadLibraryExW(wideOf(name).c_str(), nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) {}
 
 LoadedLibrary::~LoadedLibrary() {
   if (module_) FreeLibrary(module_);

@@ -59,6 +59,20 @@ std::size_t utf8CutLength(std::string_view utf8, std::size_t limit) {
   return length > 1 && lead - 1 + static_cast<std::size_t>(length) > limit ? lead - 1 : limit;
 }
 
+std::size_t utf8LengthOfUnits(std::string_view utf8, std::size_t units) {
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    const std::size_t length = static_cast<std::size_t>(sequenceLength(static_cast<unsigned char>(utf8[i])));
+    const bool whole = length > 0 && i + length <= utf8.size() && codePointsOfUtf8(utf8.substr(i, length)).size() == 1;
+    const std::size_t taken = whole ? length : 1;
+    const std::size_t needed = whole && length == 4 ? 2 : 1;
+    if (needed > units) break;
+    units -= needed;
+    i += taken;
+  }
+  return i;
+}
+
 std::string utf8Of(std::u32string_view codePoints) {
   std::string result;
   for (char32_t c : codePoints) {

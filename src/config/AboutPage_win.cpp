@@ -13,6 +13,7 @@
 #include "base/ProductTexts.h"
 #include "base/TextPlaces.h"
 #include "shell/SaverFramework.h"
+#include "base/WideText.h"
 
 void addAboutTooltips(WindowHandle page) {
   addItemTooltip(page, IDC_EMAIL_BUTTON, plainText(texts::kTipEmailButton).c_str());
@@ -22,7 +23,7 @@ void showAboutText(WindowHandle page) {
   const std::string text = fillPlaces(plainText(texts::kAboutText), {plainText(texts::kProductTitle),
                                                                      versionNumberText(programVersion),
                                                                      plainText(texts::kMakerName)});
-  SetDlgItemTextA(static_cast<HWND>(page), IDC_ABOUT_TEXT, text.c_str());
+  SetDlgItemTextW(static_cast<HWND>(page), IDC_ABOUT_TEXT, wideOf(text).c_str());
 }
 
 void onAboutCommand(SaverFramework& saver, ProcessorPlatform& processor, WindowHandle page, int id) {

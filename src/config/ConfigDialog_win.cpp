@@ -23,6 +23,7 @@
 #include "base/TextPlaces.h"
 #include "base/ScopedHandles.h"
 #include "shell/SaverFramework.h"
+#include "base/WideText.h"
 
 namespace {
 
@@ -33,9 +34,9 @@ bool isMouseMessage(UINT message) {
 // Pages set the hand cursor over their clickable areas after this.
 void showArrowUnlessBusy() {
   HCURSOR current = GetCursor();
-  if (current != LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)) &&  // IDC_ARROW
-      current != LoadCursorA(nullptr, MAKEINTRESOURCEA(32650)))    // IDC_APPSTARTING
-    SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)));
+  if (current != LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)) &&  // IDC_ARROW
+      current != LoadCursorW(nullptr, MAKEINTRESOURCEW(32650)))    // IDC_APPSTARTING
+    SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)));
 }
 
 // A control on one of the dialog's pages rather than on the dialog itself.
@@ -44,9 +45,9 @@ bool isPageControl(HWND dialog, HWND control) {
 }
 
 void setDialogIcon(HWND dialog, HINSTANCE instance) {
-  HICON icon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_GLYPHRAIN));
-  SendMessageA(dialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
-  SendMessageA(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+  HICON icon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_GLYPHRAIN));
+  SendMessageW(dialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+  SendMessageW(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
 }
 
 // The version label sits in the tab strip's row, right of the tabs. The row's
@@ -56,7 +57,7 @@ void fitVersionLabelIntoTabRow(HWND dialog) {
   HWND tabs = GetDlgItem(dialog, IDC_TABS);
   HWND label = GetDlgItem(dialog, IDC_VERSION_LABEL);
   RECT row{};
-  if (!tabs || !label || !SendMessageA(tabs, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row))) return;
+  if (!tabs || !label || !SendMessageW(tabs, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row))) return;
   MapWindowPoints(tabs, dialog, reinterpret_cast<POINT*>(&row), 2);
   RECT area{};
   GetWindowRect(label, &area);
@@ -102,7 +103,7 @@ void ConfigDialog::run(ModuleHandle instance, int templateId, WindowHandle owner
   ConfigDialog* const outer = runningDialog;
   runningDialog = this;
   instance_ = instance;
-  DialogBoxParamA(instance, MAKEINTRESOURCEA(templateId), owner, reinterpret_cast<DLGPROC>(configureDialogProcedure), 0);
+  DialogBoxParamW(instance, MAKEINTRESOURCEW(templateId), owner, reinterpret_cast<DLGPROC>(configureDialogProcedure), 0);
   runningDialog = outer;
 }
 
@@ -120,7 +121,8 @@ void ConfigDialog::runVersionNotice(WindowHandle dialog) {
   const std::string text =
       fillPlaces(plainText(texts::kNewVersionNotice), {plainText(texts::kProductTitle), versionNumberText(programVersion),
                                                        versionForNotice(latestVersion.c_str()), plainText(texts::kDownloadPage)});
-  if (MessageBoxA(dialog, text.c_str(), plainText(texts::kNewVersionCaption).c_str(), MB_YESNO | MB_ICONINFORMATION) != IDYES)
+  if (MessageBoxW(dialog, wideOf(text).c_str(), wideOf(plainText(texts::kNewVersionCaption)).c_str(),
+                  MB_YESNO | MB_ICONINFORMATION) != IDYES)
     return;
   openMakerPage(saver, plainText(texts::kDownloadPage).c_str(), plainText(texts::kNewVersionPageTag).c_str());
   EndDialog(dialog, 0);  // nothing is saved
@@ -146,18 +148,18 @@ void ConfigDialog::setUp(WindowHandle dialog) {
   accessSingleValue(saver.services.settings, 0, SettingsRoot::CurrentUser, settingsKeyPath(), kSettingsGroup, kDialogOpenCountNumber,
                     ValueTarget::integer(openCount), 4);
   // The notice waits until the whole setup (the effect's page too) is done.
-  PostMessageA(dialog, kVersionNoticeMessage, 0, 0);
+  PostMessageW(dialog, kVersionNoticeMessage, 0, 0);
   openCount = countedOnceMore(openCount);
   accessSingleValue(saver.services.settings, 1, SettingsRoot::CurrentUser, settingsKeyPath(), kSettingsGroup, kDialogOpenCountNumber,
                     ValueTarget::integer(openCount), 4);
 
-  SetWindowTextA(dialog, fillPlaces(plainText(texts::kSettingsCaption), {plainText(texts::kProductTitle)}).c_str());
-  SetDlgItemTextA(dialog, IDC_VERSION_LABEL,
-                  fillPlaces(plainText(texts::kVersionLabel), {versionNumberText(programVersion)}).c_str());
+  SetWindowTextW(dialog, wideOf(fillPlaces(plainText(texts::kSettingsCaption), {plainText(texts::kProductTitle)})).c_str());
+  SetDlgItemTextW(dialog, IDC_VERSION_LABEL,
+                  wideOf(fillPlaces(plainText(texts::kVersionLabel), {versionNumberText(programVersion)})).c_str());
   showAboutText(aboutPage);
   showMusicPath(saver, musicPage);
   if (isNewerVersionKnown(saver.latestVersion.c_str()))
-    SetDlgItemTextA(dialog, IDC_VERSION_LABEL, plainText(texts::kNewVersionLabel).c_str());
+    SetDlgItemTextW(dialog, IDC_VERSION_LABEL, wideOf(plainText(texts::kNewVersionLabel)).c_str());
   fitVersionLabelIntoTabRow(dialog);
   showScreenOptions(saver, screenPage);
 }
@@ -203,7 +205,7 @@ MessageResult ConfigDialog::handleMessage(WindowHandle window, MessageId message
   } else if (message == WM_INITDIALOG && !pages.dialog) {  // the Settings dialog's own; pages come later
     InitCommonControls();
     setDialogIcon(window, instance_);
-    PostMessageA(window, kDialogSetupMessage, 0, 0);
+    PostMessageW(window, kDialogSetupMessage, 0, 0);
     pages.init(instance_, window, IDC_TABS, configureDialogProcedure);
     watchDialogKeys(pages);
   } else if (message == kVersionNoticeMessage && window == pages.dialog) {
@@ -212,7 +214,7 @@ MessageResult ConfigDialog::handleMessage(WindowHandle window, MessageId message
     stopWatchingDialogKeys();
   } else if (message == WM_COMMAND && window == pages.dialog && isPageControl(window, reinterpret_cast<HWND>(l))) {
     // Enter on a focused button of a page reaches the dialog; the button's page handles it.
-    return SendMessageA(GetParent(reinterpret_cast<HWND>(l)), WM_COMMAND, w, l);
+    return SendMessageW(GetParent(reinterpret_cast<HWND>(l)), WM_COMMAND, w, l);
   } else if (message == WM_COMMAND) {
     onCommand(window, LOWORD(w), HIWORD(w));
   } else if (message == kDialogSetupMessage && window == pages.dialog) {

@@ -79,17 +79,12 @@ int fillList(WindowHandle dialog, int id, std::span<const std::string> texts, in
 int addListEntry(WindowHandle dialog, int id, const std::string& text, bool select, bool allowDuplicate);
 int selectFirstIfNone(WindowHandle dialog, int id);
 void selectLast(WindowHandle dialog, int id);
-// Formats into 1024 bytes (longer output is cut) and sets the control's text.
-// The pages come from templates through the ANSI functions, and a control
-// made so keeps its text in the system's code page: a control that shows or
-// takes text of any script is made again as a Unicode window of its class,
-// in the same place, with the same id, style and font, at the same place in
-// the Tab order.
-void remakeAsUnicodeWindow(WindowHandle dialog, int id);
 // Enables or greys a control and its label: the static text just before it in
 // the template that names it with an access key.
 void enableWithLabel(WindowHandle dialog, int id, bool enabled);
-// Sets a control's text from UTF-8 (a Unicode window shows every script), unless it already shows it.
+// Sets a control's text from UTF-8, unless it already shows it. The dialog and
+// its pages are Unicode windows, made from their templates through the wide
+// functions, so every control shows and takes text of any script.
 void setItemTextUtf8(WindowHandle dialog, int id, const std::string& text);
-// The control's text, at most capacity - 1 characters.
+// The control's text in UTF-8, at most capacity - 1 characters (UTF-16 units).
 std::string itemText(WindowHandle dialog, int id, int capacity);

@@ -9,6 +9,7 @@
 #include "base/ScopedHandles.h"
 #include "base/UnicodeText.h"
 #include "config/DialogControls.h"
+#include "base/WideText.h"
 
 bool isCursorOver(WindowHandle window) {
   POINT cursor{};
@@ -20,7 +21,7 @@ bool isCursorOver(WindowHandle window) {
 
 bool showHandIfOver(WindowHandle window) {
   if (!IsWindowVisible(window) || !isCursorOver(window)) return false;
-  HCURSOR hand = LoadCursorA(nullptr, MAKEINTRESOURCEA(32649));  // IDC_HAND
+  HCURSOR hand = LoadCursorW(nullptr, MAKEINTRESOURCEW(32649));  // IDC_HAND
   if (GetCursor() != hand) SetCursor(hand);
   return true;
 }
@@ -28,7 +29,7 @@ bool showHandIfOver(WindowHandle window) {
 bool clickIfOver(WindowHandle dialog, int id) {
   HWND child = GetDlgItem(dialog, id);
   if (!child || !IsWindowVisible(child) || !isCursorOver(child)) return false;
-  SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+  SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, 0), 0);
   return true;
 }
 
@@ -68,7 +69,7 @@ LRESULT CALLBACK swatchKeyProcedure(HWND swatch, UINT message, WPARAM w, LPARAM 
     }
     case WM_KEYDOWN:
       if (isSwatchKey(w) && !(l & (1 << 30))) {  // not a repeat of a key held down
-        SendMessageA(GetParent(swatch), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(swatch), BN_CLICKED),
+        SendMessageW(GetParent(swatch), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(swatch), BN_CLICKED),
                      reinterpret_cast<LPARAM>(swatch));
         return 0;
       }
@@ -103,13 +104,13 @@ void addSwatchKeys(WindowHandle dialog, int id) {
 
 std::uint32_t chooseColour(WindowHandle owner, std::uint32_t colour) {
   COLORREF customColours[16] = {};  // all black on every call: custom colours are not kept
-  CHOOSECOLORA chooser{};
+  CHOOSECOLORW chooser{};
   chooser.lStructSize = sizeof chooser;
   chooser.hwndOwner = owner;
   chooser.rgbResult = colour;
   chooser.lpCustColors = customColours;
   chooser.Flags = CC_RGBINIT | CC_FULLOPEN | CC_ANYCOLOR;
-  return ChooseColorA(&chooser) ? chooser.rgbResult : colour;
+  return ChooseColorW(&chooser) ? chooser.rgbResult : colour;
 }
 
 void pickSwatchColour(WindowHandle window, int id, std::uint32_t& colour) {
@@ -125,47 +126,49 @@ bool isChecked(WindowHandle dialog, int id) { return IsDlgButtonChecked(dialog, 
 
 ComboBoxList::ComboBoxList(WindowHandle dialog, int id) : list_(GetDlgItem(dialog, id)) {}
 
-void ComboBoxList::clear() { SendMessageA(list_, CB_RESETCONTENT, 0, 0); }
+void ComboBoxList::clear() { SendMessageW(list_, CB_RESETCONTENT, 0, 0); }
 
 int ComboBoxList::count() const {
-  const LRESULT entries = SendMessageA(list_, CB_GETCOUNT, 0, 0);
+  const LRESULT entries = SendMessageW(list_, CB_GETCOUNT, 0, 0);
   return entries > 0 ? static_cast<int>(entries) : 0;
 }
 
 int ComboBoxList::append(const std::string& text) {
-  return static_cast<int>(SendMessageA(list_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str())));
+  const std::wstring entry = wideOf(text);
+  return static_cast<int>(SendMessageW(list_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str())));
 }
 
-int ComboBoxList::select(int index) { return static_cast<int>(SendMessageA(list_, CB_SETCURSEL, index, 0)); }
+int ComboBoxList::select(int index) { return static_cast<int>(SendMessageW(list_, CB_SETCURSEL, index, 0)); }
 
 int ComboBoxList::selection() const {
   if (!list_) return -1;
-  return static_cast<int>(SendMessageA(list_, CB_GETCURSEL, 0, 0));
+  return static_cast<int>(SendMessageW(list_, CB_GETCURSEL, 0, 0));
 }
 
 std::string ComboBoxList::text(int index) const {
-  const LRESULT length = SendMessageA(list_, CB_GETLBTEXTLEN, index, 0);
+  const LRESULT length = SendMessageW(list_, CB_GETLBTEXTLEN, index, 0);
   if (!list_ || length == CB_ERR || length < 0) return {};
-  std::vector<char> buffer(static_cast<std::size_t>(length) + 1, '\0');
-  if (SendMessageA(list_, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(buffer.data())) == CB_ERR) return {};
-  return buffer.data();
+  std::wstring buffer(static_cast<std::size_t>(length) + 1, L'\0');
+  if (SendMessageW(list_, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(buffer.data())) == CB_ERR) return {};
+  return utf8OfWide(buffer.c_str());
 }
 
 int ComboBoxList::findPrefix(const std::string& text) const {
   if (!list_) return -1;
   // -1 as the start searches the whole list from its beginning.
-  return static_cast<int>(SendMessageA(list_, CB_FINDSTRING, static_cast<WPARAM>(-1),
-                                       reinterpret_cast<LPARAM>(text.c_str())));
+  const std::wstring prefix = wideOf(text);
+  return static_cast<int>(SendMessageW(list_, CB_FINDSTRING, static_cast<WPARAM>(-1),
+                                       reinterpret_cast<LPARAM>(prefix.c_str())));
 }
 
 void ComboBoxList::setNumber(int index, std::int64_t number) {
-  SendMessageA(list_, CB_SETITEMDATA, index, static_cast<LPARAM>(number));
+  SendMessageW(list_, CB_SETITEMDATA, index, static_cast<LPARAM>(number));
 }
 
 std::optional<std::int64_t> ComboBoxList::number(int index) const {
   // Item data may hold CB_ERR itself, so the index is checked first.
   if (!list_ || index < 0 || index >= count()) return std::nullopt;
-  return static_cast<std::int64_t>(SendMessageA(list_, CB_GETITEMDATA, index, 0));
+  return static_cast<std::int64_t>(SendMessageW(list_, CB_GETITEMDATA, index, 0));
 }
 
 int fillList(WindowHandle dialog, int id, std::span<const std::string> texts, int selection) {
@@ -188,24 +191,6 @@ void selectLast(WindowHandle dialog, int id) {
   selectLast(list);
 }
 
-void remakeAsUnicodeWindow(WindowHandle dialog, int id) {
-  HWND page = static_cast<HWND>(dialog);
-  HWND old = GetDlgItem(page, id);
-  if (!old || IsWindowUnicode(old)) return;
-  wchar_t className[64] = {};
-  if (!GetClassNameW(old, className, 64)) return;
-  RECT frame{};
-  GetWindowRect(old, &frame);
-  MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&frame), 2);
-  HWND control = CreateWindowExW(static_cast<DWORD>(GetWindowLongPtrW(old, GWL_EXSTYLE)), className, L"",
-                                 static_cast<DWORD>(GetWindowLongPtrW(old, GWL_STYLE)), frame.left, frame.top,
-                                 frame.right - frame.left, frame.bottom - frame.top, page,
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                 reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(page, GWLP_HINSTANCE)), nullptr);
-  if (!control) return;
-  const ScopedWindow replaced(old);
-  SendMessageW(control, WM_SETFONT, SendMessageW(old, WM_GETFONT, 0, 0), FALSE);
-  SetWindowPos(control, old, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void enableWithLabel(WindowHandle dialog, int id, bool enabled) {
@@ -213,27 +198,27 @@ void enableWithLabel(WindowHandle dialog, int id, bool enabled) {
   if (!control) return;
   EnableWindow(control, enabled);
   HWND label = GetWindow(control, GW_HWNDPREV);
-  char className[16] = {};
-  if (!label || !GetClassNameA(label, className, sizeof className) || lstrcmpiA(className, "Static") != 0) return;
-  const LONG_PTR kind = GetWindowLongPtrA(label, GWL_STYLE) & SS_TYPEMASK;
+  wchar_t className[16] = {};
+  if (!label || !GetClassNameW(label, className, 16) || lstrcmpiW(className, L"Static") != 0) return;
+  const LONG_PTR kind = GetWindowLongPtrW(label, GWL_STYLE) & SS_TYPEMASK;
   if (kind != SS_LEFT && kind != SS_RIGHT && kind != SS_CENTER && kind != SS_LEFTNOWORDWRAP && kind != SS_SIMPLE) return;
-  char text[64] = {};
-  GetWindowTextA(label, text, sizeof text);
-  if (std::strchr(text, '&')) EnableWindow(label, enabled);  // a label with an access key names the next control
+  wchar_t text[64] = {};
+  GetWindowTextW(label, text, 64);
+  if (std::wcschr(text, L'&')) EnableWindow(label, enabled);  // a label with an access key names the next control
 }
 
 void setItemTextUtf8(WindowHandle dialog, int id, const std::string& text) {
-  const std::u16string wanted = utf16OfUtf8(text);
+  const std::wstring wanted = wideOf(text);
   HWND control = GetDlgItem(static_cast<HWND>(dialog), id);
   if (!control) return;
-  std::vector<wchar_t> shown(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+  std::wstring shown(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
   GetWindowTextW(control, shown.data(), static_cast<int>(shown.size()));
-  if (std::u16string(reinterpret_cast<const char16_t*>(shown.data())) == wanted) return;  // no flicker
-  SetWindowTextW(control, reinterpret_cast<const wchar_t*>(wanted.c_str()));
+  if (shown.c_str() == wanted) return;  // no flicker
+  SetWindowTextW(control, wanted.c_str());
 }
 
 std::string itemText(WindowHandle dialog, int id, int capacity) {
-  std::vector<char> buffer(static_cast<std::size_t>(capacity > 0 ? capacity : 1), '\0');
-  GetDlgItemTextA(dialog, id, buffer.data(), static_cast<int>(buffer.size()));
-  return buffer.data();
+  std::wstring buffer(static_cast<std::size_t>(capacity > 0 ? capacity : 1), L'\0');
+  GetDlgItemTextW(dialog, id, buffer.data(), static_cast<int>(buffer.size()));
+  return utf8OfWide(buffer.c_str());
 }

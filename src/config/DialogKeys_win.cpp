@@ -46,7 +46,7 @@ LRESULT CALLBACK dialogKeyFilter(int code, WPARAM w, LPARAM l) {
 
 void watchDialogKeys(PageContainer& pages) {
   keyWatch.pages = &pages;
-  if (!keyWatch.hook) keyWatch.hook = SetWindowsHookExA(WH_MSGFILTER, dialogKeyFilter, nullptr, GetCurrentThreadId());
+  if (!keyWatch.hook) keyWatch.hook = SetWindowsHookExW(WH_MSGFILTER, dialogKeyFilter, nullptr, GetCurrentThreadId());
 }
 
 void stopWatchingDialogKeys() {

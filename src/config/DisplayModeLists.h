@@ -2,7 +2,7 @@
 // modes are offered, how their entries read, how a selection is read back, and
 // which entries start selected. Each entry keeps its numbers beside its text,
 // and a selection is read back from them, never from the text. The platform's modes come through
-// DisplayModeSource (EnumDisplaySettingsA on Windows).
+// DisplayModeSource (EnumDisplaySettingsW on Windows).
 #pragma once
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,8 @@
-// The platform's open-file chooser for a file whose path a setting keeps as a
-// text in the system's code page: any name can be picked; the one kept is one
-// the code page holds (MusicPathChoice.h, which the music page and the glyph
-// picture share). A pick the settings cannot keep is refused with a message
-// naming the file, and the earlier choice stays.
+// The platform's file choosers. Any name the file system holds can be picked
+// and is given whole, in UTF-8: the open chooser of a file whose path a
+// setting keeps (the music page and the glyph picture share it), and the
+// save and open choosers of a file written or read at once (an export and an
+// import).
 #pragma once
 #include <optional>
 #include <string>
@@ -18,26 +18,20 @@ struct FileFilter {
 struct FileChooserTexts {
   std::string title;
   std::vector<FileFilter> filters;
-  std::string refusedCaption;
-  std::string refusedMessage;  // UTF-8, %1 the file's full name
 };
 
-// Opens the chooser on `stored` (a path in the code page) and returns the text
-// to keep, at most capacity - 1 bytes; none when the user cancels or the pick
-// was refused.
-std::optional<std::string> chooseStorableFile(WindowHandle owner, const FileChooserTexts& texts,
-                                              const std::string& stored, int capacity);
+// Opens the chooser on `stored` (a UTF-8 path) and returns the chosen path in
+// UTF-8, of at most `characters` - 1 UTF-16 units (the chooser takes no
+// longer one); none when the user cancels.
+std::optional<std::string> chooseFile(WindowHandle owner, const FileChooserTexts& texts, const std::string& stored,
+                                      int characters);
 
-// The platform's choosers of a file that is written or read at once and kept
-// nowhere (an export and an import): the full name chosen, in UTF-8; none
-// when the user cancels. The save chooser suggests `suggestedName`, adds
-// `extension` to a name typed without one and asks before a file is replaced;
-// the open chooser takes only an existing file.
+// The choosers of a file that is written or read at once and kept nowhere:
+// the full name chosen, in UTF-8; none when the user cancels. The save chooser
+// suggests `suggestedName`, adds `extension` to a name typed without one and
+// asks before a file is replaced; the open chooser takes only an existing file.
 std::optional<std::string> chooseFileToSave(WindowHandle owner, const std::string& title,
                                             const std::vector<FileFilter>& filters, const std::string& suggestedName,
                                             const std::string& extension);
 std::optional<std::string> chooseFileToRead(WindowHandle owner, const std::string& title,
                                             const std::vector<FileFilter>& filters);
-
-// A text in the system's code page as a wide text (zero bytes inside are kept).
-std::wstring widenedFromCodePage(const std::string& text);

@@ -26,6 +26,7 @@
 #include "base/ProductTexts.h"
 #include "base/TextPlaces.h"
 #include "base/UnicodeText.h"
+#include "base/WideText.h"
 
 namespace {
 
@@ -61,26 +62,18 @@ RECT sampleArea(HWND page) {
 FileChooserTexts pictureChooserTexts() {
   return {plainText(texts::kPictureChooserTitle),
           {{plainText(texts::kPictureFilterSupportedName), plainText(texts::kPictureFilterSupportedPatterns)},
-           {plainText(texts::kMusicFilterAllName), plainText(texts::kMusicFilterAllPatterns)}},
-          plainText(texts::kPictureRefusedCaption),
-          plainText(texts::kPictureNameRefused)};
+           {plainText(texts::kMusicFilterAllName), plainText(texts::kMusicFilterAllPatterns)}}};
 }
 
 // The line under the sample: the face its signs come from (with those other
-// faces drew and those none has), or the picture's file name (the path is in
-// the system's code page).
+// faces drew and those none has), or the picture's file name.
 std::string sampleNote(const GlyphRainSettings& settings, const GlyphSample& sample) {
   if (settings.characterSet == kInstalledFont) return sample.fontNote();
   if (settings.characterSet != kOwnPicture) return {};
-  const char* path = settings.picturePath;
-  const char* name = path;
-  for (const char* c = path; *c; c = CharNextA(c))
-    if (*c == '\\' || *c == '/' || *c == ':') name = c + 1;
-  const int units = MultiByteToWideChar(CP_ACP, 0, name, -1, nullptr, 0);
-  std::u16string wide(static_cast<std::size_t>(units > 0 ? units : 1), u'\0');
-  if (units > 0) MultiByteToWideChar(CP_ACP, 0, name, -1, reinterpret_cast<wchar_t*>(wide.data()), units);
-  wide.resize(wide.size() - 1);
-  const std::string nameUtf8 = utf8OfUtf16(wide);
+  // UTF-8: no byte of a sign beyond ASCII is a separator.
+  const std::string path(settings.picturePath, strnlen(settings.picturePath, sizeof settings.picturePath));
+  const std::size_t separator = path.find_last_of("\\/:");
+  const std::string nameUtf8 = separator == std::string::npos ? path : path.substr(separator + 1);
   return sample.pictureUsable() ? fillPlaces(plainText(texts::kSampleSignsOfPicture), {nameUtf8})
                                 : fillPlaces(plainText(texts::kSamplePictureUnusable), {nameUtf8});
 }
@@ -176,13 +169,13 @@ void GlyphOptionsPage::characterSetChosen() {
 bool GlyphOptionsPage::choosePicture(WindowHandle page) {
   GlyphRainSettings& settings = effect_.settings;
   const std::optional<std::string> chosen =
-      chooseStorableFile(page, pictureChooserTexts(), settings.picturePath, GlyphRainSettings::kTextCapacity);
-  if (!chosen) return false;
+      chooseFile(page, pictureChooserTexts(), settings.picturePath, GlyphRainSettings::kTextCapacity);
+  if (!chosen || chosen->size() >= sizeof settings.picturePath) return false;
   Texture signs;
   const GlyphPictureLoad load = loadGlyphPicture(chosen->c_str(), signs);
   if (load.result != GlyphPictureResult::Loaded) {
     const std::string text = glyphPictureRefusal(chosen->c_str(), load, plainText(texts::kPictureKeptNote));
-    MessageBoxA(static_cast<HWND>(page), text.c_str(), plainText(texts::kPictureRefusedCaption).c_str(),
+    MessageBoxW(static_cast<HWND>(page), wideOf(text).c_str(), wideOf(plainText(texts::kPictureRefusedCaption)).c_str(),
                 MB_OK | MB_ICONWARNING);
     return false;
   }
@@ -232,7 +225,6 @@ int GlyphOptionsPage::dialogMessage(WindowHandle window, MessageId message, Mess
       addSettingTooltip(pageOf(setting.control.id), setting.control);
     }
     addButtonTooltips(glyphPage, looksPage);
-    remakeAsUnicodeWindow(glyphPage, IDC_SAMPLE_NOTE);
     forEachControl(ControlKind::ColorSwatch,
                    [&](const SettingControl& control, ValueTarget) { addSwatchKeys(pageOf(control.id), control.id); });
     followLook();  // a stored look its options no longer hold shows as "Custom"

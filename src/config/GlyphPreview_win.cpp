@@ -7,6 +7,7 @@
 #include "effect/GraphicsHost.h"
 #include "effect/PreviewScene.h"
 #include "shell/GlContext.h"
+#include "base/WideText.h"
 
 namespace {
 
@@ -17,22 +18,23 @@ constexpr GLenum GL_BGRA_EXT = 0x80E1;
 #endif
 
 LRESULT CALLBACK surfaceProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
-  auto* preview = reinterpret_cast<GlyphPreview*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  auto* preview = reinterpret_cast<GlyphPreview*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (preview && message == WM_TIMER && w == kFrameTimer) {
     preview->timerTick();
     return 0;
   }
   if (preview && message == WM_DESTROY) preview->surfaceDestroyed();
-  return DefWindowProcA(window, message, w, l);
+  return DefWindowProcW(window, message, w, l);
 }
 
 bool registerSurfaceClass() {
-  WNDCLASSA surfaceClass{};
+  WNDCLASSW surfaceClass{};
   surfaceClass.style = CS_OWNDC;  // one device context for the OpenGL context's whole life
   surfaceClass.lpfnWndProc = surfaceProcedure;
-  surfaceClass.hInstance = GetModuleHandleA(nullptr);
-  surfaceClass.lpszClassName = kPreviewSurfaceClass;
-  return RegisterClassA(&surfaceClass) || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+  surfaceClass.hInstance = GetModuleHandleW(nullptr);
+  const std::wstring className = wideOf(kPreviewSurfaceClass);
+  surfaceClass.lpszClassName = className.c_str();
+  return RegisterClassW(&surfaceClass) || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
 
 }  // namespace
@@ -96,11 +98,11 @@ bool GlyphPreview::run(WindowHandle page, int left, int top, int width, int heig
   }
   if (!surface_) {
     if (!registerSurfaceClass()) return false;
-    surface_ = CreateWindowExA(WS_EX_TOOLWINDOW, kPreviewSurfaceClass, "", WS_POPUP, 0, 0, width, height,
-                               GetAncestor(page, GA_ROOT), nullptr, GetModuleHandleA(nullptr), nullptr);
+    surface_ = CreateWindowExW(WS_EX_TOOLWINDOW, wideOf(kPreviewSurfaceClass).c_str(), L"", WS_POPUP, 0, 0, width, height,
+                               GetAncestor(page, GA_ROOT), nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!surface_) return false;
-    SetWindowLongPtrA(surface_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    SetPropA(surface_, kPreviewPageProperty, page);
+    SetWindowLongPtrW(surface_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetPropW(surface_, wideOf(kPreviewPageProperty).c_str(), page);
     surfaceDc_ = GetDC(surface_);
   }
   if (scene_ && previewNeedsNewScene(scene_->settings, source_.settings)) dropScene();
@@ -159,7 +161,7 @@ void GlyphPreview::timerTick() {
   scene_->runFrame(surface_, surfaceDc_);
   frameShown_ = true;
   ++framesDrawn_;
-  SetPropA(surface_, kPreviewFramesProperty, reinterpret_cast<HANDLE>(framesDrawn_));
+  SetPropW(surface_, wideOf(kPreviewFramesProperty).c_str(), reinterpret_cast<HANDLE>(framesDrawn_));
   const HDC pageDc = GetDC(page_);
   if (pageDc) {
     paintFrame(pageDc);
@@ -184,8 +186,8 @@ void GlyphPreview::surfaceDestroyed() {
   // The dialog is closing and takes its owned windows with it: the timer and the context go first.
   stop();
   dropScene();
-  RemovePropA(surface_, kPreviewFramesProperty);
-  RemovePropA(surface_, kPreviewPageProperty);
+  RemovePropW(surface_, wideOf(kPreviewFramesProperty).c_str());
+  RemovePropW(surface_, wideOf(kPreviewPageProperty).c_str());
   ReleaseDC(surface_, surfaceDc_);
   surface_ = nullptr;
   surfaceDc_ = nullptr;

@@ -1,6 +1,5 @@
 // The music page: one song or playlist opened when a run starts, chosen with
-// the platform's file chooser or cleared. The chooser takes any file name; the
-// name kept is one the settings' code page holds (FileChooser.h).
+// the platform's file chooser or cleared. Any file name is kept whole (FileChooser.h).
 #include <windows.h>
 
 #include <cstring>
@@ -12,6 +11,7 @@
 #include "config/FrameworkPages.h"
 #include "config/FileChooser.h"
 #include "shell/SaverFramework.h"
+#include "base/WideText.h"
 
 namespace {
 
@@ -19,14 +19,11 @@ void browseForMusic(SaverFramework& saver, HWND page) {
   const FileChooserTexts chooser{
       plainText(texts::kMusicChooserTitle),
       {{plainText(texts::kMusicFilterSupportedName), plainText(texts::kMusicFilterSupportedPatterns)},
-       {plainText(texts::kMusicFilterAllName), plainText(texts::kMusicFilterAllPatterns)}},
-      plainText(texts::kMusicNameRefusedCaption),
-      plainText(texts::kMusicNameRefused)};
-  const std::optional<std::string> storable =
-      chooseStorableFile(page, chooser, saver.musicPath.c_str(), saver.musicPath.capacity());
-  if (!storable) return;
+       {plainText(texts::kMusicFilterAllName), plainText(texts::kMusicFilterAllPatterns)}}};
+  const std::optional<std::string> chosen = chooseFile(page, chooser, saver.musicPath.c_str(), saver.musicPath.capacity());
+  if (!chosen || chosen->size() >= sizeof saver.musicPath.data) return;
   std::memset(saver.musicPath.data, 0, sizeof saver.musicPath.data);
-  std::memcpy(saver.musicPath.data, storable->data(), storable->size());
+  std::memcpy(saver.musicPath.data, chosen->data(), chosen->size());
 }
 
 }  // namespace
@@ -38,7 +35,7 @@ void addMusicTooltips(WindowHandle page) {
 }
 
 void showMusicPath(const SaverFramework& saver, WindowHandle page) {
-  SetDlgItemTextA(page, IDC_MUSIC_PATH, saver.musicPath.c_str());
+  SetDlgItemTextW(page, IDC_MUSIC_PATH, wideOf(saver.musicPath.c_str()).c_str());
 }
 
 void onMusicCommand(SaverFramework& saver, WindowHandle page, int id) {

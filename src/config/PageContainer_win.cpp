@@ -2,9 +2,11 @@
 #include <commctrl.h>
 
 #include <cstdio>
+#include <string>
 
 #include "base/ScopedHandles.h"
 #include "config/PageContainer.h"
+#include "base/WideText.h"
 
 namespace {
 // The page's top-left corner in the dialog's client area, in pixels at 96 DPI.
@@ -32,7 +34,7 @@ void PageContainer::init(ModuleHandle instanceHandle, WindowHandle dialogWindow,
 
 WindowHandle PageContainer::addPage(const char* caption, int templateId) {
   if (count >= kMaxPages) return nullptr;
-  HWND page = CreateDialogParamA(instance, MAKEINTRESOURCEA(templateId), dialog,
+  HWND page = CreateDialogParamW(instance, MAKEINTRESOURCEW(templateId), dialog,
                                  reinterpret_cast<DLGPROC>(procedure), 0);
   // The pixel offset holds at 96 DPI; at other scalings it grows with the
   // dialog's units, so the page stays below the tabs. In the sibling order the
@@ -46,10 +48,11 @@ WindowHandle PageContainer::addPage(const char* caption, int templateId) {
                MulDiv(kPageTop, dpi, kDefaultDpi), 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
 
   std::snprintf(captions[count], kCaptionBytes, "%s", caption);
-  TCITEMA item{};
+  std::wstring tabText = wideOf(captions[count]);  // the tab control keeps its own copy
+  TCITEMW item{};
   item.mask = TCIF_TEXT;
-  item.pszText = captions[count];
-  SendMessageA(tabControl, TCM_INSERTITEMA, count, reinterpret_cast<LPARAM>(&item));
+  item.pszText = tabText.data();
+  SendMessageW(tabControl, TCM_INSERTITEMW, count, reinterpret_cast<LPARAM>(&item));
 
   ShowWindow(page, count == 0 ? SW_SHOW : SW_HIDE);
   pages[count] = page;
@@ -59,7 +62,7 @@ WindowHandle PageContainer::addPage(const char* caption, int templateId) {
 }
 
 void PageContainer::selectPage(int index) {
-  SendMessageA(tabControl, TCM_SETCURSEL, index, 0);
+  SendMessageW(tabControl, TCM_SETCURSEL, index, 0);
   if (current >= 0 && current < count) ShowWindow(pages[current], SW_HIDE);
   current = index;
   if (current >= 0 && current < count) ShowWindow(pages[current], SW_SHOW);
@@ -70,12 +73,12 @@ void PageContainer::showNeighbourPage(int step) {
   selectPage(neighbourPageIndex(step));
   HWND page = currentPage();
   HWND first = page ? GetNextDlgTabItem(page, nullptr, FALSE) : nullptr;
-  if (first) SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(first), TRUE);
+  if (first) SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(first), TRUE);
 }
 
 void PageContainer::onNotify(MessageId message, MessageLParam lParam) {
   if (message != WM_NOTIFY || !tabControl) return;
   const auto* header = reinterpret_cast<const NMHDR*>(lParam);
   if (header->hwndFrom == tabControl && header->code == TCN_SELCHANGE)
-    selectPage(static_cast<int>(SendMessageA(tabControl, TCM_GETCURSEL, 0, 0)));
+    selectPage(static_cast<int>(SendMessageW(tabControl, TCM_GETCURSEL, 0, 0)));
 }

@@ -19,9 +19,9 @@ class PlatformDisplayModes : public DisplayModeSource {
 
  private:
   static std::optional<DisplayMode> read(DWORD number) {
-    DEVMODEA mode{};
+    DEVMODEW mode{};
     mode.dmSize = sizeof mode;
-    if (!EnumDisplaySettingsA(nullptr, number, &mode)) return std::nullopt;
+    if (!EnumDisplaySettingsW(nullptr, number, &mode)) return std::nullopt;
     return DisplayMode{static_cast<int>(mode.dmPelsWidth), static_cast<int>(mode.dmPelsHeight),
                        static_cast<int>(mode.dmBitsPerPel), static_cast<int>(mode.dmDisplayFrequency)};
   }
@@ -40,8 +40,8 @@ void fillDepthAndRefresh(SaverFramework& saver, HWND page) {
   PlatformDisplayModes modes;
   fillDepthAndRefreshLists(saver, modes, depths, refreshRates);
   // Store the selections as for a user's choice.
-  SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_COLOR_DEPTH, CBN_SELCHANGE), reinterpret_cast<LPARAM>(GetDlgItem(page, IDC_COLOR_DEPTH)));
-  SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_REFRESH_RATE, CBN_SELCHANGE), reinterpret_cast<LPARAM>(GetDlgItem(page, IDC_REFRESH_RATE)));
+  SendMessageW(page, WM_COMMAND, MAKEWPARAM(IDC_COLOR_DEPTH, CBN_SELCHANGE), reinterpret_cast<LPARAM>(GetDlgItem(page, IDC_COLOR_DEPTH)));
+  SendMessageW(page, WM_COMMAND, MAKEWPARAM(IDC_REFRESH_RATE, CBN_SELCHANGE), reinterpret_cast<LPARAM>(GetDlgItem(page, IDC_REFRESH_RATE)));
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <windows.h>
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -10,27 +9,30 @@
 #include "config/SliderBinding.h"
 #include "base/EncodedText.h"
 #include "base/UnicodeText.h"
+#include "base/WideText.h"
 
 namespace {
 
 int& integerIn(ValueTarget value) { return *static_cast<int*>(value.field); }
 
-// A Unicode text box takes two UTF-16 units for each sign its UTF-8 buffer
-// holds at 4 bytes a sign (a sign beyond the first plane is a pair of units
-// and 4 bytes; one of the first plane a unit and up to 3): as many signs of
-// any plane as the buffer holds fit in the box.
-int unicodeUnitLimit(ValueTarget value) { return (value.capacity - 1) / 4 * 2; }
-
-void showUnicodeText(HWND page, int id, ValueTarget value) {
-  const std::u16string text = utf16OfUtf8(static_cast<const char*>(value.field));
-  SetDlgItemTextW(page, id, reinterpret_cast<const wchar_t*>(text.c_str()));
+// The UTF-16 units a text box takes. The font set's signs (a Unicode text)
+// take two for each sign their UTF-8 buffer holds at 4 bytes a sign (a sign
+// beyond the first plane is a pair of units and 4 bytes; one of the first
+// plane a unit and up to 3); every other text its field's characters.
+int unitLimit(ValueTarget value) {
+  if (value.unicode) return (value.capacity - 1) / 4 * 2;
+  return (value.characters > 0 ? value.characters : value.capacity) - 1;
 }
 
-void takeUnicodeText(HWND page, int id, ValueTarget value) {
-  std::u16string units(static_cast<std::size_t>(unicodeUnitLimit(value)) + 1, u'\0');
-  const int length = GetDlgItemTextW(page, id, reinterpret_cast<wchar_t*>(units.data()), static_cast<int>(units.size()));
+void showText(HWND page, int id, ValueTarget value) {
+  SetDlgItemTextW(page, id, wideOf(static_cast<const char*>(value.field)).c_str());
+}
+
+void takeText(HWND page, int id, ValueTarget value) {
+  std::wstring units(static_cast<std::size_t>(unitLimit(value)) + 1, L'\0');
+  const int length = GetDlgItemTextW(page, id, units.data(), static_cast<int>(units.size()));
   units.resize(static_cast<std::size_t>(length < 0 ? 0 : length));
-  const std::string text = utf8OfUtf16(units);
+  const std::string text = utf8OfWide(units);
   // Kept as far as the buffer holds whole signs: never a sign cut in two.
   const std::size_t kept = utf8CutLength(text, static_cast<std::size_t>(value.capacity) - 1);
   std::memcpy(value.field, text.data(), kept);
@@ -74,9 +76,7 @@ void bindSettingControl(WindowHandle page, const SettingControl& control, ValueT
       return;
     }
     case ControlKind::TextBox:
-      if (value.unicode) remakeAsUnicodeWindow(page, control.id);
-      SendDlgItemMessageA(page, control.id, EM_SETLIMITTEXT, value.unicode ? unicodeUnitLimit(value) : value.capacity - 1,
-                          0);
+      SendDlgItemMessageW(page, control.id, EM_SETLIMITTEXT, static_cast<WPARAM>(unitLimit(value)), 0);
       return;
     default:
       return;
@@ -92,10 +92,7 @@ void showSetting(WindowHandle page, const SettingControl& control, ValueTarget v
       fillList(page, control.id, labelsInPlaceOrder(*control.choices), placeOfNumber(*control.choices, integerIn(value)));
       return;
     case ControlKind::TextBox:
-      if (value.unicode)
-        showUnicodeText(page, control.id, value);
-      else
-        SetDlgItemTextA(page, control.id, static_cast<const char*>(value.field));
+      showText(page, control.id, value);
       return;
     default:
       return;
@@ -111,15 +108,9 @@ void takeSetting(WindowHandle page, const SettingControl& control, ValueTarget v
       (void)numberAtPlace(*control.choices, ComboBoxList(page, control.id).selection(), integerIn(value));
       return;
     }
-    case ControlKind::TextBox: {
-      if (value.unicode) {
-        takeUnicodeText(page, control.id, value);
-        return;
-      }
-      const std::string text = itemText(page, control.id, value.capacity);
-      std::snprintf(static_cast<char*>(value.field), static_cast<std::size_t>(value.capacity), "%s", text.c_str());
+    case ControlKind::TextBox:
+      takeText(page, control.id, value);
       return;
-    }
     default:
       return;
   }

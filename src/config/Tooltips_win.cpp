@@ -1,8 +1,11 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <string>
+
 #include "config/DialogControls.h"
 #include "base/ProductTexts.h"
+#include "base/WideText.h"
 
 namespace {
 
@@ -16,8 +19,8 @@ constexpr int kAutoPopDelayMs = 30000;
 constexpr UINT_PTR kKeyboardHelpToolId = 0x7FFF0000;
 constexpr int kHelpGapPixels = 2;
 
-TTTOOLINFOA keyboardHelpTool(HWND control) {
-  TTTOOLINFOA tool{};
+TTTOOLINFOW keyboardHelpTool(HWND control) {
+  TTTOOLINFOW tool{};
   tool.cbSize = sizeof tool;
   tool.hwnd = control;
   tool.uId = kKeyboardHelpToolId;
@@ -26,7 +29,7 @@ TTTOOLINFOA keyboardHelpTool(HWND control) {
 
 HWND tooltipOf(HWND control) {
   if (!control || !IsWindow(control)) return nullptr;
-  HWND tip = reinterpret_cast<HWND>(GetWindowLongPtrA(control, GWLP_USERDATA));
+  HWND tip = reinterpret_cast<HWND>(GetWindowLongPtrW(control, GWLP_USERDATA));
   return tip && IsWindow(tip) ? tip : nullptr;
 }
 
@@ -44,29 +47,30 @@ bool isOutsideForcedControl(HWND control) {
 WindowHandle addTooltip(WindowHandle control, const char* text, int id) {
   INITCOMMONCONTROLSEX init{sizeof init, 0xFF};
   InitCommonControlsEx(&init);
-  HWND tip = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, plainText(texts::kTooltipWindowTitle).c_str(),
+  HWND tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, wideOf(plainText(texts::kTooltipWindowTitle)).c_str(),
                              WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                             CW_USEDEFAULT, control, nullptr, GetModuleHandleA(nullptr), nullptr);
+                             CW_USEDEFAULT, control, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (!tip) return nullptr;
   SetWindowPos(tip, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   // 300 pixels at 96 DPI, scaled with the control's monitor.
   const UINT dpi = GetDpiForWindow(control) ? GetDpiForWindow(control) : kDefaultDpi;
-  SendMessageA(tip, TTM_SETMAXTIPWIDTH, 0, MulDiv(kTipWidthPixels, static_cast<int>(dpi), kDefaultDpi));
-  SendMessageA(tip, TTM_SETDELAYTIME, TTDT_AUTOPOP, kAutoPopDelayMs);
+  SendMessageW(tip, TTM_SETMAXTIPWIDTH, 0, MulDiv(kTipWidthPixels, static_cast<int>(dpi), kDefaultDpi));
+  SendMessageW(tip, TTM_SETDELAYTIME, TTDT_AUTOPOP, kAutoPopDelayMs);
 
-  TTTOOLINFOA tool{};
+  std::wstring wideText = wideOf(text ? text : "");
+  TTTOOLINFOW tool{};
   tool.cbSize = sizeof tool;
   tool.uFlags = TTF_SUBCLASS;
   tool.hwnd = control;
   tool.uId = static_cast<UINT_PTR>(id);
   GetClientRect(control, &tool.rect);
-  tool.lpszText = const_cast<char*>(text);  // the tooltip keeps its own copy
-  SendMessageA(tip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
-  TTTOOLINFOA helpTool = keyboardHelpTool(control);
+  tool.lpszText = wideText.data();  // the tooltip keeps its own copy
+  SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  TTTOOLINFOW helpTool = keyboardHelpTool(control);
   helpTool.uFlags = TTF_TRACK | TTF_ABSOLUTE;
-  helpTool.lpszText = const_cast<char*>(text);
-  SendMessageA(tip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&helpTool));
-  SetWindowLongPtrA(control, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(tip));
+  helpTool.lpszText = wideText.data();
+  SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&helpTool));
+  SetWindowLongPtrW(control, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(tip));
   return tip;
 }
 
@@ -82,8 +86,8 @@ bool tooltipRelay(WindowHandle& forcedTipControl, WindowHandle currentPage, Mess
     if (!tip) return false;
     // The platform's default delays: the initial delay is the double-click time and
     // the others follow from it. (Wine reads the documented -1 as 65535 ms.)
-    SendMessageA(tip, TTM_SETDELAYTIME, TTDT_AUTOMATIC, MAKELPARAM(GetDoubleClickTime(), 0));
-    SendMessageA(tip, TTM_SETDELAYTIME, TTDT_AUTOPOP, kAutoPopDelayMs);
+    SendMessageW(tip, TTM_SETDELAYTIME, TTDT_AUTOMATIC, MAKELPARAM(GetDoubleClickTime(), 0));
+    SendMessageW(tip, TTM_SETDELAYTIME, TTDT_AUTOPOP, kAutoPopDelayMs);
     forcedTipControl = nullptr;
     return true;
   }
@@ -92,9 +96,9 @@ bool tooltipRelay(WindowHandle& forcedTipControl, WindowHandle currentPage, Mess
     HWND control = help ? GetDlgItem(currentPage, help->iCtrlId) : nullptr;
     HWND tip = tooltipOf(control);
     if (!tip) return false;
-    SendMessageA(tip, TTM_SETDELAYTIME, TTDT_INITIAL, 0);
-    SendMessageA(tip, TTM_SETDELAYTIME, TTDT_RESHOW, 0);
-    SendMessageA(tip, TTM_ACTIVATE, TRUE, 0);
+    SendMessageW(tip, TTM_SETDELAYTIME, TTDT_INITIAL, 0);
+    SendMessageW(tip, TTM_SETDELAYTIME, TTDT_RESHOW, 0);
+    SendMessageW(tip, TTM_ACTIVATE, TRUE, 0);
     forcedTipControl = control;
     return true;
   }
@@ -106,15 +110,15 @@ bool showKeyboardHelp(WindowHandle control) {
   if (!tip) return false;
   RECT area{};
   GetWindowRect(control, &area);
-  TTTOOLINFOA tool = keyboardHelpTool(control);
-  SendMessageA(tip, TTM_TRACKPOSITION, 0, MAKELPARAM(area.left, area.bottom + kHelpGapPixels));
-  SendMessageA(tip, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
+  TTTOOLINFOW tool = keyboardHelpTool(control);
+  SendMessageW(tip, TTM_TRACKPOSITION, 0, MAKELPARAM(area.left, area.bottom + kHelpGapPixels));
+  SendMessageW(tip, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
   return true;
 }
 
 void hideKeyboardHelp(WindowHandle control) {
   HWND tip = tooltipOf(control);
   if (!tip) return;
-  TTTOOLINFOA tool = keyboardHelpTool(control);
-  SendMessageA(tip, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
+  TTTOOLINFOW tool = keyboardHelpTool(control);
+  SendMessageW(tip, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
 }

@@ -6,6 +6,7 @@
 #include "config/WebLaunch.h"
 #include "base/ProductTexts.h"
 #include "shell/SaverFramework.h"
+#include "base/WideText.h"
 
 namespace {
 
@@ -14,21 +15,21 @@ constexpr int kShellSuccessAbove = 32;  // ShellExecute's results up to 32 are e
 // The default value of HKEY_CLASSES_ROOT "http\shell\open\command"; empty when missing.
 std::string registeredBrowserCommand() {
   ScopedRegistryKey key;
-  if (RegOpenKeyExA(HKEY_CLASSES_ROOT, "http\\shell\\open\\command", 0, KEY_QUERY_VALUE, key.receive()) !=
+  if (RegOpenKeyExW(HKEY_CLASSES_ROOT, L"http\\shell\\open\\command", 0, KEY_QUERY_VALUE, key.receive()) !=
       ERROR_SUCCESS)
     return {};
-  char command[kBrowserCommandCapacity + 1] = {};
+  wchar_t command[kBrowserCommandCapacity + 1] = {};
   DWORD type = 0;
-  DWORD size = sizeof command - 1;  // room for a terminator the stored text may lack
-  if (RegQueryValueExA(key.get(), nullptr, nullptr, &type, reinterpret_cast<BYTE*>(command), &size) != ERROR_SUCCESS)
+  DWORD size = sizeof command - sizeof(wchar_t);  // room for a terminator the stored text may lack
+  if (RegQueryValueExW(key.get(), nullptr, nullptr, &type, reinterpret_cast<BYTE*>(command), &size) != ERROR_SUCCESS)
     return {};
   if (type != REG_SZ && type != REG_EXPAND_SZ) return {};
-  return command;
+  return utf8OfWide(command);
 }
 
 void showBrowserFailure(const std::string& address) {
-  MessageBoxA(nullptr, browserFailureMessage(address).c_str(), plainText(texts::kBrowserFailureCaption).c_str(),
-              MB_OK);
+  MessageBoxW(nullptr, wideOf(browserFailureMessage(address)).c_str(),
+              wideOf(plainText(texts::kBrowserFailureCaption)).c_str(), MB_OK);
 }
 
 }  // namespace
@@ -40,11 +41,11 @@ bool launchBrowser(const std::string& address) {
     showBrowserFailure(address);
     return false;
   }
-  std::string commandLine = *command;
-  STARTUPINFOA startup{};
+  std::wstring commandLine = wideOf(*command);  // CreateProcessW may write into it
+  STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
-  if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                       &process)) {
     showBrowserFailure(address);
     return false;
@@ -59,7 +60,7 @@ bool openAddress(const std::string& address) {
     showBrowserFailure(address);
     return false;
   }
-  const HINSTANCE result = ShellExecuteA(nullptr, "open", address.c_str(), nullptr, nullptr, SW_SHOW);
+  const HINSTANCE result = ShellExecuteW(nullptr, L"open", wideOf(address).c_str(), nullptr, nullptr, SW_SHOW);
   if (reinterpret_cast<INT_PTR>(result) > kShellSuccessAbove) return true;
   return launchBrowser(address);
 }

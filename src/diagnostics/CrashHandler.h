@@ -34,7 +34,7 @@ long crashFilter(_EXCEPTION_POINTERS* exception);
 // waits for it instead of writing its own.
 void reportCrash(_EXCEPTION_POINTERS* exception, const std::string& note);
 
-// Writes a minidump of this process to `path` (ANSI) on a separate thread,
+// Writes a minidump of this process to `path` (UTF-8) on a separate thread,
 // naming `threadId` and `exception` (may be null) as the failure. A DumpResult code.
 int writeMiniDump(int dumpType, const char* path, std::uint32_t threadId, _EXCEPTION_POINTERS* exception);
 

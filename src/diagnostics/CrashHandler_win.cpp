@@ -19,6 +19,7 @@
 #include "shell/CrashHold.h"
 #include "shell/RunState.h"
 #include "shell/SaverFramework.h"
+#include "base/WideText.h"
 
 namespace {
 
@@ -27,20 +28,20 @@ constexpr int kMiniDumpWithHandleData = 4;
 constexpr DWORD kMaxLogBytes = 64 * 1024;
 
 std::string programFolder() {
-  char path[MAX_PATH + 1] = {};
-  const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+  wchar_t path[MAX_PATH + 1] = {};
+  const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
   if (length == 0 || length >= MAX_PATH) return {};
-  return programDirectory(path);
+  return programDirectory(utf8OfWide(std::wstring_view(path, length)));
 }
 
 // "<local application data>\Glyph Rain\"; empty when there is none (or, with
 // create, when it cannot be made).
 std::string userFolder(bool create) {
-  char path[MAX_PATH] = {};
+  wchar_t path[MAX_PATH] = {};
   const int folder = CSIDL_LOCAL_APPDATA | (create ? CSIDL_FLAG_CREATE : 0);
-  if (FAILED(SHGetFolderPathA(nullptr, folder, nullptr, SHGFP_TYPE_CURRENT, path))) return {};
-  const std::string ours = std::string(path) + "\\" + plainText(texts::kProductTitle);
-  if (create && !CreateDirectoryA(ours.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) return {};
+  if (FAILED(SHGetFolderPathW(nullptr, folder, nullptr, SHGFP_TYPE_CURRENT, path))) return {};
+  const std::string ours = utf8OfWide(path) + "\\" + plainText(texts::kProductTitle);
+  if (create && !CreateDirectoryW(wideOf(ours).c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) return {};
   return ours + "\\";
 }
 
@@ -58,7 +59,7 @@ std::string makeCrashFile(const std::string& extension, MakeFile makeFile) {
 }
 
 bool writeLog(const std::string& path, const std::string& text) {
-  ScopedHandle file(CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+  ScopedHandle file(CreateFileW(wideOf(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                              FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.isOpen()) return false;
   DWORD written = 0;
@@ -219,11 +220,11 @@ CrashFacts factsOf(const EXCEPTION_POINTERS* exception) {
   }
   HMODULE module = nullptr;
   if (facts.address &&
-      GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                         reinterpret_cast<LPCSTR>(static_cast<std::uintptr_t>(facts.address)), &module)) {
-    char path[MAX_PATH + 1] = {};
-    const DWORD length = GetModuleFileNameA(module, path, MAX_PATH);
-    const std::string name(path, length);
+      GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                         reinterpret_cast<LPCWSTR>(static_cast<std::uintptr_t>(facts.address)), &module)) {
+    wchar_t path[MAX_PATH + 1] = {};
+    const DWORD length = GetModuleFileNameW(module, path, MAX_PATH);
+    const std::string name = utf8OfWide(std::wstring_view(path, length));
     facts.moduleName = name.substr(name.find_last_of('\\') + 1);
     facts.moduleOffset = facts.address - reinterpret_cast<std::uintptr_t>(module);
   }
@@ -291,7 +292,8 @@ void reportCrash(_EXCEPTION_POINTERS* exception, const std::string& note) {
 
   const int mode = reportedRun ? reportedRun->runMode : RunState{}.runMode;
   if (mode == Configure) {
-    MessageBoxA(GetDesktopWindow(), report.c_str(), plainText(texts::kCrashCaption).c_str(), MB_OK | MB_ICONERROR);
+    MessageBoxW(GetDesktopWindow(), wideOf(report).c_str(), wideOf(plainText(texts::kCrashCaption)).c_str(),
+                MB_OK | MB_ICONERROR);
   } else {
     makeCrashFile(plainText(texts::kLogExtension), [&](const std::string& path) { return writeLog(path, report); });
   }
@@ -305,7 +307,7 @@ void showPreviousCrash() {
     const std::string logPath = crashFileName(folder, plainText(texts::kLogExtension));
     std::string saved;
     {
-      ScopedHandle file(CreateFileA(logPath.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+      ScopedHandle file(CreateFileW(wideOf(logPath).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                  FILE_ATTRIBUTE_NORMAL, nullptr));
       if (!file.isOpen()) continue;
       LARGE_INTEGER size{};
@@ -317,8 +319,8 @@ void showPreviousCrash() {
         saved.resize(got);
       }
     }
-    MessageBoxA(GetDesktopWindow(), previousCrashWarning(saved).c_str(),
-                plainText(texts::kPreviousCrashCaption).c_str(), MB_OK | MB_ICONWARNING);
-    DeleteFileA(logPath.c_str());
+    MessageBoxW(GetDesktopWindow(), wideOf(previousCrashWarning(saved)).c_str(),
+                wideOf(plainText(texts::kPreviousCrashCaption)).c_str(), MB_OK | MB_ICONWARNING);
+    DeleteFileW(wideOf(logPath).c_str());
   }
 }

@@ -24,7 +24,7 @@ struct DumpFunctionLookup {
 };
 
 DumpFunctionLookup lookUpDumpFunction() {
-  HMODULE library = GetModuleHandleA("DBGHELP.DLL");
+  HMODULE library = GetModuleHandleW(L"DBGHELP.DLL");
   if (!library) {
     static const LoadedLibrary toolsCopy("C:\\Program Files\\Debugging Tools for Windows\\dbghelp.dll");
     library = toolsCopy.handle();
@@ -96,12 +96,15 @@ DWORD WINAPI dumpWorker(void* context) {
 
 int writeMiniDump(int dumpType, const char* path, std::uint32_t threadId, _EXCEPTION_POINTERS* exception) {
   const int badParam = static_cast<int>(DumpResult::BadParam);
-  if (!path || IsBadStringPtrA(path, MAX_PATH + 1) || strnlen(path, MAX_PATH + 1) > MAX_PATH) return badParam;
+  // UTF-8 takes at most 3 bytes for each of the path's MAX_PATH units.
+  constexpr std::size_t kMostBytes = 3 * MAX_PATH;
+  if (!path || IsBadStringPtrA(path, kMostBytes + 1) || strnlen(path, kMostBytes + 1) > kMostBytes) return badParam;
 
+  // Converted here, not through wideOf(), so that a crash's dump allocates only from the process heap.
   const int length = static_cast<int>(std::strlen(path));
   HeapBuffer widePath(static_cast<SIZE_T>(length) * 2 + 2);
   if (!widePath.text()) return badParam;
-  if (length > 0 && MultiByteToWideChar(CP_ACP, MB_PRECOMPOSED, path, length, widePath.text(), length) == 0)
+  if (length > 0 && MultiByteToWideChar(CP_UTF8, 0, path, length, widePath.text(), length) == 0)
     return badParam;
   if (IsBadStringPtrW(widePath.text(), MAX_PATH + 1) || wcsnlen(widePath.text(), MAX_PATH + 1) > MAX_PATH)
     return badParam;

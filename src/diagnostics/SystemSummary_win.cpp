@@ -9,35 +9,36 @@
 #include "diagnostics/SystemSummary.h"
 #include "diagnostics/WindowsVersionName.h"
 #include "shell/GlContext.h"
+#include "base/WideText.h"
 
 namespace {
 
 WindowsVersionFacts windowsVersion() {
   WindowsVersionFacts facts;
-  OSVERSIONINFOEXA extended{};
-  extended.dwOSVersionInfoSize = sizeof extended;  // 156 bytes
-  OSVERSIONINFOA& basic = reinterpret_cast<OSVERSIONINFOA&>(extended);
-  if (!GetVersionExA(&basic)) {
+  OSVERSIONINFOEXW extended{};
+  extended.dwOSVersionInfoSize = sizeof extended;  // 284 bytes
+  OSVERSIONINFOW& basic = reinterpret_cast<OSVERSIONINFOW&>(extended);
+  if (!GetVersionExW(&basic)) {
     extended = {};
-    basic.dwOSVersionInfoSize = sizeof basic;  // 148 bytes
-    if (!GetVersionExA(&basic)) return facts;
+    basic.dwOSVersionInfoSize = sizeof basic;  // 276 bytes
+    if (!GetVersionExW(&basic)) return facts;
   }
   facts.platform = basic.dwPlatformId;
   facts.major = basic.dwMajorVersion;
   facts.minor = basic.dwMinorVersion;
   facts.build = basic.dwBuildNumber;
-  facts.servicePack.assign(basic.szCSDVersion, strnlen(basic.szCSDVersion, sizeof basic.szCSDVersion));
+  facts.servicePack = utf8OfWide(std::wstring_view(basic.szCSDVersion, wcsnlen(basic.szCSDVersion, 128)));
   if (facts.platform == windows_platform::kNt) {
     ScopedRegistryKey key;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SYSTEM\\CurrentControlSet\\Control\\ProductOptions", 0, KEY_QUERY_VALUE,
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"SYSTEM\\CurrentControlSet\\Control\\ProductOptions", 0, KEY_QUERY_VALUE,
                       key.receive()) == ERROR_SUCCESS) {
-      char productType[80] = {};
-      DWORD size = sizeof productType - 1;
+      wchar_t productType[80] = {};
+      DWORD size = sizeof productType - sizeof(wchar_t);
       DWORD type = 0;
-      if (RegQueryValueExA(key.get(), "ProductType", nullptr, &type, reinterpret_cast<BYTE*>(productType), &size) ==
+      if (RegQueryValueExW(key.get(), L"ProductType", nullptr, &type, reinterpret_cast<BYTE*>(productType), &size) ==
               ERROR_SUCCESS &&
           type == REG_SZ)
-        facts.isServer = isServerProductType(productType);
+        facts.isServer = isServerProductType(utf8OfWide(productType).c_str());
     }
   }
   return facts;

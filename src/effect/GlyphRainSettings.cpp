@@ -45,14 +45,14 @@ constexpr GlyphRainSetting kGlyphRainSettings[] = {
      slider(IDC_FALL_SPEED_SLIDER, IDC_FALL_SPEED_READ_OUT, kFallSpeedRange, texts::kTipFallSpeed.c_str())},
     {113, [](G& g) { return ValueTarget::real(g.zoomSpeed); }, {.real = 10.0f},
      slider(IDC_ZOOM_SPEED_SLIDER, IDC_ZOOM_SPEED_READ_OUT, kZoomSpeedRange, texts::kTipZoomSpeed.c_str())},
-    {114, [](G& g) { return ValueTarget::text(g.messageLine1); }, {.packedText = texts::kDefaultMessageLine1.c_str()},
+    {114, [](G& g) { return ValueTarget::textOfCharacters(g.messageLine1, G::kTextCapacity); }, {.packedText = texts::kDefaultMessageLine1.c_str()},
      textBox(IDC_MESSAGE_LINE_1, texts::kTipMessageLine1.c_str())},
-    {115, [](G& g) { return ValueTarget::text(g.messageLine2); }, {.packedText = texts::kDefaultMessageLine2.c_str()},
+    {115, [](G& g) { return ValueTarget::textOfCharacters(g.messageLine2, G::kTextCapacity); }, {.packedText = texts::kDefaultMessageLine2.c_str()},
      textBox(IDC_MESSAGE_LINE_2, texts::kTipMessageLine2.c_str())},
     // The themes set the four colours above; the page keeps theme and colours in step.
     {23, [](G& g) { return ValueTarget::integer(g.colorTheme); }, {.integer = kClassicTheme},
      dropDown(IDC_COLOR_THEME, texts::kTipColorTheme.c_str(), kColorThemeChoices)},
-    {24, [](G& g) { return ValueTarget::text(g.picturePath); }, {}},  // the page's picture chooser
+    {24, [](G& g) { return ValueTarget::textOfCharacters(g.picturePath, G::kTextCapacity); }, {}},  // the page's picture chooser
     // The installed font's set; the face, weight and italic come from the "Font..." button's chooser.
     {25, [](G& g) { return ValueTarget::unicodeText(g.fontName); }, {.packedText = texts::kDefaultFontName.c_str()}},
     {26, [](G& g) { return ValueTarget::integer(g.fontWeight); }, {.integer = 700}},

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 
+#include "base/TextBuffer.h"
 #include "effect/CharacterSets.h"
 #include "effect/GlyphModes.h"
 #include "shell/SettingRow.h"
@@ -29,7 +30,10 @@ inline constexpr SettingRange kZoomSpeedRange{-100.0f, 100.0f, 1.0f, 1.0f, 10.0f
 inline constexpr SettingRange kFontWeightRange{1.0f, 1000.0f, 1.0f};
 
 struct GlyphRainSettings {
+  // A message line or the picture's path: UTF-8 of up to 259 characters (UTF-16 units, as
+  // Windows counts a path's length) and a terminator.
   static constexpr int kTextCapacity = 260;
+  static constexpr int kTextBytes = utf8BytesForCharacters(kTextCapacity);
 
   int glyphMode3D;            // a GlyphMode3D (GlyphModes.h)
   int sparks;
@@ -45,10 +49,10 @@ struct GlyphRainSettings {
   int characterSet;           // a CharacterSet (CharacterSets.h)
   float fallSpeed;
   float zoomSpeed;
-  char messageLine1[kTextCapacity];
-  char messageLine2[kTextCapacity];
+  char messageLine1[kTextBytes];
+  char messageLine2[kTextBytes];
   int colorTheme;             // a ColorTheme (ColorThemes.h); the colours above stay the ones in use
-  char picturePath[kTextCapacity];  // the kOwnPicture set's picture, in the system's code page; empty: none chosen
+  char picturePath[kTextBytes];  // the kOwnPicture set's picture; empty: none chosen
   // The installed font's set. Texts in UTF-8: a face name of up to 31 UTF-16
   // units, each at most 3 bytes, and 96 signs of any plane, each at most 4
   // bytes, and a terminator.

@@ -20,7 +20,7 @@
 namespace {
 // A stored message line as it stands, never past its buffer.
 std::string_view storedLine(const char* line) {
-  return {line, strnlen(line, GlyphRainSettings::kTextCapacity)};
+  return {line, strnlen(line, GlyphRainSettings::kTextBytes)};
 }
 
 // The credit line under the message, with the maker's name.

@@ -27,17 +27,20 @@ bool readFourBytes(SettingsKey& key, const char* name, void* field) {
 // What a text field holds of stored data: the stored bytes, and zeros after
 // them. Data without a zero byte inside the buffer (another type, a text written
 // without its terminator, or one longer than the field) is cut so that its
-// terminator fits: a Unicode text before a sign that would not fit whole, so
-// that the first signs of a text too long for its field are kept.
+// terminator fits, and one of more characters than the field holds is cut to
+// them: before a sign that would not fit whole, so that the first signs of a
+// text too long for its field are kept.
 std::vector<char> fieldOfStored(const std::vector<unsigned char>& data, const ValueTarget& target) {
   const std::size_t capacity = static_cast<std::size_t>(target.capacity);
   std::vector<char> field(capacity, '\0');
   const std::size_t copied = std::min(data.size(), capacity);
   std::copy_n(data.begin(), copied, field.begin());
-  if (std::find(field.begin(), field.end(), '\0') != field.end()) return field;
-  std::size_t cut = capacity - 1;
-  if (target.unicode) cut = utf8CutLength(std::string_view(field.data(), capacity), cut);
-  std::fill(field.begin() + static_cast<std::ptrdiff_t>(cut), field.end(), '\0');
+  const std::string_view text(field.data(), strnlen(field.data(), capacity));
+  std::size_t cut = text.size() < capacity ? text.size() : utf8CutLength(text, capacity - 1);
+  if (target.characters > 0)
+    cut = std::min(cut, utf8LengthOfUnits(text, static_cast<std::size_t>(target.characters) - 1));
+  if (cut < text.size() || text.size() == capacity)
+    std::fill(field.begin() + static_cast<std::ptrdiff_t>(cut), field.end(), '\0');
   return field;
 }
 

@@ -1,11 +1,11 @@
 // The settings store: every stored value of the saver lives under one per-user
 // key, named "%03d_%03d" from a group (always 0) and a number, as one of three
 // kinds: integer (REG_DWORD, 4 bytes), float (REG_BINARY, the 4 IEEE bytes) or
-// text (REG_SZ, a zero-terminated fixed buffer). A text in any script (a
-// Unicode text) keeps its UTF-8 bytes and terminator as REG_BINARY: the
-// registry's ANSI functions would pass REG_SZ through the system's code page,
-// which holds only some scripts, while binary data comes back byte for byte. No key stays open between
-// operations. The bulk load and save is SaverFramework::loadOrSaveSettings.
+// text (REG_SZ, a zero-terminated fixed buffer). Texts are UTF-8 inside the
+// program, whatever their script; the registry backend turns them into the
+// registry's UTF-16 and back. The font set's face and signs (Unicode texts)
+// keep their UTF-8 bytes and terminator as REG_BINARY, as they always did. No
+// key stays open between operations. The bulk load and save is SaverFramework::loadOrSaveSettings.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -35,17 +35,21 @@ struct ValueTarget {
   Kind kind = Kind::None;
   void* field = nullptr;
   int capacity = 0;  // bytes of a text buffer
-  bool unicode = false;  // a text held as UTF-8 and stored as REG_BINARY
+  bool unicode = false;  // a text stored as its UTF-8 bytes in REG_BINARY
+  int characters = 0;  // the UTF-16 units a text field holds, its terminator one of them; 0: as its bytes allow
 
   static ValueTarget none() { return {}; }
   static ValueTarget integer(int& field) { return {Kind::Integer, &field, 4}; }
   static ValueTarget integer(std::uint32_t& field) { return {Kind::Integer, &field, 4}; }  // packed colours
   static ValueTarget real(float& field) { return {Kind::Float, &field, 4}; }
   static ValueTarget text(char* buffer, int capacity) { return {Kind::Text, buffer, capacity}; }
-  template <int N>
-  static ValueTarget text(TextBuffer<N>& buffer) { return {Kind::Text, buffer.data, N}; }
+  template <int C, int B>
+  static ValueTarget text(TextBuffer<C, B>& buffer) { return {Kind::Text, buffer.data, B, false, C}; }
   template <int N>
   static ValueTarget text(char (&buffer)[N]) { return {Kind::Text, buffer, N}; }
+  // A UTF-8 field of N bytes that keeps at most `characters` UTF-16 units, its terminator one of them.
+  template <int N>
+  static ValueTarget textOfCharacters(char (&buffer)[N], int characters) { return {Kind::Text, buffer, N, false, characters}; }
   template <int N>
   static ValueTarget unicodeText(char (&buffer)[N]) { return {Kind::Text, buffer, N, true}; }
 };
@@ -60,8 +64,8 @@ std::string settingsKeyPath();
 // non-zero writes, zero reads. A read returns true when the value was found and
 // copied into the target, false otherwise with the target unchanged; the stored
 // type is not checked. A number longer than 4 bytes is missing; a text longer
-// than its field is cut to fit (a Unicode text before the first sign that would
-// not fit whole). A write returns true; a text is written as its characters and
+// than its field is cut to fit, before the first sign that would not fit whole
+// in its bytes or its characters. A write returns true; a text is written as its characters and
 // one zero byte, except that a stored text longer than the field stays whole
 // when the field holds exactly what a read of it gives (the user did not change
 // it): that needs a key that can also be queried (openKeyForSaving). No target:

@@ -26,5 +26,5 @@ void noteScreenSaverRunning(bool running) { screenSaverRunningSet = running; }
 void undoRunStateAfterCrash() {
   if (!screenSaverRunningSet.exchange(false)) return;
   BOOL previous = FALSE;
-  SystemParametersInfoA(SPI_SETSCREENSAVERRUNNING, 0, &previous, 0);
+  SystemParametersInfoW(SPI_SETSCREENSAVERRUNNING, 0, &previous, 0);
 }

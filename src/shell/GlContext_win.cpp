@@ -12,10 +12,11 @@
 #include "shell/GlContext.h"
 #include "shell/PixelFormatChoice.h"
 #include "shell/SmoothEdges.h"
+#include "base/WideText.h"
 
 namespace {
 void showGlError(const std::string& text) {
-  MessageBoxA(nullptr, text.c_str(), plainText(texts::kGlErrorCaption).c_str(), MB_OK);
+  MessageBoxW(nullptr, wideOf(text).c_str(), wideOf(plainText(texts::kGlErrorCaption)).c_str(), MB_OK);
 }
 
 PIXELFORMATDESCRIPTOR emptyDescriptor() {
@@ -154,7 +155,7 @@ bool setScoredFormat(HDC dc, int scoredFormat, int& format) {
 ProbeGlContext::ProbeGlContext(WindowHandle owner, std::optional<int> scoredFormat)
     : previousDc_(wglGetCurrentDC()),
       previousContext_(wglGetCurrentContext()),
-      window_(CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 16, 16, owner, nullptr, GetModuleHandleA(nullptr),
+      window_(CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 16, 16, owner, nullptr, GetModuleHandleW(nullptr),
                               nullptr)) {
   if (!window_.get()) return;
   dc_.reset(window_.get());

@@ -11,15 +11,16 @@
 
 #include "base/ScopedHandles.h"
 #include "shell/OnlineCheckPlatform.h"
+#include "base/WideText.h"
 
 namespace {
 
 // The WinInet functions the check uses; all null when the library is missing.
 struct WinInet {
   decltype(&InternetGetConnectedState) getConnectedState = nullptr;
-  decltype(&InternetOpenA) open = nullptr;
-  decltype(&InternetOpenUrlA) openUrl = nullptr;
-  decltype(&HttpQueryInfoA) queryInfo = nullptr;
+  decltype(&InternetOpenW) open = nullptr;
+  decltype(&InternetOpenUrlW) openUrl = nullptr;
+  decltype(&HttpQueryInfoW) queryInfo = nullptr;
   decltype(&InternetReadFile) readFile = nullptr;
   decltype(&InternetCloseHandle) closeHandle = nullptr;
 
@@ -38,9 +39,9 @@ const WinInet& winInet() {
     static const LoadedLibrary library("wininet.dll");
     if (!library.isLoaded()) return f;
     resolve(library, "InternetGetConnectedState", f.getConnectedState);
-    resolve(library, "InternetOpenA", f.open);
-    resolve(library, "InternetOpenUrlA", f.openUrl);
-    resolve(library, "HttpQueryInfoA", f.queryInfo);
+    resolve(library, "InternetOpenW", f.open);
+    resolve(library, "InternetOpenUrlW", f.openUrl);
+    resolve(library, "HttpQueryInfoW", f.queryInfo);
     resolve(library, "InternetReadFile", f.readFile);
     resolve(library, "InternetCloseHandle", f.closeHandle);
     return f.isComplete() ? f : WinInet{};
@@ -57,12 +58,12 @@ class WindowsCheckPlatform : public OnlineCheckPlatform {
 
   InternetHandle openSession(const std::string& agent) override {
     if (!winInet().isComplete()) return nullptr;
-    return winInet().open(agent.c_str(), INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0);
+    return winInet().open(wideOf(agent).c_str(), INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0);
   }
 
   InternetHandle openAddress(InternetHandle session, const char* address, std::uint32_t flags,
                              std::uint32_t& error) override {
-    HINTERNET request = winInet().openUrl(static_cast<HINTERNET>(session), address, nullptr, 0, flags, 0);
+    HINTERNET request = winInet().openUrl(static_cast<HINTERNET>(session), wideOf(address).c_str(), nullptr, 0, flags, 0);
     error = request ? 0 : GetLastError();
     return request;
   }
@@ -96,7 +97,7 @@ class WindowsCheckPlatform : public OnlineCheckPlatform {
   }
   void killTimer(WindowHandle window, std::uintptr_t id) override { KillTimer(window, id); }
   void postMessage(WindowHandle window, MessageId message, MessageWParam w, MessageLParam l) override {
-    PostMessageA(window, message, w, l);
+    PostMessageW(window, message, w, l);
   }
   bool startThread(void (*work)(void*), void* context) override {
     try {

@@ -119,7 +119,7 @@ class SaverFramework {
   std::optional<FrameClock> openFadeClock;
   std::optional<FrameClock> pacingClock;  // shared by all runs; measures from the last frame's start
   int closingFade = 0;
-  TextBuffer<260> musicPath;
+  TextBuffer<260, utf8BytesForCharacters(260)> musicPath;  // a path of up to 259 characters, any script
   OnlineCheck onlineCheck{services.onlineCheck, services.settings};  // the once-per-user version check of full-screen runs
   // A full-screen run over every monitor: one viewport per monitor inside the
   // window, in physical pixels, and the index of the primary's. Empty when the

@@ -2,13 +2,14 @@
 // fade can make an ordinary twin of it) and the device context it draws on.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "base/PlatformTypes.h"
 #include "base/ScopedHandles.h"
 
 struct SaverRunWindow {
-  char className[256] = {};
-  char title[256] = {};
+  std::wstring className;
+  std::wstring title;
   std::uint32_t style = 0;
   std::uint32_t extendedStyle = 0;
   WindowHandle parent = nullptr;

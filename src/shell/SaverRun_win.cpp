@@ -22,15 +22,11 @@
 #include "shell/SaverRunWindow.h"
 #include "shell/SaverWindow.h"
 #include "shell/WindowFade.h"
+#include "base/WideText.h"
 
 namespace {
 void showRunError(HWND owner, const std::string& text, const std::string& caption) {
-  MessageBoxA(owner, text.c_str(), caption.c_str(), MB_OK | MB_ICONEXCLAMATION);
-}
-
-void copyText(char (&buffer)[256], const std::string& text) {
-  std::strncpy(buffer, text.c_str(), sizeof buffer - 1);
-  buffer[sizeof buffer - 1] = '\0';
+  MessageBoxW(owner, wideOf(text).c_str(), wideOf(caption).c_str(), MB_OK | MB_ICONEXCLAMATION);
 }
 
 // What a run changed in the system. The teardown undoes it step by step in its
@@ -55,7 +51,7 @@ class RunRestorations {
   void endScreenSaverRunning() {
     if (!screenSaverRunningSet_) return;
     BOOL previous = FALSE;
-    SystemParametersInfoA(SPI_SETSCREENSAVERRUNNING, 0, &previous, 0);
+    SystemParametersInfoW(SPI_SETSCREENSAVERRUNNING, 0, &previous, 0);
     noteScreenSaverRunning(false);
     screenSaverRunningSet_ = false;
   }
@@ -110,10 +106,10 @@ LoopEnd runFrameLoop(SaverFramework& saver, SaverRunWindow& run, PowerNotificati
     // A crash report under way on another thread: no input, no frames, until it ends the process.
     holdWhileCrashReportIsWritten();
     MSG message;
-    if (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
       if (message.message == WM_QUIT) return LoopEnd::Finished;
       TranslateMessage(&message);
-      DispatchMessageA(&message);
+      DispatchMessageW(&message);
       // The check loads the network libraries: only once the first frame is on the screen, not before it.
       if (message.message == WM_PAINT && !versionCheckScheduled) {
         saver.onlineCheck.scheduleVersionCheck(state.mainWindow);
@@ -148,8 +144,8 @@ void SaverFramework::runSaver(WindowHandle parentWindow, int showCommand) {
   assert(runState && "a run needs the process's run state");
   RunState& state = *runState;
   SaverRunWindow run;
-  copyText(run.className, plainText(texts::kSaverClassName));
-  copyText(run.title, plainText(texts::kProductTitle));
+  run.className = wideOf(plainText(texts::kSaverClassName));
+  run.title = wideOf(plainText(texts::kProductTitle));
   run.showCommand = showCommand;
 
   loadOrSaveSettings(parentWindow, 0, kSettingsGroup);
@@ -158,7 +154,7 @@ void SaverFramework::runSaver(WindowHandle parentWindow, int showCommand) {
   runClock.reset();
   beforeRun();
 
-  if (!registerSaverWindowClass(run.className, state)) {
+  if (!registerSaverWindowClass(run.className.c_str(), state)) {
     showRunError(nullptr, plainText(texts::kClassErrorText), fillPlaces(plainText(texts::kRunErrorCaption), {plainText(texts::kProductTitle)}));
     return;
   }
@@ -174,10 +170,10 @@ void SaverFramework::runSaver(WindowHandle parentWindow, int showCommand) {
     height = client.bottom - client.top;
     run.style = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN;
     run.extendedStyle = 0;
-    copyText(run.title, plainText(texts::kPreviewTitle));
+    run.title = wideOf(plainText(texts::kPreviewTitle));
   } else {
     // Only one full-screen saver at a time: a second start brings the first forward.
-    HWND running = FindWindowA(run.className, run.title);
+    HWND running = FindWindowW(run.className.c_str(), run.title.c_str());
     if (running && IsWindow(running)) {
       SetForegroundWindow(running);
       return;
@@ -218,7 +214,7 @@ void SaverFramework::runSaver(WindowHandle parentWindow, int showCommand) {
 
   displayAsleep = true;  // until the first paint
   power = PowerPacing{};  // a display in sight and mains power, until the system tells otherwise
-  state.mainWindow = CreateWindowExA(run.extendedStyle, run.className, run.title, run.style, x, y, width, height,
+  state.mainWindow = CreateWindowExW(run.extendedStyle, run.className.c_str(), run.title.c_str(), run.style, x, y, width, height,
                                      parentWindow, nullptr, state.instanceHandle, nullptr);
   if (!state.mainWindow) {
     showRunError(nullptr, plainText(texts::kWindowErrorText), fillPlaces(plainText(texts::kRunErrorCaption), {plainText(texts::kProductTitle)}));
@@ -245,12 +241,13 @@ void SaverFramework::runSaver(WindowHandle parentWindow, int showCommand) {
   if (state.runMode == FullScreen) {
     noteScreenSaverRunning(true);  // first, so that a crash from here on clears it
     BOOL previous = FALSE;
-    SystemParametersInfoA(SPI_SETSCREENSAVERRUNNING, 1, &previous, 0);
+    SystemParametersInfoW(SPI_SETSCREENSAVERRUNNING, 1, &previous, 0);
     restorations.screenSaverRunningWasSet();
   }
 
   if (musicPath.data[0]) {
-    ShellExecuteA(nullptr, plainText(texts::kOpenVerb).c_str(), musicPath.data, nullptr, nullptr, SW_MINIMIZE);
+    ShellExecuteW(nullptr, wideOf(plainText(texts::kOpenVerb)).c_str(), wideOf(musicPath.c_str()).c_str(), nullptr,
+                  nullptr, SW_MINIMIZE);
   }
 
   run.deviceContext.reset(state.mainWindow);

@@ -7,4 +7,4 @@ struct RunState;
 // Registers the class under `className`: redrawn on resize, own device context,
 // the program's icon, no cursor, black background; its windows' messages go to
 // run's activeSaver, and `run` must outlive them. False when registration fails.
-bool registerSaverWindowClass(const char* className, const RunState& run);
+bool registerSaverWindowClass(const wchar_t* className, const RunState& run);

@@ -24,14 +24,14 @@ constexpr WORD kProgramIcon = 100;
 const RunState* windowClassRun = nullptr;
 
 LRESULT CALLBACK saverWindowProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
-  if (!windowClassRun || !windowClassRun->activeSaver) return DefWindowProcA(window, message, w, l);
+  if (!windowClassRun || !windowClassRun->activeSaver) return DefWindowProcW(window, message, w, l);
   return windowClassRun->activeSaver->handleWindowMessage(window, message, w, l);
 }
 
 // Marks that input asked to close and lets the close message apply the password rule.
 void requestClose(ExitRuleState& state, HWND window) {
   state.closeRequested = true;
-  PostMessageA(window, WM_CLOSE, 0, 0);
+  PostMessageW(window, WM_CLOSE, 0, 0);
 }
 
 // The close the rules allowed: the closing fade when it is wanted and possible, else at once.
@@ -41,22 +41,22 @@ void closeSaverWindow(SaverFramework& saver, HWND window) {
 }
 
 bool platformVerifiesPasswords() {
-  OSVERSIONINFOA version{};
+  OSVERSIONINFOW version{};
   version.dwOSVersionInfoSize = sizeof version;
-  return GetVersionExA(&version) && version.dwPlatformId == VER_PLATFORM_WIN32_NT;
+  return GetVersionExW(&version) && version.dwPlatformId == VER_PLATFORM_WIN32_NT;
 }
 }  // namespace
 
-bool registerSaverWindowClass(const char* className, const RunState& run) {
+bool registerSaverWindowClass(const wchar_t* className, const RunState& run) {
   windowClassRun = &run;
-  WNDCLASSA windowClass{};
+  WNDCLASSW windowClass{};
   windowClass.style = CS_HREDRAW | CS_VREDRAW | CS_OWNDC;
   windowClass.lpfnWndProc = saverWindowProcedure;
   windowClass.hInstance = run.instanceHandle;
-  windowClass.hIcon = LoadIconA(run.instanceHandle, MAKEINTRESOURCEA(kProgramIcon));
+  windowClass.hIcon = LoadIconW(run.instanceHandle, MAKEINTRESOURCEW(kProgramIcon));
   windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
   windowClass.lpszClassName = className;
-  return RegisterClassA(&windowClass) != 0;
+  return RegisterClassW(&windowClass) != 0;
 }
 
 void SaverFramework::quit() { PostQuitMessage(0); }
@@ -136,10 +136,10 @@ MessageResult SaverFramework::handleWindowMessage(WindowHandle window, MessageId
           break;
         case CloseAction::AskPassword: {
           exitRuleState.passwordCheckActive = true;
-          SendMessageA(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+          SendMessageW(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
           const int allowed = verifyPassword(window);
           exitRuleState.passwordCheckActive = false;
-          SendMessageA(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+          SendMessageW(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
           if (allowed) closeSaverWindow(*this, window);
           break;
         }
@@ -204,5 +204,5 @@ MessageResult SaverFramework::handleWindowMessage(WindowHandle window, MessageId
     default:
       break;
   }
-  return DefWindowProcA(window, message, w, l);
+  return DefWindowProcW(window, message, w, l);
 }

@@ -9,6 +9,7 @@
 #include "shell/SaverRunWindow.h"
 #include "base/ScopedHandles.h"
 #include "shell/WindowFade.h"
+#include "base/WideText.h"
 
 namespace {
 using SetLayeredWindowAttributesFunction = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
@@ -34,11 +35,11 @@ int setWindowAlpha(ModuleHandle library, WindowHandle window, int alpha) {
 }
 
 void removeLayeredStyle(WindowHandle window) {
-  SetWindowLongA(window, GWL_EXSTYLE, GetWindowLongA(window, GWL_EXSTYLE) & ~WS_EX_LAYERED);
+  SetWindowLongW(window, GWL_EXSTYLE, GetWindowLongW(window, GWL_EXSTYLE) & ~WS_EX_LAYERED);
 }
 
 void addLayeredStyle(WindowHandle window) {
-  SetWindowLongA(window, GWL_EXSTYLE, GetWindowLongA(window, GWL_EXSTYLE) | WS_EX_LAYERED);
+  SetWindowLongW(window, GWL_EXSTYLE, GetWindowLongW(window, GWL_EXSTYLE) | WS_EX_LAYERED);
 }
 
 bool openingFadeStep(SaverFramework& saver, SaverRunWindow& run) {
@@ -60,11 +61,12 @@ bool openingFadeStep(SaverFramework& saver, SaverRunWindow& run) {
   RECT bounds{};
   GetWindowRect(state.mainWindow, &bounds);
   run.extendedStyle &= ~static_cast<std::uint32_t>(WS_EX_LAYERED);
-  HWND newWindow = CreateWindowExA(run.extendedStyle, run.className, run.title, run.style, bounds.left, bounds.top,
+  HWND newWindow = CreateWindowExW(run.extendedStyle, run.className.c_str(), run.title.c_str(), run.style, bounds.left, bounds.top,
                                    bounds.right - bounds.left, bounds.bottom - bounds.top, run.parent, nullptr,
                                    state.instanceHandle, nullptr);
   if (!newWindow) {
-    MessageBoxA(nullptr, plainText(texts::kWindowErrorText).c_str(), fillPlaces(plainText(texts::kRunErrorCaption), {plainText(texts::kProductTitle)}).c_str(),
+    MessageBoxW(nullptr, wideOf(plainText(texts::kWindowErrorText)).c_str(),
+                wideOf(fillPlaces(plainText(texts::kRunErrorCaption), {plainText(texts::kProductTitle)})).c_str(),
                 MB_OK | MB_ICONEXCLAMATION);
     return false;
   }

@@ -36,3 +36,12 @@ TEST(UnicodeText, ACutFallsBeforeASignThatWouldNotFitWhole) {
     EXPECT_EQ(utf8CutLength(text, limit), expected[limit]) << "limit " << limit;
   EXPECT_EQ(utf8CutLength("ab\x80\x80\x80\x80", 5), 5u) << "stray continuation bytes cut as bytes";
 }
+
+TEST(UnicodeText, ACutByUnitsKeepsWholeSignsAndCountsAPairForASignBeyondTheFirstPlane) {
+  const std::string text = "a\xE9\x9B\xA8" "b\xF0\x9F\x98\x80" "c";  // a, a first-plane sign, b, a pair, c
+  const std::size_t expected[] = {0, 1, 4, 5, 5, 9, 10, 10};  // bytes for each number of units from 0
+  for (std::size_t units = 0; units < std::size(expected); ++units)
+    EXPECT_EQ(utf8LengthOfUnits(text, units), expected[units]) << units << " units";
+  EXPECT_EQ(utf8LengthOfUnits("ab\x80z", 3), 3u) << "a stray byte counts as a unit";
+  EXPECT_EQ(utf8LengthOfUnits("z\xE9\x9B", 2), 2u) << "a sign cut short at the end: its bytes one unit each";
+}

@@ -292,7 +292,9 @@ TEST_F(BulkStore, EveryTextTooLongForItsFieldIsReadAsFarAsItFitsAndSavedBackWhol
       kept = text.substr(0, static_cast<std::size_t>(target.capacity - 1) / 3 * 3);
     } else {
       for (int k = 0; k < 1000; ++k) text.push_back(static_cast<char>('A' + (k + i) % 26));
-      kept = text.substr(0, static_cast<std::size_t>(target.capacity - 1));
+      // As far as the field's bytes and its characters reach.
+      const int characters = target.characters > 0 ? target.characters : target.capacity;
+      kept = text.substr(0, static_cast<std::size_t>(std::min(target.capacity, characters) - 1));
     }
     plant(valueName(0, numbers[i]), target.unicode ? value_type::kBinary : value_type::kText,
           std::vector<unsigned char>(text.c_str(), text.c_str() + text.size() + 1));

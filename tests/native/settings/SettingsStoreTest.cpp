@@ -293,3 +293,31 @@ TEST_F(AccessSingleValue, NumbersRoundTrip) {
   EXPECT_EQ(totalBack, total);
   EXPECT_EQ(countBack, count);
 }
+
+// A text field counted in characters (a message line, a path: 260 with the
+// terminator) keeps at most 259 UTF-16 units of any script, whole signs only,
+// though its buffer has room for more bytes.
+TEST_F(AccessValue, ATextFieldKeepsItsCharactersInAnyScript) {
+  const std::string rain = "\xE9\x9B\xA8", umbrella = "\xF0\x9F\x8C\x82";  // 3 bytes, one unit; 4 bytes, two units
+  std::string rains, umbrellas;
+  for (int i = 0; i < 300; ++i) rains += rain;
+  for (int i = 0; i < 150; ++i) umbrellas += umbrella;
+  std::string rainsKept, umbrellasKept;
+  for (int i = 0; i < 259; ++i) rainsKept += rain;
+  for (int i = 0; i < 129; ++i) umbrellasKept += umbrella;  // 258 units: a 130th would make 260
+  struct Case {
+    std::string stored;
+    std::string kept;
+  } cases[] = {{rains, rainsKept}, {umbrellas, umbrellasKept}, {std::string(300, 'x'), std::string(259, 'x')},
+               {"Gr\xC3\xBC\xC3\x9F" "e " + rain, "Gr\xC3\xBC\xC3\x9F" "e " + rain}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored.substr(0, 12));
+    plantText("000_114", c.stored);
+    TextBuffer<260, utf8BytesForCharacters(260)> field;
+    EXPECT_TRUE(accessValue(0, *openForReading(), 0, 114, ValueTarget::text(field)));
+    EXPECT_EQ(std::string(field.c_str()), c.kept);
+    char line[utf8BytesForCharacters(260)] = {};
+    EXPECT_TRUE(accessValue(0, *openForReading(), 0, 114, ValueTarget::textOfCharacters(line, 260)));
+    EXPECT_EQ(std::string(line), c.kept);
+  }
+}
