@@ -22,6 +22,8 @@
 #include "base/ProductTexts.h"
 #include "base/TextPlaces.h"
 #include "support/ConfigDialogDriver.h"
+#include "support/KeyboardInput.h"
+#include "base/WideText.h"
 #include "support/SettingNumbers.h"
 
 using namespace wine_test;
@@ -75,43 +77,92 @@ void chooseMusicFile(ConfigDialog& dialog, const std::string& path) {
   chooseMusicFile(dialog, std::wstring(path.begin(), path.end()));
 }
 
-// A song whose name the system's code page (1252 in the test prefix) cannot
-// hold: "rain song" in Cyrillic letters. It is kept in its short form, which
-// opens the same file.
-TEST_F(ConfigDialogTest, AMusicFileWithACyrillicNameIsStoredInAFormThatOpens) {
+// Songs whose names the system's code page (1252 in the test prefix) cannot
+// hold, "music" in Japanese and "rain song" in Cyrillic letters: each is stored
+// by its long name, whole, and that name opens the file.
+TEST_F(ConfigDialogTest, AMusicFileWithAJapaneseOrCyrillicNameIsStoredByItsLongName) {
   wchar_t folder[MAX_PATH] = {};
   GetTempPathW(MAX_PATH, folder);
-  const std::wstring song = std::wstring(folder) + L"\x043f\x0435\x0441\x043d\x044f \x0434\x043e\x0436\x0434\x044f.mp3";
-  BOOL replaced = FALSE;
-  char ansi[MAX_PATH] = {};
-  WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, song.c_str(), -1, ansi, sizeof ansi, nullptr, &replaced);
-  ASSERT_TRUE(replaced) << "the code page holds the name, so this shows nothing";
-  const std::string content = "not really music, in Cyrillic";
-  HANDLE file = CreateFileW(song.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  ASSERT_NE(file, INVALID_HANDLE_VALUE);
-  DWORD written = 0;
-  WriteFile(file, content.data(), static_cast<DWORD>(content.size()), &written, nullptr);
-  CloseHandle(file);
+  for (const std::wstring name : {std::wstring(L"\x97f3\x697d.mp3"),
+                                  std::wstring(L"\x043f\x0435\x0441\x043d\x044f \x0434\x043e\x0436\x0434\x044f.mp3")}) {
+    const std::wstring song = std::wstring(folder) + name;
+    SCOPED_TRACE(utf8OfWide(song));
+    BOOL replaced = FALSE;
+    char ansi[MAX_PATH] = {};
+    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, song.c_str(), -1, ansi, sizeof ansi, nullptr, &replaced);
+    ASSERT_TRUE(replaced) << "the code page holds the name, so this shows nothing";
+    const std::string content = "not really music, " + utf8OfWide(name);
+    HANDLE file = CreateFileW(song.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    DWORD written = 0;
+    WriteFile(file, content.data(), static_cast<DWORD>(content.size()), &written, nullptr);
+    CloseHandle(file);
 
-  stored::putText(numberOf(&SaverFramework::musicPath), "C:\\music\\old.m3u");
+    stored::putText(numberOf(&SaverFramework::musicPath), "C:\\music\\old.m3u");
+    {
+      ConfigDialog dialog;
+      ASSERT_TRUE(dialog.ready());
+      dialog.selectTab(2);
+      chooseMusicFile(dialog, song);
+      EXPECT_EQ(wideItemTextOf(dialog.musicPage(), IDC_MUSIC_PATH), song) << "the page shows the long name";
+      ASSERT_EQ(dialog.pressOk(), 0u);
+    }
+    const std::optional<std::string> kept = stored::utf8Text(numberOf(&SaverFramework::musicPath));
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(*kept, utf8OfWide(song)) << "the long name, never a short one";
+    // What the run opens: the stored text, through the wide functions.
+    HANDLE stored = CreateFileW(wideOf(*kept).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(stored, INVALID_HANDLE_VALUE) << *kept;
+    char back[128] = {};
+    DWORD got = 0;
+    ReadFile(stored, back, sizeof back - 1, &got, nullptr);
+    CloseHandle(stored);
+    EXPECT_EQ(std::string(back, got), content);
+    // The next opening shows it again.
+    {
+      ConfigDialog dialog;
+      ASSERT_TRUE(dialog.ready());
+      EXPECT_EQ(wideItemTextOf(dialog.musicPage(), IDC_MUSIC_PATH), song);
+      ASSERT_EQ(dialog.pressCancel(), 0u);
+    }
+    DeleteFileW(song.c_str());
+  }
+}
+
+// Message lines typed from the keyboard in any script, here German with its
+// umlauts and sharp s and Japanese: stored exactly, shown again by the next
+// opening.
+TEST_F(ConfigDialogTest, MessageLinesTypedInGermanAndJapaneseAreStoredExactlyAndShownAgain) {
+  const struct {
+    int id;
+    int number;
+    std::wstring typed;
+  } lines[] = {
+      {IDC_MESSAGE_LINE_1, numberOf(&GlyphRainSettings::messageLine1), L"Gr\x00fc\x00dfe \x96e8"},  // Grüße 雨
+      {IDC_MESSAGE_LINE_2, numberOf(&GlyphRainSettings::messageLine2), L"\x96e8\x306e\x65e5\x306b\x97f3\x697d"},
+  };
+  {
+    ConfigDialog dialog;
+    ASSERT_TRUE(dialog.ready());
+    HWND glyph = dialog.glyphPage();
+    for (const auto& line : lines) {
+      HWND box = GetDlgItem(glyph, line.id);
+      SendMessageW(dialog.dialog(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(box), TRUE);
+      ASSERT_TRUE(waitForFocus(glyph, box, 5000));
+      SendMessageW(box, EM_SETSEL, 0, -1);  // typing replaces the default line
+      ASSERT_TRUE(typeCharacters(line.typed));
+      const DWORD start = GetTickCount();
+      while (wideItemTextOf(glyph, line.id) != line.typed && GetTickCount() - start < 5000) Sleep(20);
+      EXPECT_EQ(utf8OfWide(wideItemTextOf(glyph, line.id)), utf8OfWide(line.typed));
+    }
+    ASSERT_EQ(dialog.pressOk(), 0u);
+  }
+  for (const auto& line : lines) EXPECT_EQ(stored::utf8Text(line.number), utf8OfWide(line.typed)) << line.number;
   ConfigDialog dialog;
   ASSERT_TRUE(dialog.ready());
-  dialog.selectTab(2);
-  chooseMusicFile(dialog, song);
-  ASSERT_EQ(dialog.pressOk(), 0u);
-  const std::optional<std::string> kept = stored::text(numberOf(&SaverFramework::musicPath));
-  ASSERT_TRUE(kept.has_value());
-  EXPECT_NE(*kept, "C:\\music\\old.m3u");
-  EXPECT_EQ(kept->find('?'), std::string::npos) << *kept;
-  // What the run opens: the stored text as it is, through the code page.
-  HANDLE stored = CreateFileA(kept->c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  ASSERT_NE(stored, INVALID_HANDLE_VALUE) << *kept;
-  char back[64] = {};
-  DWORD got = 0;
-  ReadFile(stored, back, sizeof back - 1, &got, nullptr);
-  CloseHandle(stored);
-  EXPECT_EQ(std::string(back, got), content);
-  DeleteFileW(song.c_str());
+  for (const auto& line : lines)
+    EXPECT_EQ(utf8OfWide(wideItemTextOf(dialog.glyphPage(), line.id)), utf8OfWide(line.typed)) << line.number;
+  ASSERT_EQ(dialog.pressCancel(), 0u);
 }
 
 TEST_F(ConfigDialogTest, OpensOnTheGlyphOptionsWithEveryControlAtItsDefault) {

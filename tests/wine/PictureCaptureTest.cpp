@@ -20,6 +20,7 @@
 #include "support/ConfigDialogDriver.h"
 #include "support/SaverProcess.h"
 #include "support/SettingNumbers.h"
+#include "base/WideText.h"
 
 using namespace wine_test;
 
@@ -184,6 +185,38 @@ TEST_F(OwnLookRun, AThemeAndAPictureChosenInTheDialogShowInAFullScreenRun) {
   EXPECT_GT(smallLook.background, smallLook.pixels / 5);
   EXPECT_GT(smallLook.pictureOnly, 100u) << "signs only the picture has";
   DeleteFileA((folder + "\\preview-9s.ppm").c_str());
+}
+
+// A picture whose name the code page cannot hold ("a picture of rain" in
+// Japanese): chosen in the dialog, stored by its long name, and drawn by a run.
+TEST_F(OwnLookRun, APictureWithAJapaneseNameIsStoredByItsLongNameAndDrawnByARun) {
+  wchar_t folder[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, folder);
+  const std::wstring picture = std::wstring(folder) + L"\x96e8\x306e\x7d75.png";
+  ASSERT_TRUE(CopyFileW(wideOf(besideTestProgram("glyph-picture.png")).c_str(), picture.c_str(), FALSE));
+  {
+    ConfigDialog dialog;
+    ASSERT_TRUE(dialog.ready());
+    HWND glyph = dialog.glyphPage();
+    chooseListEntry(glyph, IDC_COLOR_THEME, kAmberTheme, CBN_SELENDOK);
+    postListEntry(glyph, IDC_CHARACTER_SET, kOwnPicture, CBN_SELENDOK);
+    const DWORD start = GetTickCount();
+    while (!IsWindowEnabled(GetDlgItem(glyph, IDC_CHOOSE_PICTURE)) && GetTickCount() - start < 5000) Sleep(20);
+    postClick(glyph, IDC_CHOOSE_PICTURE);
+    ASSERT_EQ(pickInFileChooser(dialog, plainText(texts::kPictureChooserTitle), picture), "");
+    ASSERT_EQ(dialog.pressOk(), 0u);
+  }
+  EXPECT_EQ(stored::utf8Text(numberOf(&GlyphRainSettings::picturePath)), utf8OfWide(picture));
+
+  const std::string captures = captureFolder("glyphrain-capture");
+  const CapturedRun run = runPictureCapture("fullscreen \"" + captures + "\" 9");
+  ASSERT_TRUE(run.started);
+  ASSERT_EQ(run.exitCode, 0u) << run.output;
+  const Frame frame = readPpm(captures + "\\fullscreen-9s.ppm");
+  ASSERT_FALSE(frame.rgb.empty());
+  EXPECT_GT(countLook(frame, themeColors(kAmberTheme)->background).pictureOnly, 500u) << "signs only the picture has";
+  DeleteFileA((captures + "\\fullscreen-9s.ppm").c_str());
+  DeleteFileW(picture.c_str());
 }
 
 // "Keep the picture's colors": offered only for the picture's set, stored by

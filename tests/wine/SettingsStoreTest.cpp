@@ -2,6 +2,11 @@
 // through it, and Wine's own reg tool plants and reads the values.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -10,8 +15,11 @@
 #include "../support/StoredSettingsGolden.h"
 #include "base/ProductTexts.h"
 #include "support/CapturedProcess.h"
+#include "support/ConfigDialogDriver.h"
 #include "support/SaverProcess.h"
+#include "support/SettingNumbers.h"
 
+using wine_test::numberOf;
 using wine_test::runCaptured;
 
 namespace {
@@ -105,6 +113,51 @@ TEST(SettingsStore, SavedDefaultsShowTheirRegistryTypesAndData) {
   EXPECT_EQ(storedByteCount("000_017"), 1u);
   EXPECT_EQ(storedByteCount("000_075"), 1u);
   EXPECT_EQ(storedByteCount("000_114"), line1.size() + 1);
+}
+
+// Texts an earlier version stored through the ANSI functions, in the system's
+// code page (this process's; CTest runs this test under German and Japanese
+// locales too, whose code pages are 1252 and 932): the store reads them as they
+// were meant, in UTF-8, and a save keeps them so that the ANSI functions read
+// the same bytes again.
+TEST(SettingsStore, TextsAnEarlierVersionStoredInTheCodePageReadBackTheSame) {
+  const struct {
+    UINT codePage;
+    std::string ansi;
+    std::string utf8;
+  } samples[] = {
+      {1252, "Gr\xFC\xDF" "e", "Gr\xC3\xBC\xC3\x9F" "e"},      // Grüße
+      {932, "\x89\xB9\x8A\x79", "\xE9\x9F\xB3\xE6\xA5\xBD"},  // 音楽 in Shift-JIS
+      {936, "\xD3\xEA", "\xE9\x9B\xA8"},                       // 雨 in GBK
+      {949, "\xBA\xF1", "\xEB\xB9\x84"},                       // 비 in the Korean code page
+  };
+  char expected[16] = {};
+  if (GetEnvironmentVariableA("GLYPHRAIN_EXPECTED_CODE_PAGE", expected, sizeof expected) > 0)
+    ASSERT_EQ(GetACP(), static_cast<UINT>(std::atoi(expected))) << "the locale CTest asked for";
+  const auto sample = std::find_if(std::begin(samples), std::end(samples),
+                                   [](const auto& s) { return s.codePage == GetACP(); });
+  ASSERT_NE(sample, std::end(samples)) << "no sample for code page " << GetACP();
+  const struct {
+    const char* field;
+    int number;
+    std::string ansi;
+    std::string utf8;
+  } texts[] = {
+      {"messageLine1", numberOf(&GlyphRainSettings::messageLine1), sample->ansi + " 1", sample->utf8 + " 1"},
+      {"musicPath", numberOf(&SaverFramework::musicPath), "C:\\" + sample->ansi + ".mp3", "C:\\" + sample->utf8 + ".mp3"},
+      {"picturePath", numberOf(&GlyphRainSettings::picturePath), "C:\\" + sample->ansi + ".png",
+       "C:\\" + sample->utf8 + ".png"},
+  };
+  wine_test::deleteSettingsKey();
+  for (const auto& text : texts) wine_test::stored::putText(text.number, text.ansi);  // RegSetValueExA, as before
+
+  const auto fields = fieldsOf(runDriver("load"));
+  for (const auto& text : texts) EXPECT_EQ(fields.at(text.field), text.utf8) << text.field;
+  runDriver("resave");
+  for (const auto& text : texts) {
+    EXPECT_EQ(wine_test::stored::text(text.number), text.ansi) << text.field << " through the ANSI function";
+    EXPECT_EQ(wine_test::stored::utf8Text(text.number), text.utf8) << text.field << " through the wide function";
+  }
 }
 
 TEST(SettingsStore, PlantedMisfitsLoadWithoutHarm) {

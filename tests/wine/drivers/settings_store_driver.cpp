@@ -2,7 +2,8 @@
 //   settings_store_driver save-defaults   saves a fresh object's settings
 //   settings_store_driver save-look N     loads the settings, puts designed look N over them
 //                                         (its options, colours and number) and saves them
-//   settings_store_driver load            loads them and prints every field as name=value
+//   settings_store_driver load            loads them and prints every field as name=value (texts in UTF-8)
+//   settings_store_driver resave          loads them and saves them again
 //   settings_store_driver read-single N   reads integer value N alone: "found=F value=V"
 //   settings_store_driver write-version N TEXT BYTES
 //                                         writes TEXT as value N from a 32-byte buffer, BYTES bytes,
@@ -36,6 +37,7 @@ void printFields(const GlyphRainEffect& e) {
               s.backgroundLines, s.hallucinogenic, s.glyphRotation, s.characterSet);
   std::printf("fallSpeed=%.9g\nzoomSpeed=%.9g\nmessageLine1=%s\nmessageLine2=%s\n", s.fallSpeed, s.zoomSpeed,
               s.messageLine1, s.messageLine2);
+  std::printf("picturePath=%s\n", s.picturePath);
   std::printf("baseRgb=%.4f,%.4f,%.4f\n", s.baseRgb.red, s.baseRgb.green, s.baseRgb.blue);
 }
 
@@ -55,6 +57,11 @@ int main(int argc, char** argv) {
     if (!effect.loadOrSaveSettings(nullptr, 0, kSettingsGroup)) return 1;
     applyGlyphLook(*look, effect.settings);
     effect.settings.look = number;
+    return effect.loadOrSaveSettings(nullptr, 1, kSettingsGroup) ? 0 : 1;
+  }
+  if (std::strcmp(argv[1], "resave") == 0) {
+    GlyphRainEffect effect(platformServices().effect);
+    if (!effect.loadOrSaveSettings(nullptr, 0, kSettingsGroup)) return 1;
     return effect.loadOrSaveSettings(nullptr, 1, kSettingsGroup) ? 0 : 1;
   }
   if (std::strcmp(argv[1], "load") == 0) {

@@ -6,6 +6,7 @@
 
 #include "shell/DialogIds.h"
 #include "settings/SettingsStore.h"
+#include "base/WideText.h"
 
 namespace wine_test {
 
@@ -87,6 +88,19 @@ std::optional<std::string> text(int number) {
   const auto bytes = storedBytes(number);
   if (!bytes) return std::nullopt;
   return std::string(reinterpret_cast<const char*>(bytes->data()), strnlen(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+}
+
+std::optional<std::string> utf8Text(int number) {
+  HKEY key = openSettingsKey(KEY_READ);
+  if (!key) return std::nullopt;
+  wchar_t data[2048] = {};
+  DWORD size = sizeof data - sizeof(wchar_t);
+  DWORD type = 0;
+  const LONG result = RegQueryValueExW(key, wideOf(valueName(0, number)).c_str(), nullptr, &type,
+                                       reinterpret_cast<BYTE*>(data), &size);
+  RegCloseKey(key);
+  if (result != ERROR_SUCCESS || type != REG_SZ) return std::nullopt;
+  return utf8OfWide(data);
 }
 
 std::optional<DWORD> size(int number) {

@@ -17,6 +17,8 @@ namespace stored {
 std::optional<DWORD> integer(int number);
 std::optional<float> real(int number);
 std::optional<std::string> text(int number);
+// A text read through the wide function, as UTF-8: any script as it is stored.
+std::optional<std::string> utf8Text(int number);
 // Byte count of a stored value; none when missing.
 std::optional<DWORD> size(int number);
 std::vector<std::string> valueNames();

@@ -72,4 +72,18 @@ bool waitForFocus(HWND window, HWND expected, DWORD timeoutMs) {
   return true;
 }
 
+bool typeCharacters(const std::wstring& text) {
+  for (const wchar_t unit : text) {
+    INPUT keys[2] = {};
+    for (INPUT& key : keys) {
+      key.type = INPUT_KEYBOARD;
+      key.ki.wScan = unit;
+      key.ki.dwFlags = KEYEVENTF_UNICODE;
+    }
+    keys[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+    if (SendInput(2, keys, sizeof(INPUT)) != 2) return false;
+  }
+  return true;
+}
+
 }  // namespace wine_test

@@ -15,6 +15,10 @@ namespace wine_test {
 bool pressKey(const std::string& combination);
 // Types the text (ASCII letters, digits and blanks) key by key.
 bool typeKeys(const std::string& text);
+// Types any text, sign by sign, as the system's input of characters (the way an
+// input method or an on-screen keyboard enters them) into the focused control
+// of the foreground window; false when the input was not taken.
+bool typeCharacters(const std::wstring& text);
 
 // The window with the keyboard focus in the thread that owns `window`; none when
 // that thread has no focus.
