@@ -19,9 +19,8 @@ void addSettingTooltip(WindowHandle page, const SettingControl& control);
 void describeSettingControl(WindowHandle page, const SettingControl& control, ValueTarget value);
 
 // Once per dialog: describeSettingControl, and a slider is bound to its value in
-// `sliders` (SliderBinding.h), a text box takes no more than the value holds,
-// and one for a Unicode text becomes a Unicode window (the ANSI template's box
-// would keep only the code page's signs). Other controls need nothing more.
+// `sliders` (SliderBinding.h) and a text box takes no more characters than the
+// value holds. Other controls need nothing more.
 void bindSettingControl(WindowHandle page, const SettingControl& control, ValueTarget value,
                         std::vector<SliderBinding>& sliders);
 
