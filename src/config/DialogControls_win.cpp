@@ -3,11 +3,8 @@
 #include <commdlg.h>
 
 #include <cstdio>
-#include <cstring>
-#include <vector>
 
 #include "base/ScopedHandles.h"
-#include "base/UnicodeText.h"
 #include "config/DialogControls.h"
 #include "base/WideText.h"
 

@@ -25,7 +25,6 @@
 #include "effect/GlyphRainEffect.h"
 #include "base/ProductTexts.h"
 #include "base/TextPlaces.h"
-#include "base/UnicodeText.h"
 #include "base/WideText.h"
 
 namespace {

@@ -6,7 +6,6 @@
 #include <shellapi.h>
 
 #include <cassert>
-#include <cstring>
 
 #include "settings/SettingsStore.h"
 #include "shell/CrashHold.h"
