@@ -1,5 +1,6 @@
 #include "effect/GlyphOptionsFile.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -18,6 +19,14 @@
 #include "effect/GlyphModes.h"
 
 namespace {
+
+// The bytes of UTF-8 a text of the file may take, its terminator one of them:
+// as many as its setting holds characters (259 for a message line), as this
+// format has always counted, though the setting itself holds that many
+// characters of any script.
+int fileTextBytes(const ValueTarget& target) {
+  return target.characters > 0 ? std::min(target.characters, target.capacity) : target.capacity;
+}
 
 // A list's entry by the word the file writes for it.
 struct NamedNumber {
@@ -331,7 +340,7 @@ std::optional<GlyphOptionsFault> takeValue(const OptionLine& line, std::string_v
     case Form::Text: {
       const std::optional<std::string> text = unquotedText(value);
       if (!text) return GlyphOptionsFault::NotAText;
-      if (text->size() + 1 > static_cast<std::size_t>(target.capacity)) {
+      if (text->size() + 1 > static_cast<std::size_t>(fileTextBytes(target))) {
         textBytes = text->size();
         return GlyphOptionsFault::TextTooLong;
       }
@@ -516,7 +525,7 @@ std::string glyphOptionsRefusalText(const GlyphOptionsRefusal& refusal, std::str
       break;
     case GlyphOptionsFault::TextTooLong: {
       GlyphRainSettings defaults;
-      const int capacity = line ? rowOf(line->number).target(defaults).capacity : 1;
+      const int capacity = line ? fileTextBytes(rowOf(line->number).target(defaults)) : 1;
       text = said(texts::kOptionsFileTextTooLong.c_str(), std::to_string(refusal.sizeBytes), std::to_string(capacity - 1));
       break;
     }

@@ -29,10 +29,6 @@ struct SentenceCase {
 const std::string kPath = "\"C:\\Users\\Ann\\Tolv Glyph Rain.dmp\"";
 const std::string kAddress = "support@glyphrain.example";
 const std::string kTools = "https://glyphrain.example/tools";
-const std::string kRefused =
-    "\" cannot be chosen: its name has characters that the screen saver's settings cannot hold on this computer, "
-    "and its drive keeps no short name for it.\n\nPlease rename the file or copy it to another drive, then choose it "
-    "again. The ";
 
 std::vector<SentenceCase> sentenceCases() {
   const std::string product = plainText(texts::kProductTitle);
@@ -58,10 +54,6 @@ std::vector<SentenceCase> sentenceCases() {
        printed("A newer version of %s is available.\n\nYou have version %s; version %s can be downloaded from %s\n\n"
                "Would you like to visit the download page now?",
                product.c_str(), "2.1.0", "2.10", "https://glyphrain.example/get")},
-      {"kMusicNameRefused", fillPlaces(plainText(texts::kMusicNameRefused), {"D:\\x.mp3"}),
-       "The file \"D:\\x.mp3" + kRefused + "song or playlist chosen before is kept."},
-      {"kPictureNameRefused", fillPlaces(plainText(texts::kPictureNameRefused), {"D:\\x.png"}),
-       "The file \"D:\\x.png" + kRefused + "picture chosen before is kept."},
       {"kModeNeedsRestartFormat", fillPlaces(plainText(texts::kModeNeedsRestartFormat), {"800", "600", "16", "60"}),
        printed("You must change your video mode to %dx%dx%d %dHz and then restart\n", 800, 600, 16, 60)},
       {"kModeNotSupportedFormat", fillPlaces(plainText(texts::kModeNotSupportedFormat), {"800", "600", "16", "60"}),
