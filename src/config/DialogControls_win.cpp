@@ -2,8 +2,6 @@
 #include <commctrl.h>
 #include <commdlg.h>
 
-#include <cstdio>
-
 #include "base/ScopedHandles.h"
 #include "config/DialogControls.h"
 #include "base/WideText.h"
@@ -186,8 +184,6 @@ int selectFirstIfNone(WindowHandle dialog, int id) {
 void selectLast(WindowHandle dialog, int id) {
   ComboBoxList list(dialog, id);
   selectLast(list);
-}
-
 }
 
 void enableWithLabel(WindowHandle dialog, int id, bool enabled) {

@@ -83,7 +83,7 @@ void chooseMusicFile(ConfigDialog& dialog, const std::string& path) {
 TEST_F(ConfigDialogTest, AMusicFileWithAJapaneseOrCyrillicNameIsStoredByItsLongName) {
   wchar_t folder[MAX_PATH] = {};
   GetTempPathW(MAX_PATH, folder);
-  for (const std::wstring name : {std::wstring(L"\x97f3\x697d.mp3"),
+  for (const std::wstring& name : {std::wstring(L"\x97f3\x697d.mp3"),
                                   std::wstring(L"\x043f\x0435\x0441\x043d\x044f \x0434\x043e\x0436\x0434\x044f.mp3")}) {
     const std::wstring song = std::wstring(folder) + name;
     SCOPED_TRACE(utf8OfWide(song));

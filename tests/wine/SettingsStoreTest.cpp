@@ -132,8 +132,9 @@ TEST(SettingsStore, TextsAnEarlierVersionStoredInTheCodePageReadBackTheSame) {
       {949, "\xBA\xF1", "\xEB\xB9\x84"},                       // 비 in the Korean code page
   };
   char expected[16] = {};
-  if (GetEnvironmentVariableA("GLYPHRAIN_EXPECTED_CODE_PAGE", expected, sizeof expected) > 0)
+  if (GetEnvironmentVariableA("GLYPHRAIN_EXPECTED_CODE_PAGE", expected, sizeof expected) > 0) {
     ASSERT_EQ(GetACP(), static_cast<UINT>(std::atoi(expected))) << "the locale CTest asked for";
+  }
   const auto sample = std::find_if(std::begin(samples), std::end(samples),
                                    [](const auto& s) { return s.codePage == GetACP(); });
   ASSERT_NE(sample, std::end(samples)) << "no sample for code page " << GetACP();
