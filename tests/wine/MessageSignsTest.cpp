@@ -22,7 +22,11 @@
 #include "render/TextCells.h"
 #include "settings/SettingsStore.h"
 #include "shell/PictureShape.h"
+#include "base/WideText.h"
+#include "shell/DialogIds.h"
 #include "support/CapturedPicture.h"
+#include "support/ConfigDialogDriver.h"
+#include "support/KeyboardInput.h"
 #include "support/MachineServices.h"
 #include "support/SaverProcess.h"
 
@@ -58,33 +62,14 @@ struct Likeness {
   double drawnInk = 0, expectedInk = 0;
 };
 
-}  // namespace
-
-class MessageSigns : public ::testing::Test {
- protected:
-  void SetUp() override { deleteSettingsKey(); }
-  void TearDown() override { deleteSettingsKey(); }
-};
-
-TEST_F(MessageSigns, AJapaneseAndAGermanLineStoredByTheStoreShowTheirSignsInTheRun) {
-  // Stored as the dialog stores them: through the settings store.
-  {
-    GlyphRainEffect store(platformServices().effect);
-    ASSERT_TRUE(store.loadOrSaveSettings(nullptr, 0, kSettingsGroup));
-    store.pictureShape = kKeepProportions;
-    store.settings.density = 0;
-    store.settings.backgroundNoise = 0;
-    store.settings.backgroundLines = 0;
-    store.settings.backgroundColor = 0;
-    store.settings.glow = kGlowOff;
-    copyLine(store.settings.messageLine1, kJapanese);
-    copyLine(store.settings.messageLine2, kGerman);
-    ASSERT_TRUE(store.loadOrSaveSettings(nullptr, 1, kSettingsGroup));
-  }
+// The two lines as the stored settings hold them, read back, and the picture of
+// a full-screen run at one second: each sign beyond the font's cells against
+// the machine's own picture of it, the font's letters lit.
+void expectLinesShownInTheRun(const std::string& line1, const std::string& line2) {
   GlyphRainEffect stored(platformServices().effect);
   ASSERT_TRUE(stored.loadOrSaveSettings(nullptr, 0, kSettingsGroup));
-  ASSERT_EQ(std::string(stored.settings.messageLine1), kJapanese) << "read back as stored";
-  ASSERT_EQ(std::string(stored.settings.messageLine2), kGerman);
+  ASSERT_EQ(std::string(stored.settings.messageLine1), line1) << "read back as stored";
+  ASSERT_EQ(std::string(stored.settings.messageLine2), line2);
   const double green = stored.settings.highlightRgb.green;
 
   const std::string out = captureFolder("message-signs");
@@ -98,7 +83,7 @@ TEST_F(MessageSigns, AJapaneseAndAGermanLineStoredByTheStoreShowTheirSignsInTheR
   auto greenAt = [&](int x, int yUp) { return picture.rgb[(static_cast<std::size_t>(height - 1 - yUp) * width + x) * 3 + 1]; };
 
   // Where the run lays the message out on this screen.
-  const MessageRows message = messageRows(kJapanese, kGerman, true, width, height);
+  const MessageRows message = messageRows(line1, line2, true, width, height);
   ASSERT_EQ(message.rows.size(), 2u) << "both lines fit at full size";
   const OverlayGrid grid = overlayGrid(kMessageLayout, true, width, height, message.cellScale);
   const double across = width / grid.width, up = height / grid.height;
@@ -154,6 +139,33 @@ TEST_F(MessageSigns, AJapaneseAndAGermanLineStoredByTheStoreShowTheirSignsInTheR
     rowY -= kMessageRowStep;
   }
   EXPECT_EQ(compared, 9) << "six Japanese signs, ü, ß and ö";
+  std::printf("[ picture ] %s\n", path.c_str());  // kept, to be looked at
+}
+
+}  // namespace
+
+class MessageSigns : public ::testing::Test {
+ protected:
+  void SetUp() override { deleteSettingsKey(); }
+  void TearDown() override { deleteSettingsKey(); }
+};
+
+TEST_F(MessageSigns, AJapaneseAndAGermanLineStoredByTheStoreShowTheirSignsInTheRun) {
+  // Stored as the dialog stores them: through the settings store.
+  {
+    GlyphRainEffect store(platformServices().effect);
+    ASSERT_TRUE(store.loadOrSaveSettings(nullptr, 0, kSettingsGroup));
+    store.pictureShape = kKeepProportions;
+    store.settings.density = 0;
+    store.settings.backgroundNoise = 0;
+    store.settings.backgroundLines = 0;
+    store.settings.backgroundColor = 0;
+    store.settings.glow = kGlowOff;
+    copyLine(store.settings.messageLine1, kJapanese);
+    copyLine(store.settings.messageLine2, kGerman);
+    ASSERT_TRUE(store.loadOrSaveSettings(nullptr, 1, kSettingsGroup));
+  }
+  expectLinesShownInTheRun(kJapanese, kGerman);
   // The message font shows capitals: ü and ö as Ü and Ö.
   for (const auto& [small, capital] : {std::pair{U'\u00FC', U'\u00DC'}, {U'\u00F6', U'\u00D6'}}) {
     std::vector<SignPicture> pictures;
@@ -165,7 +177,40 @@ TEST_F(MessageSigns, AJapaneseAndAGermanLineStoredByTheStoreShowTheirSignsInTheR
     ASSERT_EQ(pictures.size(), 2u);
     EXPECT_NE(pictures[0].coverage, pictures[1].coverage) << "the overlay font keeps small letters";
   }
-  std::printf("[ picture ] %s\n", path.c_str());  // kept, to be looked at
+}
+
+// The same lines typed from the keyboard into the real dialog (the system's
+// character input, sign by sign) and kept by its OK: stored exactly and shown
+// in the run's picture.
+TEST_F(MessageSigns, AJapaneseAndAGermanLineTypedInTheDialogShowTheirSignsInTheRun) {
+  {
+    GlyphRainEffect store(platformServices().effect);
+    ASSERT_TRUE(store.loadOrSaveSettings(nullptr, 0, kSettingsGroup));
+    store.pictureShape = kKeepProportions;
+    store.settings.density = 0;
+    store.settings.backgroundNoise = 0;
+    store.settings.backgroundLines = 0;
+    store.settings.backgroundColor = 0;
+    store.settings.glow = kGlowOff;
+    ASSERT_TRUE(store.loadOrSaveSettings(nullptr, 1, kSettingsGroup));
+  }
+  {
+    ConfigDialog dialog;
+    ASSERT_TRUE(dialog.ready());
+    HWND glyph = dialog.glyphPage();
+    for (const auto& [id, line] : {std::pair{IDC_MESSAGE_LINE_1, kJapanese}, {IDC_MESSAGE_LINE_2, kGerman}}) {
+      HWND box = GetDlgItem(glyph, id);
+      SendMessageW(dialog.dialog(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(box), TRUE);
+      ASSERT_TRUE(waitForFocus(glyph, box, 5000));
+      SendMessageW(box, EM_SETSEL, 0, -1);  // typing replaces the default line
+      ASSERT_TRUE(typeCharacters(wideOf(line)));
+      const DWORD start = GetTickCount();
+      while (utf8OfWide(wideItemTextOf(glyph, id)) != line && GetTickCount() - start < 5000) Sleep(20);
+      ASSERT_EQ(utf8OfWide(wideItemTextOf(glyph, id)), line);
+    }
+    ASSERT_EQ(dialog.pressOk(), 0u);
+  }
+  expectLinesShownInTheRun(kJapanese, kGerman);
 }
 
 // What drawing the further signs costs when a text changes (reported, not
