@@ -198,7 +198,7 @@ TEST_F(OwnLookRun, APictureWithAJapaneseNameIsStoredByItsLongNameAndDrawnByARun)
     ConfigDialog dialog;
     ASSERT_TRUE(dialog.ready());
     HWND glyph = dialog.glyphPage();
-    chooseListEntry(glyph, IDC_COLOR_THEME, kAmberTheme, CBN_SELENDOK);
+    chooseListEntry(dialog.looksPage(), IDC_COLOR_THEME, kAmberTheme, CBN_SELENDOK);
     postListEntry(glyph, IDC_CHARACTER_SET, kOwnPicture, CBN_SELENDOK);
     const DWORD start = GetTickCount();
     while (!IsWindowEnabled(GetDlgItem(glyph, IDC_CHOOSE_PICTURE)) && GetTickCount() - start < 5000) Sleep(20);
