@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <cwchar>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -281,11 +282,27 @@ class DialogFont {
     return size.cx;
   }
   // The end of the word after position (past any blanks before it).
+  // Chinese and Japanese are written without blanks, and a line may end after
+  // any of their signs, but not before a closing sign (a comma, a full stop, a
+  // closing bracket), which stays with the sign before it.
+  static bool isIdeographic(wchar_t sign) {
+    return (sign >= 0x3000 && sign <= 0x9FFF) || (sign >= 0xF900 && sign <= 0xFAFF) || (sign >= 0xFF00 && sign <= 0xFFEF);
+  }
+  static bool isClosingSign(wchar_t sign) {
+    return std::wcschr(L"\u3001\u3002\uFF0C\uFF0E\uFF1A\uFF1B\uFF01\uFF1F\uFF09\u300D\u300F\u3011\u3009\u300B\u201D", sign) != nullptr;
+  }
+  // The end of the word after position (past any blanks before it): up to the
+  // next blank, or a sign of Chinese or Japanese with the closing signs after it.
   static std::size_t nextWordEnd(const std::wstring& text, std::size_t position) {
     const std::size_t word = text.find_first_not_of(L' ', position);
     if (word == std::wstring::npos) return position;
-    const std::size_t end = text.find(L' ', word);
-    return end == std::wstring::npos ? text.size() : end;
+    std::size_t end = word + 1;
+    if (isIdeographic(text[word]) && !isClosingSign(text[word])) {
+      while (end < text.size() && isClosingSign(text[end])) ++end;
+      return end;
+    }
+    while (end < text.size() && text[end] != L' ' && !(isIdeographic(text[end]) && !isClosingSign(text[end]))) ++end;
+    return end;
   }
   static std::wstring withoutAccessMarks(const std::wstring& text) {
     std::wstring shown;
