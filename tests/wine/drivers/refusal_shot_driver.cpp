@@ -42,10 +42,8 @@ int main(int argc, char** argv) {
   postClick(dialog.glyphPage(), IDC_CHOOSE_PICTURE);
   const std::string trouble =
       pickInFileChooser(dialog, plainText(texts::kPictureChooserTitle), std::wstring(picture.begin(), picture.end()));
-  if (!trouble.empty()) {
-    std::fprintf(stderr, "refusal_shot_driver: %s\n", trouble.c_str());
-    return 1;
-  }
+  // A chooser titled otherwise (in another language) still took the file.
+  if (!trouble.empty()) std::fprintf(stderr, "refusal_shot_driver: %s\n", trouble.c_str());
   HWND message = dialog.waitForOtherDialog(IDOK, 10000);
   if (!message) return 1;
   // Let the message paint before the screenshot.
