@@ -13,6 +13,7 @@ PROGRAM_TEXTS = "src/base/ProductTexts.h"
 RESOURCE_SCRIPT = "src/resources/glyphrain.rc"
 SETUP_TEXTS = "installer/SetupTexts.nsh"
 NSIS_ESCAPES = {"r": "\r", "n": "\n", "t": "\t", '"': '"'}
+RESOURCE_IDS = "src/shell/DialogIds.h"
 
 C_ESCAPES = {"n": "\n", "t": "\t", "r": "\r", "\\": "\\", '"': '"', "'": "'", "0": "\0"}
 C_LITERAL = r'"(?:[^"\\\n]|\\.)*"'
@@ -152,6 +153,10 @@ def setup_texts(root):
 def nsis_string(text):
     """The text inside an NSIS string's quotes: control signs and quotes as $\\ escapes."""
     return "".join({"\r": "$\\r", "\n": "$\\n", "\t": "$\\t", '"': '$\\"'}.get(c, c) for c in text)
+def template_ids(root):
+    """IDD_NAME -> its resource id, from the ids' header."""
+    text = open(os.path.join(root, RESOURCE_IDS), encoding="utf-8").read()
+    return {name: int(number) for name, number in re.findall(r"^#define\s+(IDD_\w+)\s+(\d+)\s*$", text, re.M)}
 
 
 def english_entries(root):

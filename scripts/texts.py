@@ -10,6 +10,9 @@
   texts.py setup OUT.nsh          writes the setup program's languages: each
                                   one's LangStrings, the English where a text
                                   has no usable translation
+  texts.py tables OUT.cpp [--texts DIR] [--function NAME]
+                                  writes the program's tables of packed
+                                  translations (from DIR, src/texts by default)
   texts.py merge                  brings every LANG.po up to date with the
                                   template (gettext's msgmerge), and makes the
                                   files of languages listed in LINGUAS that have none
@@ -58,9 +61,9 @@ def root_path(root, relative):
     return os.path.join(root, relative)
 
 
-def languages(root):
+def languages(root, folder=TEXTS):
     """The languages of LINGUAS, in its order."""
-    text = open(root_path(root, f"{TEXTS}/LINGUAS"), encoding="utf-8").read()
+    text = open(root_path(root, f"{folder}/LINGUAS"), encoding="utf-8").read()
     return [word for line in text.split("\n") if not line.startswith("#") for word in line.split()]
 
 
@@ -125,10 +128,10 @@ class LanguageReport:
         self.usable = {}        # key -> translated text
 
 
-def examine(root, language, english):
+def examine(root, language, english, folder=TEXTS):
     """The PO file of one language held against the English entries."""
     report = LanguageReport(language)
-    path = root_path(root, f"{TEXTS}/{language}.po")
+    path = root_path(root, f"{folder}/{language}.po")
     try:
         catalogue = po_catalogue.read(path)
     except (OSError, po_catalogue.PoError) as error:
@@ -234,6 +237,79 @@ def command_setup(args):
                        f'"{text_sources.nsis_string(text)}"')
     with open(args.out, "w", encoding="utf-8", newline="\n") as stream:
         stream.write("\n".join(out) + "\n")
+def text_key(name):
+    """32-bit FNV-1a of the name's UTF-8 bytes (textKey in EncodedText.h)."""
+    value = 2166136261
+    for byte in name.encode("utf-8"):
+        value = ((value ^ byte) * 16777619) & 0xFFFFFFFF
+    return value
+
+
+def cpp_literal(text):
+    """A C++ narrow literal of the text's UTF-8 bytes, every other byte in octal."""
+    out = []
+    for byte in text.encode("utf-8"):
+        char = chr(byte)
+        if 0x20 <= byte < 0x7F and char not in '"\\?':
+            out.append(char)
+        else:
+            out.append(f"\\{byte:03o}")
+    return '"' + "".join(out) + '"'
+
+
+def table_rows(root, language, english, folder):
+    """(key, translation, name) of every usable translation, sorted by key."""
+    ids = text_sources.template_ids(root)
+    report = examine(root, language, english, folder)
+    rows = []
+    for entry in english:
+        key = text_sources.entry_key(entry)
+        if key not in report.usable or entry.context.startswith("setup:"):
+            continue
+        if text_sources.is_caption(entry.context):
+            if entry.context not in ids:
+                raise text_sources.SourceError(f"{entry.context} has no id in {text_sources.RESOURCE_IDS}")
+            name = f"{ids[entry.context]}\x04{entry.msgid}"
+        else:
+            name = entry.context
+        rows.append((text_key(name), report.usable[key], entry.context))
+    rows.sort()
+    for (key, _, first), (next_key, _, second) in zip(rows, rows[1:]):
+        if key == next_key:
+            raise text_sources.SourceError(f"{first} and {second} have the same key {key:#010x}: rename one")
+    return rows
+
+
+def command_tables(args):
+    english = template_catalogue(args.root).entries
+    out = [
+        "// The translations of src/texts/, packed: made by scripts/texts.py, do not edit.",
+        '#include "base/EncodedText.h"',
+        '#include "base/TextLanguages.h"',
+        "",
+        "namespace {",
+    ]
+    languages_out = []
+    for language in languages(args.root, args.texts):
+        symbol = re.sub(r"\W", "_", language)
+        rows = table_rows(args.root, language, english, args.texts)
+        for index, (key, text, context) in enumerate(rows):
+            out.append(f"constexpr auto k_{symbol}_{index} = packText({cpp_literal(text)});  // {context}")
+        if rows:
+            out.append(f"const TranslatedText k_{symbol}[] = {{")
+            out += [f"    {{{key:#010x}u, k_{symbol}_{index}.c_str()}}," for index, (key, _, _) in enumerate(rows)]
+            out.append("};")
+            languages_out.append(f'    {{"{language}", k_{symbol}}},')
+        else:
+            languages_out.append(f'    {{"{language}", {{}}}},')
+    out.append("const TextLanguage kLanguages[] = {")
+    out += languages_out
+    out += ["};", "}  // namespace", "", f"std::span<const TextLanguage> {args.function}() {{ return kLanguages; }}", ""]
+    text = "\n".join(out)
+    current = open(args.out, encoding="utf-8").read() if os.path.exists(args.out) else None
+    if current != text:  # left alone when unchanged, so nothing rebuilds
+        with open(args.out, "w", encoding="utf-8", newline="\n") as stream:
+            stream.write(text)
     return 0
 
 
@@ -261,11 +337,15 @@ def main():
     check.add_argument("--strict", action="store_true")
     setup = commands.add_parser("setup")
     setup.add_argument("out")
+    tables = commands.add_parser("tables")
+    tables.add_argument("out")
+    tables.add_argument("--texts", default=TEXTS, help="the folder of LINGUAS and the LANG.po files, from the root")
+    tables.add_argument("--function", default="textLanguages")
     commands.add_parser("merge")
     args = parser.parse_args()
     try:
         return {"template": command_template, "check": command_check, "setup": command_setup,
-                "merge": command_merge}[args.command](args)
+                "tables": command_tables, "merge": command_merge}[args.command](args)
     except text_sources.SourceError as error:
         print("FAIL:", error, file=sys.stderr)
         return 1

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 constexpr char kDigitOffset = '(';  // digits 0..84 are '(' (40) .. '|' (124)
 
@@ -84,7 +85,11 @@ consteval PackedText<N, true> userText(const char (&name)[NameSize], const char 
   return result;
 }
 
-// Holds one packed text; text() decodes once and caches the plain value.
+// The plain bytes of packed groups (no key), up to the first zero byte.
+std::string unpackText(std::string_view packed);
+
+// Holds one packed text; text() decodes once, in the user's language
+// (TextLanguages.h), and caches the plain value.
 class EncodedText {
  public:
   explicit EncodedText(const char* packed) : packed_(packed ? packed : "") {}

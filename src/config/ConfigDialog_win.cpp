@@ -204,6 +204,7 @@ MessageResult ConfigDialog::handleMessage(WindowHandle window, MessageId message
     showArrowUnlessBusy();
   } else if (message == WM_INITDIALOG && !pages.dialog) {  // the Settings dialog's own; pages come later
     InitCommonControls();
+    translateCaptions(window, IDD_SETTINGS);
     setDialogIcon(window, instance_);
     PostMessageW(window, kDialogSetupMessage, 0, 0);
     pages.init(instance_, window, IDC_TABS, configureDialogProcedure);

@@ -86,5 +86,9 @@ void enableWithLabel(WindowHandle dialog, int id, bool enabled);
 // its pages are Unicode windows, made from their templates through the wide
 // functions, so every control shows and takes text of any script.
 void setItemTextUtf8(WindowHandle dialog, int id, const std::string& text);
+// Shows the captions of the controls of a window made from the dialog template
+// `templateId` in the user's language (base/TextLanguages.h); a caption the
+// language has no translation for stays as the template gives it.
+void translateCaptions(WindowHandle window, int templateId);
 // The control's text in UTF-8, at most capacity - 1 characters (UTF-16 units).
 std::string itemText(WindowHandle dialog, int id, int capacity);

@@ -3,6 +3,7 @@
 #include <commdlg.h>
 
 #include "base/ScopedHandles.h"
+#include "base/TextLanguages.h"
 #include "config/DialogControls.h"
 #include "base/WideText.h"
 
@@ -214,4 +215,16 @@ std::string itemText(WindowHandle dialog, int id, int capacity) {
   std::wstring buffer(static_cast<std::size_t>(capacity > 0 ? capacity : 1), L'\0');
   GetDlgItemTextW(dialog, id, buffer.data(), static_cast<int>(buffer.size()));
   return utf8OfWide(buffer.c_str());
+}
+
+void translateCaptions(WindowHandle window, int templateId) {
+  for (HWND child = GetWindow(static_cast<HWND>(window), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    const int length = GetWindowTextLengthW(child);
+    if (length <= 0) continue;
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(child, text.data(), length + 1)));
+    const std::string english = utf8OfWide(text);
+    const std::string shown = translatedCaption(templateId, english);
+    if (shown != english) SetWindowTextW(child, wideOf(shown).c_str());
+  }
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/ScopedHandles.h"
+#include "config/DialogControls.h"
 #include "config/PageContainer.h"
 #include "base/WideText.h"
 
@@ -36,6 +37,7 @@ WindowHandle PageContainer::addPage(const char* caption, int templateId) {
   if (count >= kMaxPages) return nullptr;
   HWND page = CreateDialogParamW(instance, MAKEINTRESOURCEW(templateId), dialog,
                                  reinterpret_cast<DLGPROC>(procedure), 0);
+  translateCaptions(page, templateId);
   // The pixel offset holds at 96 DPI; at other scalings it grows with the
   // dialog's units, so the page stays below the tabs. In the sibling order the
   // pages follow the tab strip (and each other), so Tab walks from the strip

@@ -2,9 +2,12 @@
 """Checks the built glyphrain.scr as a user's machine would see it:
   - a 64-bit Windows GUI program that imports only system libraries;
   - none of the product texts kept packed in ProductTexts.h (or the build-option
-    texts of BuildConfig.h) appears in plain 8-bit form anywhere in the file.
-    check_saver_binary.py SCR PRODUCT_TEXTS_H BUILD_CONFIG_H OBJDUMP
+    texts of BuildConfig.h), nor any translation of the PO files of TEXTS_DIR,
+    appears in plain 8-bit form anywhere in the file.
+    check_saver_binary.py SCR PRODUCT_TEXTS_H BUILD_CONFIG_H OBJDUMP [TEXTS_DIR]
 """
+import glob
+import os
 import re
 import subprocess
 import sys
@@ -43,8 +46,17 @@ def product_texts(header, options):
     return texts
 
 
+def translations(folder):
+    """The translations (msgstr) of every PO file of the folder."""
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+    import po_catalogue
+    return [entry.msgstr for path in sorted(glob.glob(os.path.join(folder, "*.po")))
+            for entry in po_catalogue.read(path).entries if entry.msgstr]
+
+
 def main():
     scr, texts_header, config_header, objdump = sys.argv[1:5]
+    translated = translations(sys.argv[5]) if len(sys.argv) > 5 else []
     failures = []
 
     headers = subprocess.run([objdump, "-p", scr], capture_output=True, text=True, check=True).stdout
@@ -59,7 +71,7 @@ def main():
         failures.append(f"imports a library that is not the system's: {name}")
 
     options = build_options(open(config_header, encoding="utf-8").read())
-    texts = product_texts(open(texts_header, encoding="utf-8").read(), options) + list(options.values())
+    texts = product_texts(open(texts_header, encoding="utf-8").read(), options) + list(options.values()) + translated
     # Short texts (formats, single words like "Error") match the C runtime's own
     # strings by chance, and library names sit in every import table; the rest
     # must not be there.
@@ -72,12 +84,12 @@ def main():
     # sit inside a longer name by chance (a symbol such as kAlphabet, the C
     # runtime's STRTOG_Infinite), which holds no product text.
     for text in checked:
-        plain = re.escape(text.encode("latin-1", "replace"))
+        plain = re.escape(text.encode("utf-8"))
         if re.search(rb"(?<![A-Za-z0-9_])" + plain + rb"(?![A-Za-z0-9_])", data):
             failures.append(f"plain product text in the binary: {text!r}")
 
     print(f"imports: {', '.join(sorted(imports))}")
-    print(f"looked for {len(checked)} product texts")
+    print(f"looked for {len(checked)} product texts, {len(translated)} of them translations")
     for failure in failures:
         print("FAIL:", failure)
     return 1 if failures else 0
