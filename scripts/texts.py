@@ -166,7 +166,25 @@ def examine(root, language, english, folder=TEXTS):
         if not problems:
             report.usable[key] = entry.msgstr
     report.untranslated = [entry.context for entry in english if text_sources.entry_key(entry) not in report.usable]
+    report.errors += shared_access_keys(path, english, report.usable)
     return report
+
+
+def access_key(caption):
+    match = re.search(r"&([^&])", caption.replace("&&", ""))
+    return match.group(1).lower() if match else None
+
+
+def shared_access_keys(path, english, usable):
+    """Two translated captions of one template with the same access key (a
+    caption left in English may share one until it is translated too)."""
+    shown = {}
+    for entry in english:
+        key = text_sources.entry_key(entry)
+        if text_sources.is_caption(entry.context) and key in usable:
+            shown.setdefault((entry.context, access_key(usable[key])), []).append(usable[key])
+    return [f"{path}: {template}: the captions {captions} share the access key &{key}"
+            for (template, key), captions in shown.items() if key and len(captions) > 1]
 
 
 def command_template(args):

@@ -10,6 +10,7 @@
 
 #include "base/EncodedText.h"
 #include "base/TextLanguages.h"
+#include "base/UnicodeText.h"
 #include "shell/DialogIds.h"
 #include "support/ConfigDialogDriver.h"
 
@@ -21,6 +22,14 @@ std::string environmentLanguage() {
   char lang[64] = {};
   GetEnvironmentVariableA("LANG", lang, sizeof lang);
   return lang;
+}
+
+// A control's text as the window holds it, through the wide message (the ANSI
+// one would pass it through this session's code page).
+std::string wideItemText(HWND page, int id) {
+  wchar_t text[512] = {};
+  SendMessageW(GetDlgItem(page, id), WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text));
+  return utf8OfUtf16(reinterpret_cast<const char16_t*>(text));
 }
 
 std::string captionIn(const TextLanguage* language, int templateId, const std::string& english) {
@@ -57,7 +66,7 @@ TEST(DialogLanguage, EveryPageShowsItsCaptionsInTheUsersLanguage) {
       {dialog.aboutPage(), IDD_ABOUT, IDC_EMAIL_BUTTON, "&Email Quillfen Graphics"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(itemTextOf(c.window, c.id), captionIn(language, c.templateId, c.english)) << c.english;
+    EXPECT_EQ(wideItemText(c.window, c.id), captionIn(language, c.templateId, c.english)) << c.english;
   EXPECT_EQ(dialog.pressCancel(), 0u);
 }
 

@@ -46,6 +46,20 @@ def product_texts(header, options):
     return texts
 
 
+NAME_BYTES = frozenset(b"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_")
+
+
+def stands_alone_in(data, plain):
+    """Whether plain occurs in data with no letter, digit or underscore right before or after it."""
+    start = data.find(plain)
+    while start >= 0:
+        end = start + len(plain)
+        if (start == 0 or data[start - 1] not in NAME_BYTES) and (end == len(data) or data[end] not in NAME_BYTES):
+            return True
+        start = data.find(plain, start + 1)
+    return False
+
+
 def translations(folder):
     """The translations (msgstr) of every PO file of the folder."""
     sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
@@ -84,8 +98,7 @@ def main():
     # sit inside a longer name by chance (a symbol such as kAlphabet, the C
     # runtime's STRTOG_Infinite), which holds no product text.
     for text in checked:
-        plain = re.escape(text.encode("utf-8"))
-        if re.search(rb"(?<![A-Za-z0-9_])" + plain + rb"(?![A-Za-z0-9_])", data):
+        if stands_alone_in(data, text.encode("utf-8")):
             failures.append(f"plain product text in the binary: {text!r}")
 
     print(f"imports: {', '.join(sorted(imports))}")
