@@ -347,6 +347,9 @@ inline constexpr auto kOptionsFileNotAText = userText("kOptionsFileNotAText",
 // %4 the bytes the text holds, %5 the most it may hold
 inline constexpr auto kOptionsFileTextTooLong = userText("kOptionsFileTextTooLong",
     "Line %2 of \"%1\": the text of %3 is too long: it holds %4 bytes of UTF-8, and %3 holds at most %5.");
+// %4 the characters the text holds, %5 the most it may hold
+inline constexpr auto kOptionsFileTextTooManyCharacters = userText("kOptionsFileTextTooManyCharacters",
+    "Line %2 of \"%1\": the text of %3 is too long: it holds %4 characters, and %3 holds at most %5.");
 inline constexpr auto kOptionsFileNothingChanged = userText("kOptionsFileNothingChanged", "\n\nNo option was changed.");
 
 // Files of glyph options: the format's own words, which are never translated,

@@ -20,12 +20,17 @@
 
 namespace {
 
-// The bytes of UTF-8 a text of the file may take, its terminator one of them:
-// as many as its setting holds characters (259 for a message line), as this
-// format has always counted, though the setting itself holds that many
-// characters of any script.
-int fileTextBytes(const ValueTarget& target) {
-  return target.characters > 0 ? std::min(target.characters, target.capacity) : target.capacity;
+// How long a text of the file is, and the most it may be, both counting its
+// terminator, in the unit its setting is limited by: UTF-16 units (what Windows
+// and the dialog call characters) for a setting that keeps so many characters
+// of any script (a message line: 260), else bytes of UTF-8.
+struct TextLength {
+  std::size_t length;
+  std::size_t limit;
+};
+TextLength fileTextLength(const ValueTarget& target, std::string_view text) {
+  if (target.characters > 0) return {utf16OfUtf8(text).size() + 1, static_cast<std::size_t>(target.characters)};
+  return {text.size() + 1, static_cast<std::size_t>(target.capacity)};
 }
 
 // A list's entry by the word the file writes for it.
@@ -340,7 +345,14 @@ std::optional<GlyphOptionsFault> takeValue(const OptionLine& line, std::string_v
     case Form::Text: {
       const std::optional<std::string> text = unquotedText(value);
       if (!text) return GlyphOptionsFault::NotAText;
-      if (text->size() + 1 > static_cast<std::size_t>(fileTextBytes(target))) {
+      // Bytes that start no UTF-8 sequence (\xHH) count no character, so the
+      // buffer's bytes are checked as well.
+      const TextLength length = fileTextLength(target, *text);
+      if (length.length > length.limit) {
+        textBytes = length.length - 1;
+        return target.characters > 0 ? GlyphOptionsFault::TextTooManyCharacters : GlyphOptionsFault::TextTooLong;
+      }
+      if (text->size() + 1 > static_cast<std::size_t>(target.capacity)) {
         textBytes = text->size();
         return GlyphOptionsFault::TextTooLong;
       }
@@ -523,10 +535,14 @@ std::string glyphOptionsRefusalText(const GlyphOptionsRefusal& refusal, std::str
     case GlyphOptionsFault::NotAText:
       text = said(texts::kOptionsFileNotAText.c_str());
       break;
-    case GlyphOptionsFault::TextTooLong: {
+    case GlyphOptionsFault::TextTooLong:
+    case GlyphOptionsFault::TextTooManyCharacters: {
       GlyphRainSettings defaults;
-      const int capacity = line ? fileTextBytes(rowOf(line->number).target(defaults)) : 1;
-      text = said(texts::kOptionsFileTextTooLong.c_str(), std::to_string(refusal.sizeBytes), std::to_string(capacity - 1));
+      const ValueTarget target = line ? rowOf(line->number).target(defaults) : ValueTarget::none();
+      const bool inCharacters = refusal.fault == GlyphOptionsFault::TextTooManyCharacters;
+      const int most = (inCharacters ? target.characters : target.capacity) - 1;
+      text = said(inCharacters ? texts::kOptionsFileTextTooManyCharacters.c_str() : texts::kOptionsFileTextTooLong.c_str(),
+                  std::to_string(refusal.sizeBytes), std::to_string(std::max(most, 0)));
       break;
     }
   }

@@ -42,7 +42,8 @@ enum class GlyphOptionsFault {
   NotAWholeNumber, // line, option
   NotAColor,       // line, option
   NotAText,        // line, option
-  TextTooLong,     // line, option, sizeBytes
+  TextTooLong,     // line, option, sizeBytes: the bytes of UTF-8 of a text limited by them
+  TextTooManyCharacters,  // line, option, sizeBytes: the characters (UTF-16 units) of a message line
 };
 
 // Why a file was not taken, with what its message names.

@@ -133,6 +133,8 @@ class TextsCheck(unittest.TestCase):
             "setup:CannotWriteFile", "Setup cannot write $0. Nothing was changed.\r\n\r\nMake sure the file is not "
             "read-only and no program holds it open, then try again.", german) + entry(
             "setup:FinishTitle", "${PRODUCT} is installed", "${PRODUCT} ist installiert", "fuzzy"))
+        self.plant("src/texts/fr.po", HEADER.replace("Language: de", "Language: fr") + entry(
+            "setup:FinishTitle", "${PRODUCT} is installed", ""))
         out = self.scratch / "SetupLanguages.nsh"
         code, output = self.run_texts("setup", str(out))
         self.assertEqual(code, 0, output)

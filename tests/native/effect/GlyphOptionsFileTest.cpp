@@ -83,6 +83,13 @@ std::vector<std::string> linesOf(const std::string& text) {
   return lines;
 }
 
+// `count` rain signs (U+96E8), three bytes of UTF-8 each.
+std::string rainSigns(int count) {
+  std::string signs;
+  for (int i = 0; i < count; ++i) signs += "\xE9\x9B\xA8";
+  return signs;
+}
+
 }  // namespace
 
 // The format, written out once: files people keep and send hold these names
@@ -145,6 +152,18 @@ TEST(GlyphOptionsFile, ReadsBackWhatItWroteAndKeepsThePicture) {
   EXPECT_FLOAT_EQ(read.baseRgb.red, written.baseRgb.red) << "the colours are unpacked";
   EXPECT_FLOAT_EQ(read.baseRgb.blue, written.baseRgb.blue);
   EXPECT_EQ(glyphOptionsFileText(read), text);
+}
+
+// A message line keeps as many characters of any script as the dialog lets one
+// type (259), though in UTF-8 they take three times as many bytes.
+TEST(GlyphOptionsFile, AMessageLineAsLongAsItsSettingHoldsComesBackInAnyScript) {
+  GlyphRainSettings written;
+  const std::string line = rainSigns(GlyphRainSettings::kTextCapacity - 1);
+  ASSERT_LT(line.size(), sizeof written.messageLine1);
+  std::snprintf(written.messageLine1, sizeof written.messageLine1, "%s", line.c_str());
+  GlyphRainSettings read;
+  ASSERT_FALSE(readGlyphOptionsFile(glyphOptionsFileText(written), read).has_value());
+  EXPECT_EQ(std::string(read.messageLine1), line);
 }
 
 // Each entry of each list by its own word and back, so a new entry without a word fails here.
@@ -319,8 +338,10 @@ TEST(GlyphOptionsFile, RefusesADamagedOversizedOrLaterFileAndChangesNothing) {
       {head + "message line 1 = \"bad \\q\"\r\n", GlyphOptionsFault::NotAText, 2, {"double quotes"}},
       {head + "message line 1 = \"cut \\x00 here\"\r\n", GlyphOptionsFault::NotAText, 2, {"double quotes"}},
       {head + "message line 1 = \"ends \\\"\r\n", GlyphOptionsFault::NotAText, 2, {"double quotes"}},
-      {head + "message line 2 = \"" + longText + "\"\r\n", GlyphOptionsFault::TextTooLong, 2,
-       {"the text of message line 2 is too long: it holds 260 bytes of UTF-8, and message line 2 holds at most 259."}},
+      {head + "message line 2 = \"" + longText + "\"\r\n", GlyphOptionsFault::TextTooManyCharacters, 2,
+       {"the text of message line 2 is too long: it holds 260 characters, and message line 2 holds at most 259."}},
+      {head + "message line 1 = \"" + rainSigns(GlyphRainSettings::kTextCapacity) + "\"\r\n",
+       GlyphOptionsFault::TextTooManyCharacters, 2, {"it holds 260 characters, and message line 1 holds at most 259."}},
       {head + std::string(kGlyphOptionsFileMaxBytes, '#'), GlyphOptionsFault::TooLarge, 0,
        {"The file \"C:\\f.txt\" is too large for glyph options: it holds 65 KB", "at most 64 KB."}},
   };
