@@ -275,6 +275,8 @@ inline constexpr auto kTipFontSignsMirrored = userText("kTipFontSignsMirrored",
 inline constexpr auto kSampleSignsOfFace = userText("kSampleSignsOfFace", "Signs of %1.");
 inline constexpr auto kSampleSignsOfPicture = userText("kSampleSignsOfPicture", "Signs cut from %1.");
 inline constexpr auto kSamplePictureUnusable = userText("kSamplePictureUnusable", "%1 cannot be used: the rain shows Rain1.");
+// The picture set chosen before any picture file is.
+inline constexpr auto kSampleNoPictureChosen = userText("kSampleNoPictureChosen", "No picture chosen yet: the rain shows Rain1.");
 // %1 the signs the chosen face lacks, %2 the faces they come from (names separated by ", ").
 inline constexpr auto kSampleSignsFromOtherFaces = userText("kSampleSignsFromOtherFaces", "%1 from %2.");
 // %1 the signs, left out.
@@ -457,8 +459,8 @@ inline constexpr auto kAboutText = userText("kAboutText",
     "A flight through falling code: columns of glyphs rain down the screen with a bright head and a fading "
     "tail, while the whole field drifts towards you. Some columns are made of solid glyphs, which can be "
     "mirrored.\r\n\r\n"
-    "Choose the glyphs, their colors, how many fall and how fast on the Glyph Options page; pick music to "
-    "play and the screen settings on the other pages.\r\n\r\n"
+    "Choose the glyphs, how many fall and how fast on the Glyph Options page, and their look, colors and glow "
+    "on the Looks page; pick music to play and the screen settings on the other pages.\r\n\r\n"
     "Made by %3. Uses the zlib and stb_image libraries.\r\n\r\n"
     "Questions, ideas or trouble? Write to us with the button below; a short description of your computer is "
     "filled in to help us help you.");

@@ -71,6 +71,7 @@ std::string sampleNote(const GlyphRainSettings& settings, const GlyphSample& sam
   if (settings.characterSet != kOwnPicture) return {};
   // UTF-8: no byte of a sign beyond ASCII is a separator.
   const std::string path(settings.picturePath, strnlen(settings.picturePath, sizeof settings.picturePath));
+  if (path.empty()) return plainText(texts::kSampleNoPictureChosen);
   const std::size_t separator = path.find_last_of("\\/:");
   const std::string nameUtf8 = separator == std::string::npos ? path : path.substr(separator + 1);
   return sample.pictureUsable() ? fillPlaces(plainText(texts::kSampleSignsOfPicture), {nameUtf8})

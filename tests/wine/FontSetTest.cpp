@@ -290,6 +290,24 @@ TEST_F(FontSetTest, ATextNoInstalledFaceHasRunsAsRain1) {
   for (const char* name : {"\\fullscreen-glyphs.pgm", "\\fullscreen-1s.ppm"}) DeleteFileA((folder + name).c_str());
 }
 
+namespace {
+
+// The line under the glyph options page's sample, once the page has written it
+// (empty if it never does within ten seconds).
+std::string sampleNote(ConfigDialog& dialog) {
+  HWND note = GetDlgItem(dialog.glyphPage(), IDC_SAMPLE_NOTE);
+  EXPECT_TRUE(IsWindow(note));
+  std::string text;
+  for (const DWORD start = GetTickCount(); text.empty() && GetTickCount() - start < 10000; Sleep(50)) {
+    wchar_t buffer[512] = {};
+    SendMessageW(note, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(buffer));
+    text = utf8OfUtf16(reinterpret_cast<const char16_t*>(buffer));
+  }
+  return text;
+}
+
+}  // namespace
+
 // The line under the dialog's sample names the chosen face, the signs other
 // faces drew with those faces, and the signs that no face has.
 TEST_F(FontSetTest, TheLineUnderTheSampleSaysWhichSignsOtherFacesDrewAndWhichNoneHas) {
@@ -298,19 +316,22 @@ TEST_F(FontSetTest, TheLineUnderTheSampleSaysWhichSignsOtherFacesDrewAndWhichNon
   stored::putBytes(numberOf(&GlyphRainSettings::fontSigns), REG_BINARY, utf8Of(U"AB雨\U0001F600\U0010FFFD") + '\0');
   ConfigDialog dialog;
   ASSERT_TRUE(dialog.ready());
-  HWND note = GetDlgItem(dialog.glyphPage(), IDC_SAMPLE_NOTE);
-  ASSERT_TRUE(IsWindow(note));
-  std::string text;
-  for (const DWORD start = GetTickCount(); text.empty() && GetTickCount() - start < 10000; Sleep(50)) {
-    wchar_t buffer[512] = {};
-    SendMessageW(note, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(buffer));
-    text = utf8OfUtf16(reinterpret_cast<const char16_t*>(buffer));
-  }
+  const std::string text = sampleNote(dialog);
   const std::string start = "Signs of Arial. " + utf8Of(U"雨\U0001F600") + " from ";
   const std::string end = ". No face has " + utf8Of(U"\U0010FFFD") + ".";
   ASSERT_GT(text.size(), start.size() + end.size()) << text;
   EXPECT_EQ(text.substr(0, start.size()), start) << text;
   EXPECT_EQ(text.substr(text.size() - end.size()), end) << text;
+  EXPECT_EQ(dialog.pressCancel(), 0u);
+}
+
+// The picture set chosen before any picture file is: the line says so, where
+// it once named an empty file.
+TEST_F(FontSetTest, TheLineUnderTheSampleSaysWhenNoPictureIsChosenYet) {
+  stored::putInteger(numberOf(&GlyphRainSettings::characterSet), kOwnPicture);
+  ConfigDialog dialog;
+  ASSERT_TRUE(dialog.ready());
+  EXPECT_EQ(sampleNote(dialog), "No picture chosen yet: the rain shows Rain1.");
   EXPECT_EQ(dialog.pressCancel(), 0u);
 }
 

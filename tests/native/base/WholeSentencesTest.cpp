@@ -75,8 +75,8 @@ std::vector<SentenceCase> sentenceCases() {
                "A flight through falling code: columns of glyphs rain down the screen with a bright head and a fading "
                "tail, while the whole field drifts towards you. Some columns are made of solid glyphs, which can be "
                "mirrored.\r\n\r\n"
-               "Choose the glyphs, their colors, how many fall and how fast on the Glyph Options page; pick music to "
-               "play and the screen settings on the other pages.\r\n\r\n",
+               "Choose the glyphs, how many fall and how fast on the Glyph Options page, and their look, colors and "
+               "glow on the Looks page; pick music to play and the screen settings on the other pages.\r\n\r\n",
                "Made by Quillfen Graphics. Uses the zlib and stb_image libraries.\r\n\r\n"
                "Questions, ideas or trouble? Write to us with the button below; a short description of your computer "
                "is filled in to help us help you.")},
