@@ -46,5 +46,3 @@ class PageContainer {
   int current = -1;
 };
 
-// Gives the window the themed dialog texture when the theme library offers it.
-void applyDialogTheme(WindowHandle window);

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "base/ScopedHandles.h"
 #include "config/DialogControls.h"
+#include "config/DialogTheme.h"
 #include "config/PageContainer.h"
 #include "base/WideText.h"
 
@@ -15,14 +15,6 @@ constexpr int kPageLeft = 10;
 constexpr int kPageTop = 30;
 constexpr int kDefaultDpi = 96;
 }  // namespace
-
-void applyDialogTheme(WindowHandle window) {
-  using EnableThemeDialogTextureFunction = HRESULT(WINAPI*)(HWND, DWORD);
-  const LoadedLibrary library("uxtheme.dll");
-  const auto enable = reinterpret_cast<EnableThemeDialogTextureFunction>(library.function("EnableThemeDialogTexture"));
-  constexpr DWORD kEnableWithTabTexture = 6;  // ETDT_ENABLE | ETDT_USETABTEXTURE
-  if (enable) enable(window, kEnableWithTabTexture);
-}
 
 void PageContainer::init(ModuleHandle instanceHandle, WindowHandle dialogWindow, int tabControlId,
                          DialogProcedure dialogProcedure) {

@@ -3,7 +3,7 @@
 // that pulls one in, so that only the dialog code's library load can bring a
 // theme library into the process.
 //   theme_probe.exe   exits 0
-#include "config/PageContainer.h"
+#include "config/DialogTheme.h"
 
 int main() {
   applyDialogTheme(nullptr);  // the library is looked up and let go; there is no window to theme
