@@ -142,6 +142,23 @@ void expectLinesShownInTheRun(const std::string& line1, const std::string& line2
   std::printf("[ picture ] %s\n", path.c_str());  // kept, to be looked at
 }
 
+// Stores, through the settings store, a picture with nothing but the message:
+// no rain, noise, lines or glow on black; the lines too where they are given
+// (an empty one keeps its default).
+void storeAQuietPicture(const std::string& line1 = {}, const std::string& line2 = {}) {
+  GlyphRainEffect store(platformServices().effect);
+  ASSERT_TRUE(store.loadOrSaveSettings(nullptr, 0, kSettingsGroup));
+  store.pictureShape = kKeepProportions;
+  store.settings.density = 0;
+  store.settings.backgroundNoise = 0;
+  store.settings.backgroundLines = 0;
+  store.settings.backgroundColor = 0;
+  store.settings.glow = kGlowOff;
+  if (!line1.empty()) copyLine(store.settings.messageLine1, line1);
+  if (!line2.empty()) copyLine(store.settings.messageLine2, line2);
+  ASSERT_TRUE(store.loadOrSaveSettings(nullptr, 1, kSettingsGroup));
+}
+
 }  // namespace
 
 class MessageSigns : public ::testing::Test {
@@ -152,19 +169,7 @@ class MessageSigns : public ::testing::Test {
 
 TEST_F(MessageSigns, AJapaneseAndAGermanLineStoredByTheStoreShowTheirSignsInTheRun) {
   // Stored as the dialog stores them: through the settings store.
-  {
-    GlyphRainEffect store(platformServices().effect);
-    ASSERT_TRUE(store.loadOrSaveSettings(nullptr, 0, kSettingsGroup));
-    store.pictureShape = kKeepProportions;
-    store.settings.density = 0;
-    store.settings.backgroundNoise = 0;
-    store.settings.backgroundLines = 0;
-    store.settings.backgroundColor = 0;
-    store.settings.glow = kGlowOff;
-    copyLine(store.settings.messageLine1, kJapanese);
-    copyLine(store.settings.messageLine2, kGerman);
-    ASSERT_TRUE(store.loadOrSaveSettings(nullptr, 1, kSettingsGroup));
-  }
+  storeAQuietPicture(kJapanese, kGerman);
   expectLinesShownInTheRun(kJapanese, kGerman);
   // The message font shows capitals: ü and ö as Ü and Ö.
   for (const auto& [small, capital] : {std::pair{U'\u00FC', U'\u00DC'}, {U'\u00F6', U'\u00D6'}}) {
@@ -183,17 +188,7 @@ TEST_F(MessageSigns, AJapaneseAndAGermanLineStoredByTheStoreShowTheirSignsInTheR
 // character input, sign by sign) and kept by its OK: stored exactly and shown
 // in the run's picture.
 TEST_F(MessageSigns, AJapaneseAndAGermanLineTypedInTheDialogShowTheirSignsInTheRun) {
-  {
-    GlyphRainEffect store(platformServices().effect);
-    ASSERT_TRUE(store.loadOrSaveSettings(nullptr, 0, kSettingsGroup));
-    store.pictureShape = kKeepProportions;
-    store.settings.density = 0;
-    store.settings.backgroundNoise = 0;
-    store.settings.backgroundLines = 0;
-    store.settings.backgroundColor = 0;
-    store.settings.glow = kGlowOff;
-    ASSERT_TRUE(store.loadOrSaveSettings(nullptr, 1, kSettingsGroup));
-  }
+  storeAQuietPicture();
   {
     ConfigDialog dialog;
     ASSERT_TRUE(dialog.ready());
