@@ -503,32 +503,6 @@ class DisplayScaling {
   }
 };
 
-// The tabs' captions in UTF-8, read through the wide message into a buffer in
-// the dialog's process.
-std::vector<std::string> wideTabCaptions(HWND tabs, DWORD processId) {
-  std::vector<std::string> captions;
-  HANDLE target = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
-  if (!target) return captions;
-  constexpr int kTextUnits = 128;
-  auto* remote = static_cast<unsigned char*>(
-      VirtualAllocEx(target, nullptr, sizeof(TCITEMW) + kTextUnits * sizeof(wchar_t), MEM_COMMIT, PAGE_READWRITE));
-  const int count = static_cast<int>(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0));
-  for (int i = 0; remote && i < count; ++i) {
-    TCITEMW item{};
-    item.mask = TCIF_TEXT;
-    item.pszText = reinterpret_cast<wchar_t*>(remote + sizeof(TCITEMW));
-    item.cchTextMax = kTextUnits;
-    WriteProcessMemory(target, remote, &item, sizeof item, nullptr);
-    SendMessageW(tabs, TCM_GETITEMW, i, reinterpret_cast<LPARAM>(remote));
-    wchar_t text[kTextUnits] = {};
-    ReadProcessMemory(target, remote + sizeof(TCITEMW), text, (kTextUnits - 1) * sizeof(wchar_t), nullptr);
-    captions.push_back(utf8(text));
-  }
-  if (remote) VirtualFreeEx(target, remote, 0, MEM_RELEASE);
-  CloseHandle(target);
-  return captions;
-}
-
 // The visible page of the dialog (a child dialog), after its tab was chosen.
 HWND shownPage(HWND dialog) {
   for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
@@ -583,8 +557,7 @@ TEST_F(DialogFitTest, EveryTextFitsItsControlAtEachScaling) {
     walk.controlsOf(dialog.dialog(), "Settings");
     walk.tabRow(GetDlgItem(dialog.dialog(), IDC_TABS), GetDlgItem(dialog.dialog(), IDC_VERSION_LABEL), dialog.process().processId());
     // Every page, as its tab shows it.
-    const std::vector<std::string> captions =
-        wideTabCaptions(GetDlgItem(dialog.dialog(), IDC_TABS), dialog.process().processId());
+    const std::vector<std::string> captions = dialog.tabCaptions();
     ASSERT_FALSE(captions.empty());
     for (int tab = 0; tab < static_cast<int>(captions.size()); ++tab) {
       dialog.selectTab(tab);

@@ -197,23 +197,24 @@ std::vector<std::string> ConfigDialog::tabCaptions() {
   HWND tabs = GetDlgItem(dialog_, IDC_TABS);
   HANDLE target = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, process_.processId());
   if (!target) return captions;
-  // The tab control fills a TCITEMA and its text buffer inside its own process.
-  constexpr SIZE_T kTextBytes = 256;
+  // The tab control fills a TCITEMW and its text buffer inside its own process;
+  // the wide message keeps a caption in any script.
+  constexpr int kTextUnits = 128;
   auto* remote = static_cast<unsigned char*>(
-      VirtualAllocEx(target, nullptr, sizeof(TCITEMA) + kTextBytes, MEM_COMMIT, PAGE_READWRITE));
-  const int count = static_cast<int>(SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0));
-  for (int i = 0; i < count; ++i) {
-    TCITEMA item{};
+      VirtualAllocEx(target, nullptr, sizeof(TCITEMW) + kTextUnits * sizeof(wchar_t), MEM_COMMIT, PAGE_READWRITE));
+  const int count = static_cast<int>(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0));
+  for (int i = 0; remote && i < count; ++i) {
+    TCITEMW item{};
     item.mask = TCIF_TEXT;
-    item.pszText = reinterpret_cast<char*>(remote + sizeof(TCITEMA));
-    item.cchTextMax = kTextBytes;
+    item.pszText = reinterpret_cast<wchar_t*>(remote + sizeof(TCITEMW));
+    item.cchTextMax = kTextUnits;
     WriteProcessMemory(target, remote, &item, sizeof item, nullptr);
-    SendMessageA(tabs, TCM_GETITEMA, i, reinterpret_cast<LPARAM>(remote));
-    char text[kTextBytes] = {};
-    ReadProcessMemory(target, remote + sizeof(TCITEMA), text, kTextBytes - 1, nullptr);
-    captions.push_back(text);
+    SendMessageW(tabs, TCM_GETITEMW, i, reinterpret_cast<LPARAM>(remote));
+    wchar_t text[kTextUnits] = {};
+    ReadProcessMemory(target, remote + sizeof(TCITEMW), text, (kTextUnits - 1) * sizeof(wchar_t), nullptr);
+    captions.push_back(utf8OfWide(text));
   }
-  VirtualFreeEx(target, remote, 0, MEM_RELEASE);
+  if (remote) VirtualFreeEx(target, remote, 0, MEM_RELEASE);
   CloseHandle(target);
   return captions;
 }

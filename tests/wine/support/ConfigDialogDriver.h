@@ -51,6 +51,7 @@ class ConfigDialog {
   HWND aboutPage() const { return aboutPage_; }
   SaverProcess& process() { return process_; }
 
+  // The tabs' captions in UTF-8, in any script.
   std::vector<std::string> tabCaptions();
   void selectTab(int index);
 
